@@ -1,0 +1,175 @@
+#include "app/Startup.h"
+
+#include <charconv>
+
+#include "platform/Folders.h"
+#include "platform/Random.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/Text.h"
+
+namespace vexil {
+
+namespace fs = std::filesystem;
+
+StartupGlobals& Globals() {
+    static StartupGlobals globals;
+    return globals;
+}
+
+SaverKind SaverKindFromPath(std::string_view executablePath) {
+    if (IFind(executablePath, "flash") != std::string_view::npos) return SaverKind::Flash;
+    if (IFind(executablePath, "video") != std::string_view::npos) return SaverKind::Video;
+    if (IFind(executablePath, "web") != std::string_view::npos) return SaverKind::Web;
+    return SaverKind::Image;
+}
+
+uint64_t ReadParentWindow(const std::string& text) {
+    std::string_view digits = Trim(text);
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        digits.remove_prefix(2);
+        base = 16;
+    }
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return 0;
+    return value;
+}
+
+namespace {
+
+bool isXScreenSaverOption(const std::string& arg, std::string_view name) {
+    return arg == std::string("-") + std::string(name) || arg == std::string("--") + std::string(name);
+}
+
+}  // namespace
+
+void ParseCommandLine(StartupGlobals& g, const std::string& executablePath,
+                      const std::vector<std::string>& args,
+                      const std::function<uint64_t()>& foregroundWindow,
+                      const char* xscreensaverWindow) {
+    g.saverKind = SaverKindFromPath(executablePath);
+    g.runMode = RunMode::Configure;
+    if (args.empty()) return;
+
+    // XScreenSaver's conventions: "-window-id ID" previews in ID, "-root" runs, hosted in
+    // $XSCREENSAVER_WINDOW when the daemon set it.
+    const std::string& first = args[0];
+    if (isXScreenSaverOption(first, "window-id")) {
+        g.runMode = RunMode::Preview;
+        g.parentWindow = args.size() >= 2 ? ReadParentWindow(args[1]) : 0;
+        return;
+    }
+    if (isXScreenSaverOption(first, "root")) {
+        g.runMode = RunMode::Run;
+        g.previousForegroundWindow = foregroundWindow();
+        if (xscreensaverWindow) g.hostWindow = ReadParentWindow(xscreensaverWindow);
+        return;
+    }
+
+    std::string command = ToUpperAscii(first);
+    command.erase(0, 1);
+    char letter = command.empty() ? '\0' : command[0];
+    switch (letter) {
+        case 'A':
+            if (args.size() >= 2) {
+                g.runMode = RunMode::ChangePassword;
+                g.parentWindow = ReadParentWindow(args[1]);
+            }
+            break;
+        case 'C':
+            g.runMode = RunMode::ConfigureRequest;
+            g.previousForegroundWindow = foregroundWindow();
+            break;
+        case 'P':
+            if (args.size() >= 2) {
+                g.runMode = RunMode::Preview;
+                g.parentWindow = ReadParentWindow(args[1]);
+            }
+            break;
+        default:  // "/s", "Execute", and a lone "/" alike: run the saver
+            g.runMode = RunMode::Run;
+            g.previousForegroundWindow = foregroundWindow();
+            break;
+    }
+}
+
+namespace {
+
+// The installation folder recorded in the registry for a settings name ("" when the value
+// is missing), or nothing when the key does not exist.
+std::optional<std::string> registeredInstallFolder(const std::string& settingsName) {
+    auto key = Registry::openKey(RegistryRoot::CurrentUser, "\\Software\\Quendrel\\" + settingsName);
+    if (!key) return std::nullopt;
+    return key->readString("").value_or("");
+}
+
+}  // namespace
+
+void InitializePaths(StartupGlobals& g, const fs::path& executablePath) {
+    g.settings.Pictures.clear();
+    g.settings.Music.clear();
+    g.settings.Flash.clear();
+    g.settings.Video.clear();
+    g.settings.Web.clear();
+    g.scratchList.clear();
+
+    g.executablePath = executablePath;
+    g.programFolder = executablePath.parent_path();
+    if (!g.createdSaverRole) {
+        g.settingsName = "VexilPro";
+    } else {
+        std::string name = executablePath.filename().string();
+        if (name.find('~') != std::string::npos) {
+            std::string display = ShellDisplayName(executablePath);
+            if (!display.empty()) name = display;
+        }
+        size_t dot = name.rfind('.');
+        g.settingsName = dot == std::string::npos ? name : name.substr(0, dot);
+    }
+    g.settingsFileName = g.programFolder / (g.settingsName + ".002");
+
+    auto registered = registeredInstallFolder(g.settingsName);
+    if (!registered) registered = registeredInstallFolder("VexilPro");
+    std::string install = registered.value_or("");
+    if (install.size() < 2) {  // with its separator added, shorter than 3 characters
+        fs::path pro = Folders::programFiles() / "orvane" / "Screensaver Pro";
+        std::error_code ec;
+        g.installFolder =
+            fs::is_directory(pro, ec) ? pro : Folders::programFiles() / "orvane" / "Screensaver";
+    } else {
+        g.installFolder = fs::path(install);
+    }
+    g.tempImageFileBase = g.programFolder / "tempimagefile";
+    g.settings.TempImageFileBase = g.tempImageFileBase.string();
+    if (!g.settingsFile) g.settingsFile = std::make_unique<IniFile>(g.settingsFileName);
+}
+
+void StartUp(StartupGlobals& g, const fs::path& executablePath) {
+    RandomizeFromClock();
+    bool reopened = g.settingsFile != nullptr;  // a reload in the builder reads the file anew
+    InitializePaths(g, executablePath);
+    if (reopened) g.settingsFile->reload();
+    LoadSettings(g.settings, *g.settingsFile, g.installFolder);
+
+    const ItemFolders folders{g.installFolder, g.programFolder};
+    TSaverSetting& s = g.settings;
+    LoadList(*g.settingsFile, ListKind::Pictures, s.Pictures, folders);
+    LoadList(*g.settingsFile, ListKind::Music, s.Music, folders);
+    LoadList(*g.settingsFile, ListKind::Flash, s.Flash, folders);
+    LoadList(*g.settingsFile, ListKind::Video, s.Video, folders);
+    LoadList(*g.settingsFile, ListKind::Web, s.Web, folders);
+
+    constexpr uint8_t kIntelligentRandom = 2;
+    if (s.ImageSequence == kIntelligentRandom) ShuffleList(s.Pictures);
+    if (s.FlashSequence == kIntelligentRandom) ShuffleList(s.Flash);
+    if (s.VideoSequence == kIntelligentRandom) ShuffleList(s.Video);
+    if (s.WebSequence == kIntelligentRandom) ShuffleList(s.Web);
+}
+
+bool NeedsSingleInstance(const StartupGlobals& g) {
+    return g.runMode == RunMode::Run && g.saverKind != SaverKind::Video;
+}
+
+}  // namespace vexil

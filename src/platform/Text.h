@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers shared by the platform layer and the cores: ASCII case folding, the
+// Windows-1252 fallback, trimming.
+
+#include <string>
+#include <string_view>
+
+namespace vexil {
+
+bool IEquals(std::string_view a, std::string_view b);
+bool IStartsWith(std::string_view text, std::string_view prefix);
+bool IEndsWith(std::string_view text, std::string_view suffix);
+// Position of `needle` in `text` ignoring ASCII case, or npos.
+size_t IFind(std::string_view text, std::string_view needle);
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+std::string_view Trim(std::string_view text);
+
+bool IsValidUtf8(std::string_view bytes);
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// Replaces every occurrence of `from` by `to`.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace vexil

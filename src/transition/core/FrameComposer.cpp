@@ -1,0 +1,58 @@
+#include "transition/core/FrameComposer.h"
+
+#include <cstring>
+
+#include "transition/core/Region.h"
+#include "transition/effects/Effect.h"
+
+namespace vexil {
+
+class FrameComposerState {
+public:
+    EffectScratch scratch;  // scratch.dirty: what the screen holds beyond the old screen
+    Region merged;
+    bool restoreAll = true;
+    // The bitmaps of the last restore: another buffer means the saved dirty area says
+    // nothing about it.
+    const uint8_t* oldData = nullptr;
+    const uint8_t* screenData = nullptr;
+};
+
+FrameComposer::FrameComposer() : state_(std::make_unique<FrameComposerState>()) {}
+FrameComposer::~FrameComposer() = default;
+
+void FrameComposer::invalidateAll() { state_->restoreAll = true; }
+
+void FrameComposer::restore(const Bitmap& oldScreen, Bitmap& screen) {
+    FrameComposerState& s = *state_;
+    bool sameShape = screen.width() == oldScreen.width() && screen.height() == oldScreen.height();
+    if (s.restoreAll || !sameShape || s.oldData != oldScreen.data() ||
+        s.screenData != screen.data()) {
+        if (!sameShape) screen.resize(oldScreen.width(), oldScreen.height());
+        if (oldScreen.byteSize() > 0)
+            std::memcpy(screen.data(), oldScreen.data(), oldScreen.byteSize());
+    } else {
+        DrawRegion(screen, oldScreen, s.scratch.dirty);
+    }
+    s.scratch.dirty.clear();
+    s.restoreAll = false;
+    s.oldData = oldScreen.data();
+    s.screenData = screen.data();
+}
+
+Rect FrameComposer::drawEffect(Bitmap& screen, const Bitmap& picture, int style, int& progress,
+                               int step, const std::function<void(const Rect&)>& invalidate) {
+    FrameComposerState& s = *state_;
+    if (screen.width() != picture.width() || screen.height() != picture.height())
+        s.restoreAll = true;  // the caller broke the shape contract; play safe next time
+    if (s.scratch.dirty.isEmpty())
+        return EffectFrame(screen, picture, style, progress, step, invalidate, s.scratch);
+    // Two frames drawn without a restore between them: keep both areas.
+    std::swap(s.merged, s.scratch.dirty);
+    Rect changed = EffectFrame(screen, picture, style, progress, step, invalidate, s.scratch);
+    s.merged.unite(s.scratch.dirty);
+    std::swap(s.merged, s.scratch.dirty);
+    return changed;
+}
+
+}  // namespace vexil

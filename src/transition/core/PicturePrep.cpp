@@ -1,0 +1,148 @@
+#include "transition/core/PicturePrep.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/Random.h"
+#include "transition/core/Blit.h"
+
+namespace vexil {
+
+Size ScaleToFit(Size picture, Size box) {
+    if (picture.width <= 0 || picture.height <= 0 || box.width <= 0 || box.height <= 0)
+        return picture;
+    // w / W > h / H compared exactly, and h / (w / W) truncated, in integers.
+    int64_t w = picture.width, h = picture.height, W = box.width, H = box.height;
+    if (w * H > h * W) return {box.width, int(h * W / w)};
+    return {int(w * H / h), box.height};
+}
+
+Size FittedSize(Size picture, Size box, int mode) {
+    bool larger = picture.width > box.width || picture.height > box.height;
+    if (mode == kFitAlways || (mode == kFitShrink && larger)) return ScaleToFit(picture, box);
+    if (mode == kFitCrop && larger) return box;
+    return picture;
+}
+
+bool FitPicture(Bitmap& picture, Size box, int mode, Color color) {
+    Size size{picture.width(), picture.height()};
+    if (picture.empty() || box.width <= 0 || box.height <= 0) return false;
+    bool larger = size.width > box.width || size.height > box.height;
+    if (mode == kFitCrop) {
+        if (!larger) return false;
+        Bitmap cropped(box.width, box.height, color);
+        // Centre the picture: a larger side is cut on both ends, a smaller one bordered.
+        DrawBitmap(cropped, (box.width - size.width) / 2, (box.height - size.height) / 2,
+                   picture);
+        picture = std::move(cropped);
+        return true;
+    }
+    if (mode != kFitAlways && !(mode == kFitShrink && larger)) return false;
+    Size fitted = ScaleToFit(size, box);
+    if (fitted == size) return false;
+    Bitmap scaled(std::max(fitted.width, 1), std::max(fitted.height, 1), color);
+    StretchBitmap(scaled, scaled.rect(), picture);
+    picture = std::move(scaled);
+    return true;
+}
+
+bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdropMode,
+                     const Bitmap& backdrop, Color color) {
+    int w = picture.width(), h = picture.height();
+    bool random = randomPosition && (w < box.width || h < box.height);
+    if ((!random && backdropMode == 0) || box.width <= 0 || box.height <= 0) return false;
+    Bitmap canvas(box.width, box.height, color);
+    if (backdropMode == 1) TileBitmap(canvas, backdrop, canvas.rect());
+    if (backdropMode == 2 && !backdrop.empty()) StretchBitmap(canvas, canvas.rect(), backdrop);
+    int x, y;
+    if (random) {
+        // A side that does not fit has no free range; Random gives 0 there.
+        x = Random(box.width - w);
+        y = Random(box.height - h);
+    } else {
+        x = (box.width - w) / 2;
+        y = (box.height - h) / 2;
+    }
+    DrawBitmap(canvas, x, y, picture);
+    picture = std::move(canvas);
+    return true;
+}
+
+Point CaptionOrigin(Size text, Size box, const CaptionSpec& caption) {
+    int W = box.width, H = box.height, tw = text.width, th = text.height;
+    if (caption.position == 5) {
+        int x = std::max(caption.x, 0), y = std::max(caption.y, 0);
+        if (x > W) x = W - tw;
+        if (y > H) y = H - th;
+        return {x, y};
+    }
+    int x = std::max((W - tw) / 2, 0);
+    int band = th + 10;
+    int top = (H - caption.pictureAreaHeight) / 2;
+    int y;
+    switch (caption.position) {
+        case 1: y = top + caption.pictureAreaHeight + 10; break;
+        case 2: y = top - band; break;
+        case 4: y = 10; break;
+        default: y = H - band; break;
+    }
+    y = std::max(y, 10);
+    y = std::min(y, H - band);
+    return {x, y};
+}
+
+void DrawCaption(Bitmap& target, const CaptionSpec& caption, CaptionRenderer* renderer) {
+    if (!renderer) return;
+    Size text = renderer->measure(caption.text, caption.font);
+    Point at = CaptionOrigin(text, {target.width(), target.height()}, caption);
+    renderer->draw(target, at.x, at.y, caption.text, caption.font);
+}
+
+bool BurnCaption(Bitmap& picture, Size box, const CaptionSpec& caption,
+                 CaptionRenderer* renderer, Color color) {
+    if (caption.text.empty() || caption.position == 0 || box.width <= 0 || box.height <= 0)
+        return false;
+    Bitmap canvas(box.width, box.height, color);
+    DrawBitmap(canvas, (box.width - picture.width()) / 2, (box.height - picture.height()) / 2,
+               picture);
+    DrawCaption(canvas, caption, renderer);
+    picture = std::move(canvas);
+    return true;
+}
+
+bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box,
+                int backdropMode, Color color) {
+    if (backdropMode != 0) return false;
+    Size reference = useClientRect ? box : Size{previous.width(), previous.height()};
+    int w = picture.width(), h = picture.height();
+    Bitmap bordered;
+    if (useClientRect || reference.width > w || reference.height > h) {
+        bordered.reset(std::max(w, reference.width) + 3, std::max(h, reference.height) + 3,
+                       color);
+        DrawBitmap(bordered, (bordered.width() - w) / 2 + 1, (bordered.height() - h) / 2 + 1,
+                   picture);
+    }
+    previous = picture;
+    if (bordered.empty()) return false;
+    picture = std::move(bordered);
+    return true;
+}
+
+Rect FitRect(const Rect& source, const Rect& target) {
+    int tw = target.width(), th = target.height();
+    int sw = source.width(), sh = source.height();
+    if (sw <= 0 || sh <= 0) return {};
+    int width, height;
+    if (double(th) / sh > double(tw) / sw) {
+        width = tw;
+        height = MulDiv(sh, tw, sw);
+    } else {
+        width = MulDiv(sw, th, sh);
+        height = th;
+    }
+    Rect r{0, 0, width, height};
+    return r.translated(target.left + (tw - width) / 2, target.top + (th - height) / 2);
+}
+
+}  // namespace vexil
