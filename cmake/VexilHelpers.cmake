@@ -13,6 +13,16 @@ endfunction()
 # One GoogleTest executable; its tests are registered with CTest under the label.
 function(vexil_test_suite)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  # While several people edit one tree, a suite whose sources are not all written yet is
+  # left out instead of stopping everyone's configure (never in CI).
+  if(VEXIL_SKIP_INCOMPLETE_SUITES)
+    foreach(source ${T_SOURCES})
+      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+        message(WARNING "${T_NAME}: ${source} missing, suite left out")
+        return()
+      endif()
+    endforeach()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${T_NAME} PRIVATE
