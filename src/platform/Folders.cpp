@@ -98,11 +98,21 @@ fs::path root() {
     return ensured(home() / ".local" / "share" / "vexil");
 }
 
-fs::path windows() { return ensured(root() / "windows"); }
-fs::path system() { return ensured(windows() / "system32"); }
-fs::path programFiles() { return ensured(root() / "Program Files"); }
-fs::path favorites() { return ensured(root() / "Favorites"); }
-fs::path registry() { return ensured(root() / "registry"); }
+fs::path windows() {
+    return ensured(root() / "windows");
+}
+fs::path system() {
+    return ensured(windows() / "system32");
+}
+fs::path programFiles() {
+    return ensured(root() / "Program Files");
+}
+fs::path favorites() {
+    return ensured(root() / "Favorites");
+}
+fs::path registry() {
+    return ensured(root() / "registry");
+}
 
 fs::path desktop() {
     if (overrideRoot()) return ensured(root() / "Desktop");

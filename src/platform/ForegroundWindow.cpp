@@ -19,7 +19,7 @@ int recordError(Display*, XErrorEvent*) {
 // A display connection for one call, with an error handler that records X errors (a
 // window that has gone) instead of ending the process. Main thread only.
 class XSession {
-public:
+  public:
     XSession() : display_(std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr) {
         if (!display_) return;
         g_xError = false;
@@ -41,7 +41,7 @@ public:
         return !g_xError;
     }
 
-private:
+  private:
     Display* display_;
     XErrorHandler previous_ = nullptr;
 };
@@ -54,8 +54,8 @@ Window activeWindowProperty(Display* display) {
     unsigned long count, after;
     unsigned char* data = nullptr;
     Window window = None;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
         data && type == XA_WINDOW && format == 32 && count == 1) {
         window = Window(*reinterpret_cast<unsigned long*>(data));
     }
@@ -83,8 +83,7 @@ bool SetForegroundWindow(uint64_t window) {
     Display* display = x.display();
     if (!display) return false;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, Window(window), &attributes) || !x.succeeded())
-        return false;
+    if (!XGetWindowAttributes(display, Window(window), &attributes) || !x.succeeded()) return false;
 
     // Ask the window manager (source indication 2: a pager or direct user request)...
     XEvent event{};
@@ -96,12 +95,10 @@ bool SetForegroundWindow(uint64_t window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, DefaultRootWindow(display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    // ...and set the focus directly, for servers without one. An unmapped window refuses
-    // the focus; the error is recorded, not fatal.
-    if (attributes.map_state == IsViewable) {
-        XRaiseWindow(display, Window(window));
-        XSetInputFocus(display, Window(window), RevertToParent, CurrentTime);
-    }
+    // ...and set the focus directly, for servers without one. A window that is not
+    // viewable refuses the focus: the error is recorded, not fatal, and the result false.
+    XRaiseWindow(display, Window(window));
+    XSetInputFocus(display, Window(window), RevertToParent, CurrentTime);
     return x.succeeded();
 }
 

@@ -29,14 +29,26 @@ struct Part {
     std::string header;     // the "[name]" line as in the file
     std::string name;
     std::list<Line> lines;
+
+    static Part section(std::string header, std::string name) {
+        Part part;
+        part.header = std::move(header);
+        part.name = std::move(name);
+        return part;
+    }
 };
 
 using PartIt = std::list<Part>::iterator;
 using LineIt = std::list<Line>::iterator;
 
 struct Logical {
-    std::vector<PartIt> parts;                     // in file order
-    std::unordered_map<std::string, LineIt> keys;  // lower-case key -> first occurrence
+    std::vector<PartIt> parts;  // in file order
+    struct Key {
+        PartIt part;
+        LineIt first;  // the occurrence that reads and writes use
+        size_t count = 0;
+    };
+    std::unordered_map<std::string, Key> keys;  // by lower-case name
 };
 
 Line parseLine(std::string text) {
@@ -72,6 +84,12 @@ std::string withoutLineBreaks(std::string_view text) {
     return out;
 }
 
+// The index key of a section or key name: compared without case, and written without line
+// breaks, so that a name is found the way it was written.
+std::string foldName(std::string_view name) {
+    return ToLowerAscii(withoutLineBreaks(Trim(name)));
+}
+
 bool writableKey(std::string_view key) {
     return !key.empty() && key[0] != '[' && key[0] != ';' && key[0] != '#' &&
            key.find('=') == std::string_view::npos;
@@ -103,7 +121,7 @@ struct IniFile::Data {
     bool bom = false;
 
     void parse(std::string text);
-    void indexLine(Logical& logical, LineIt line);
+    void indexLine(Logical& logical, PartIt part, LineIt line);
     std::string serialize() const;
 
     const Logical* find(std::string_view section) const;
@@ -122,7 +140,7 @@ void IniFile::Data::parse(std::string text) {
     size_t firstEnd = text.find('\n');
     crlf = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
 
-    parts.push_back(Part{.preamble = true});
+    parts.emplace_back().preamble = true;
     Logical* current = nullptr;
     for (size_t pos = 0; pos < text.size();) {
         size_t end = text.find('\n', pos);
@@ -132,22 +150,24 @@ void IniFile::Data::parse(std::string text) {
         pos = end + 1;
 
         if (auto name = headerName(lineText)) {
-            PartIt part = parts.insert(parts.end(), Part{.header = std::move(lineText),
-                                                         .name = std::move(*name)});
-            current = &index[ToLowerAscii(part->name)];
+            PartIt part =
+                parts.insert(parts.end(), Part::section(std::move(lineText), std::move(*name)));
+            current = &index[foldName(part->name)];
             current->parts.push_back(part);
             continue;
         }
         Part& part = parts.back();
-        LineIt line = part.lines.insert(part.lines.end(),
-                                        part.preamble ? Line{.text = std::move(lineText)}
-                                                      : parseLine(std::move(lineText)));
-        if (current) indexLine(*current, line);
+        LineIt line =
+            part.lines.insert(part.lines.end(), part.preamble ? Line{std::move(lineText), "", false}
+                                                              : parseLine(std::move(lineText)));
+        if (current) indexLine(*current, std::prev(parts.end()), line);
     }
 }
 
-void IniFile::Data::indexLine(Logical& logical, LineIt line) {
-    if (!line->key.empty()) logical.keys.try_emplace(ToLowerAscii(line->key), line);
+void IniFile::Data::indexLine(Logical& logical, PartIt part, LineIt line) {
+    if (line->key.empty()) return;
+    auto [it, added] = logical.keys.try_emplace(foldName(line->key), part, line);
+    ++it->second.count;
 }
 
 std::string IniFile::Data::serialize() const {
@@ -161,12 +181,12 @@ std::string IniFile::Data::serialize() const {
 }
 
 const Logical* IniFile::Data::find(std::string_view section) const {
-    auto it = index.find(ToLowerAscii(Trim(section)));
+    auto it = index.find(foldName(section));
     return it == index.end() ? nullptr : &it->second;
 }
 
 Logical* IniFile::Data::find(std::string_view section) {
-    auto it = index.find(ToLowerAscii(Trim(section)));
+    auto it = index.find(foldName(section));
     return it == index.end() ? nullptr : &it->second;
 }
 
@@ -178,8 +198,8 @@ Logical& IniFile::Data::findOrAdd(std::string_view section) {
     bool hasText = !last.preamble || !last.lines.empty();
     if (hasText && (last.lines.empty() || !Trim(last.lines.back().text).empty()))
         last.lines.push_back(Line{});
-    PartIt part = parts.insert(parts.end(), Part{.header = "[" + name + "]", .name = name});
-    Logical& logical = index[ToLowerAscii(name)];
+    PartIt part = parts.insert(parts.end(), Part::section("[" + name + "]", name));
+    Logical& logical = index[foldName(name)];
     logical.parts.push_back(part);
     return logical;
 }
@@ -187,19 +207,19 @@ Logical& IniFile::Data::findOrAdd(std::string_view section) {
 const Line* IniFile::Data::findLine(std::string_view section, std::string_view key) const {
     const Logical* logical = find(section);
     if (!logical) return nullptr;
-    auto it = logical->keys.find(ToLowerAscii(Trim(key)));
-    return it == logical->keys.end() ? nullptr : &*it->second;
+    auto it = logical->keys.find(foldName(key));
+    return it == logical->keys.end() ? nullptr : &*it->second.first;
 }
 
 // A new key goes after the last key of the section's first part, before any blank lines
 // and comments that end the part.
 LineIt IniFile::Data::insertKey(Logical& logical, std::string text, std::string key) {
-    std::list<Line>& lines = logical.parts.front()->lines;
-    auto pos = lines.begin();
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (!it->key.empty()) pos = std::next(it);
+    PartIt part = logical.parts.front();
+    std::list<Line>& lines = part->lines;
+    auto pos = lines.end();
+    while (pos != lines.begin() && std::prev(pos)->key.empty()) --pos;
     LineIt line = lines.insert(pos, Line{std::move(text), std::move(key), true});
-    indexLine(logical, line);
+    indexLine(logical, part, line);
     return line;
 }
 
@@ -214,8 +234,7 @@ void IniFile::reload() {
     modified_ = false;
 }
 
-std::optional<std::string> IniFile::readRaw(std::string_view section,
-                                            std::string_view key) const {
+std::optional<std::string> IniFile::readRaw(std::string_view section, std::string_view key) const {
     const Line* line = data_->findLine(section, key);
     if (!line || !line->hasValue) return std::nullopt;
     return std::string(valueOf(*line));
@@ -233,8 +252,7 @@ int32_t IniFile::readInteger(std::string_view section, std::string_view key,
     return leadingInteger(valueOf(*line)).value_or(defaultValue);
 }
 
-bool IniFile::readBool(std::string_view section, std::string_view key,
-                       bool defaultValue) const {
+bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
@@ -253,7 +271,7 @@ std::vector<std::string> IniFile::sectionKeys(std::string_view section) const {
     std::unordered_set<std::string> seen;
     for (PartIt part : logical->parts)
         for (const Line& line : part->lines)
-            if (!line.key.empty() && seen.insert(ToLowerAscii(line.key)).second)
+            if (!line.key.empty() && seen.insert(foldName(line.key)).second)
                 keys.push_back(line.key);
     return keys;
 }
@@ -262,23 +280,21 @@ std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
     for (const Part& part : data_->parts)
-        if (!part.preamble && seen.insert(ToLowerAscii(part.name)).second)
-            names.push_back(part.name);
+        if (!part.preamble && seen.insert(foldName(part.name)).second) names.push_back(part.name);
     return names;
 }
 
-void IniFile::writeString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     std::string name = withoutLineBreaks(Trim(key));
     if (!writableKey(name)) return;
     Logical& logical = data_->findOrAdd(section);
-    auto found = logical.keys.find(ToLowerAscii(name));
+    auto found = logical.keys.find(foldName(name));
     if (found == logical.keys.end()) {
         data_->insertKey(logical, name + "=" + withoutLineBreaks(value), name);
         modified_ = true;
         return;
     }
-    Line& line = *found->second;
+    Line& line = *found->second.first;
     std::string text = line.key + "=" + withoutLineBreaks(value);
     if (line.hasValue && text == line.text) return;
     line.text = std::move(text);
@@ -301,7 +317,7 @@ void IniFile::addSection(std::string_view section) {
 }
 
 void IniFile::eraseSection(std::string_view section) {
-    auto it = data_->index.find(ToLowerAscii(Trim(section)));
+    auto it = data_->index.find(foldName(section));
     if (it == data_->index.end()) return;
     for (PartIt part : it->second.parts) data_->parts.erase(part);
     data_->index.erase(it);
@@ -311,9 +327,18 @@ void IniFile::eraseSection(std::string_view section) {
 // Every occurrence goes, so that a later duplicate cannot show through.
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
     Logical* logical = data_->find(section);
-    if (!logical || !logical->keys.erase(ToLowerAscii(Trim(key)))) return;
-    for (PartIt part : logical->parts)
-        part->lines.remove_if([&](const Line& line) { return IEquals(line.key, Trim(key)); });
+    if (!logical) return;
+    auto found = logical->keys.find(foldName(key));
+    if (found == logical->keys.end()) return;
+    const Logical::Key& k = found->second;
+    if (k.count == 1) {
+        k.part->lines.erase(k.first);
+    } else {
+        for (PartIt part : logical->parts)
+            part->lines.remove_if(
+                [&](const Line& line) { return foldName(line.key) == found->first; });
+    }
+    logical->keys.erase(found);
     modified_ = true;
 }
 

@@ -4,7 +4,9 @@
 
 namespace vexil {
 
-Library::~Library() { ::dlclose(handle_); }
+Library::~Library() {
+    ::dlclose(handle_);
+}
 
 std::unique_ptr<Library> Library::load(const std::filesystem::path& path) {
     std::error_code ec;
@@ -17,6 +19,8 @@ std::unique_ptr<Library> Library::load(const std::filesystem::path& path) {
     return std::unique_ptr<Library>(new Library(handle));
 }
 
-void* Library::symbol(const std::string& name) const { return ::dlsym(handle_, name.c_str()); }
+void* Library::symbol(const std::string& name) const {
+    return ::dlsym(handle_, name.c_str());
+}
 
 }  // namespace vexil

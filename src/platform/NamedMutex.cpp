@@ -10,7 +10,9 @@
 
 namespace vexil {
 
-NamedMutex::~NamedMutex() { ::close(fd_); }  // closing the file releases the lock
+NamedMutex::~NamedMutex() {
+    ::close(fd_);
+}  // closing the file releases the lock
 
 std::unique_ptr<NamedMutex> NamedMutex::create(const std::string& name, bool& alreadyExisted) {
     alreadyExisted = false;

@@ -50,8 +50,8 @@ std::optional<std::string> normalizedKey(std::string_view path) {
 std::optional<std::string> entryName(std::string_view name) {
     if (name.empty()) return std::string("@");
     bool storable = Trim(name) == name && !hasLineBreak(name) &&
-                    name.find('=') == std::string_view::npos && name[0] != '[' &&
-                    name[0] != ';' && name[0] != '#';
+                    name.find('=') == std::string_view::npos && name[0] != '[' && name[0] != ';' &&
+                    name[0] != '#';
     if (!storable) return std::nullopt;
     return std::string(name);
 }
@@ -59,7 +59,7 @@ std::optional<std::string> entryName(std::string_view name) {
 // Held while a hive is read, changed and written, so that two processes writing at once
 // never lose each other's values. Released with the object (or the process).
 class HiveLock {
-public:
+  public:
     explicit HiveLock(const std::filesystem::path& hive) {
         std::filesystem::path lockPath = hive;
         lockPath += ".lock";
@@ -74,7 +74,7 @@ public:
     HiveLock(const HiveLock&) = delete;
     HiveLock& operator=(const HiveLock&) = delete;
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -92,6 +92,15 @@ std::optional<int32_t> parseDword(std::string_view hex) {
     return int32_t(value);
 }
 
+// The stored text of a value as the hive is now on disk, with the writes of other processes.
+std::optional<std::string> currentValue(IniFile& hive, const std::string& section,
+                                        std::string_view name) {
+    auto entry = entryName(name);
+    if (!entry) return std::nullopt;
+    hive.reload();
+    return hive.readRaw(section, *entry);
+}
+
 }  // namespace
 
 RegistryKey::RegistryKey(std::shared_ptr<IniFile> hive, std::string section, bool readOnly)
@@ -99,12 +108,8 @@ RegistryKey::RegistryKey(std::shared_ptr<IniFile> hive, std::string section, boo
 
 RegistryKey::~RegistryKey() = default;
 
-// Reads see the hive as it is now on disk, with the writes of other processes.
 std::optional<std::string> RegistryKey::readString(std::string_view name) const {
-    auto entry = entryName(name);
-    if (!entry) return std::nullopt;
-    hive_->reload();
-    auto raw = hive_->readRaw(section_, *entry);
+    auto raw = currentValue(*hive_, section_, name);
     if (!raw || !raw->starts_with(kString)) return std::nullopt;
     std::string_view text = std::string_view(*raw).substr(kString.size());
     // Written quoted, so that blanks at either end survive the trimming of values.
@@ -114,19 +119,13 @@ std::optional<std::string> RegistryKey::readString(std::string_view name) const 
 }
 
 std::optional<int32_t> RegistryKey::readInteger(std::string_view name) const {
-    auto entry = entryName(name);
-    if (!entry) return std::nullopt;
-    hive_->reload();
-    auto raw = hive_->readRaw(section_, *entry);
+    auto raw = currentValue(*hive_, section_, name);
     if (!raw || !raw->starts_with(kDword)) return std::nullopt;
     return parseDword(std::string_view(*raw).substr(kDword.size()));
 }
 
 bool RegistryKey::valueExists(std::string_view name) const {
-    auto entry = entryName(name);
-    if (!entry) return false;
-    hive_->reload();
-    return hive_->readRaw(section_, *entry).has_value();
+    return currentValue(*hive_, section_, name).has_value();
 }
 
 bool RegistryKey::writeString(std::string_view name, std::string_view value) {

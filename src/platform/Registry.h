@@ -4,7 +4,9 @@
 // named by its path (backslashes, no leading backslash, case-insensitive: "Software\Quendrel\X"
 // and "\software\quendrel\x" are one key); a value is an entry of that section, the
 // unnamed default value being "@". Values keep their type ("sz:" or "dword:" prefix), so an
-// integer read of a string value fails like on Windows.
+// integer read of a string value fails like on Windows: `@=sz:"/opt/My Saver"`,
+// `ScreenSaveUsePassword=dword:00000001` (eight hex digits, as in .reg files). Creating a
+// key creates its parents; a string value cannot hold a line break (the write fails).
 //
 // Every write is flushed at once (atomically), so another process sees it.
 

@@ -7,9 +7,15 @@ namespace vexil {
 
 namespace {
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-bool sameIgnoringCase(char a, char b) { return lowerAscii(a) == lowerAscii(b); }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+bool sameIgnoringCase(char a, char b) {
+    return lowerAscii(a) == lowerAscii(b);
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -30,12 +36,14 @@ void appendUtf8(std::string& out, uint32_t cp) {
 
 // Code points of bytes 0x80..0x9F in Windows-1252. The five bytes the code page leaves
 // undefined map to the C1 control of the same value, as Windows' own conversion does.
+// clang-format off
 constexpr uint16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 }  // namespace
 
@@ -53,8 +61,7 @@ bool IEndsWith(std::string_view text, std::string_view suffix) {
 }
 
 size_t IFind(std::string_view text, std::string_view needle) {
-    auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                          sameIgnoringCase);
+    auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(), sameIgnoringCase);
     if (it == text.end() && !needle.empty()) return std::string_view::npos;
     return size_t(it - text.begin());
 }

@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -18,7 +17,7 @@ using test::TempRootTest;
 namespace fs = std::filesystem;
 
 class IniFileTest : public TempRootTest {
-protected:
+  protected:
     fs::path ini() const { return dir() / "settings.002"; }
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
@@ -75,8 +74,8 @@ TEST_F(IniFileTest, ReadsLikeThePrivateProfileFunctions) {
     EXPECT_FALSE(f.valueExists("Set", "nothing"));
     EXPECT_TRUE(f.sectionExists("OTHER"));
     EXPECT_EQ(f.sections(), (std::vector<std::string>{"Set", "Other"}));
-    EXPECT_EQ(f.sectionKeys("SET"), (std::vector<std::string>{"ImageSize", "Spaced Key",
-                                                               "NoEquals", "Empty", "Late"}));
+    EXPECT_EQ(f.sectionKeys("SET"),
+              (std::vector<std::string>{"ImageSize", "Spaced Key", "NoEquals", "Empty", "Late"}));
     EXPECT_TRUE(f.sectionKeys("Missing").empty());
     EXPECT_FALSE(f.modified());
 }
@@ -105,15 +104,15 @@ TEST_F(IniFileTest, IntegersAndBooleansReadTheWindowsWay) {
         {"-2147483648", INT32_MIN, true},
         {"-99999999999999999999", INT32_MIN, true},
     };
+    auto key = [](size_t i) { return std::string("k").append(std::to_string(i)); };
     std::string text = "[n]\n";
     for (size_t i = 0; i < std::size(cases); ++i)
-        text += "k" + std::to_string(i) + "=" + cases[i].text + "\n";
+        text.append(key(i)).append("=").append(cases[i].text).append("\n");
     writeFile(ini(), text);
     IniFile f(ini());
     for (size_t i = 0; i < std::size(cases); ++i) {
-        std::string key = "k" + std::to_string(i);
-        EXPECT_EQ(f.readInteger("n", key, 77), cases[i].integer) << cases[i].text;
-        EXPECT_EQ(f.readBool("n", key, true), cases[i].boolean) << cases[i].text;
+        EXPECT_EQ(f.readInteger("n", key(i), 77), cases[i].integer) << cases[i].text;
+        EXPECT_EQ(f.readBool("n", key(i), true), cases[i].boolean) << cases[i].text;
     }
     EXPECT_FALSE(f.readBool("n", "absent", false));
     EXPECT_EQ(f.readInteger("n", "absent", -5), -5);
@@ -207,10 +206,14 @@ TEST_F(IniFileTest, WritesThatCouldNotBeReadBackAreRefusedOrMadeSafe) {
     f.writeString("Set", ";c", "1");
     EXPECT_FALSE(f.sectionExists("Set"));
     f.writeString("Set", "Caption", "line one\r\n[Set]\nMouseMove=1");
+    f.writeString("Two\nLines", "Key\nName", "1");
+    f.writeString("Two\nLines", "Key\nName", "2");
     ASSERT_TRUE(f.flush());
     IniFile back(ini());
+    EXPECT_EQ(back.sections(), (std::vector<std::string>{"Set", "Two Lines"}));
     EXPECT_EQ(back.sectionKeys("Set"), std::vector<std::string>{"Caption"});
     EXPECT_EQ(back.readString("Set", "Caption", ""), "line one  [Set] MouseMove=1");
+    EXPECT_EQ(back.readString("Two\nLines", "Key\nName", ""), "2");
 }
 
 TEST_F(IniFileTest, Windows1252FileIsReadAndWrittenBackAsUtf8) {
@@ -305,20 +308,14 @@ TEST_F(IniFileTest, FailedFlushLeavesTheOldFileAndNoTemporaryFile) {
     writeFile(ini(), old);
     ::chmod(ini().c_str(), 0640);
     // A child process limited to small files: the write of the new content fails halfway.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    EXPECT_TRUE(test::inChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         IniFile f(ini());
         f.writeString("Set", "Big", std::string(100000, 'y'));
-        _exit(f.flush() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "flush reported success";
+        return f.flush() ? 1 : 0;
+    })) << "flush reported success";
     EXPECT_EQ(readFile(ini()), old);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings.002"});
 

@@ -4,26 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "TempRoot.h"
 #include "platform/Folders.h"
 
 namespace vexil {
 namespace {
 
+using test::inChild;
 using test::TempRootTest;
 constexpr auto HKCU = RegistryRoot::CurrentUser;
 constexpr auto HKLM = RegistryRoot::LocalMachine;
-
-// Runs `body` in a child process; true when it exited with 0.
-bool inChild(const std::function<int()>& body) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
 
 using RegistryTest = TempRootTest;
 
@@ -113,6 +103,9 @@ TEST_F(RegistryTest, ProcessesSeeEachOthersWritesAndLoseNone) {
     EXPECT_EQ(reopened->readInteger("Parent"), 2);
 
     // Many writers at once: every value arrives.
+    auto name = [](int c, int i) {
+        return std::string("v").append(std::to_string(c)).append("_").append(std::to_string(i));
+    };
     constexpr int kChildren = 4;
     pid_t pids[kChildren];
     for (int c = 0; c < kChildren; ++c) {
@@ -120,8 +113,7 @@ TEST_F(RegistryTest, ProcessesSeeEachOthersWritesAndLoseNone) {
         if (pids[c] == 0) {
             auto k = Registry::openKey(HKCU, "Software\\Quendrel\\Shared", false);
             for (int i = 0; i < 20; ++i)
-                if (!k || !k->writeInteger("v" + std::to_string(c) + "_" + std::to_string(i), i))
-                    _exit(1);
+                if (!k || !k->writeInteger(name(c, i), i)) _exit(1);
             _exit(0);
         }
     }
@@ -131,8 +123,7 @@ TEST_F(RegistryTest, ProcessesSeeEachOthersWritesAndLoseNone) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     for (int c = 0; c < kChildren; ++c)
-        for (int i = 0; i < 20; ++i)
-            EXPECT_EQ(reopened->readInteger("v" + std::to_string(c) + "_" + std::to_string(i)), i);
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(reopened->readInteger(name(c, i)), i);
 }
 
 }  // namespace
