@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <vector>
 
 namespace vexil::mpegdll {
@@ -17,23 +19,30 @@ using Clock = std::chrono::steady_clock;
 // Raising the priority needs privileges; without them the thread keeps its own.
 void applyPriority(int priority) {
     int nice = 0;
-    if (priority <= -15) nice = 19;
-    else if (priority < 0) nice = -5 * priority;
-    else if (priority >= 15) nice = -20;
-    else nice = -5 * priority;
+    if (priority <= -15)
+        nice = 19;
+    else if (priority < 0)
+        nice = -5 * priority;
+    else if (priority >= 15)
+        nice = -20;
+    else
+        nice = -5 * priority;
     setpriority(PRIO_PROCESS, pid_t(gettid()), nice);
 }
 
 // Where decoded audio goes: the sound server through libout123, a WAV file when one
 // is named, or nowhere at the pace of real time.
 class Output {
-public:
+  public:
     Output(const std::string& outFile, long rate, int channels, int encoding) {
         handle_ = out123_new();
         if (!handle_) return;
         out123_param_int(handle_, OUT123_FLAGS, OUT123_QUIET);
         const bool toFile = !outFile.empty();
-        if (out123_open(handle_, toFile ? "wav" : "pulse,alsa", toFile ? outFile.c_str() : nullptr) ==
+        // The sound server only: libout123 unloads its ALSA module on close, which leaves
+        // stale hooks in libasound's global configuration for the next user in the
+        // process (libmpv) to crash on.
+        if (out123_open(handle_, toFile ? "wav" : "pulse", toFile ? outFile.c_str() : nullptr) ==
             OUT123_OK) {
             real_ = out123_start(handle_, rate, channels, encoding) == OUT123_OK;
         }
@@ -50,25 +59,31 @@ public:
     void pause() { out123_pause(handle_); }
     void resume() { out123_continue(handle_); }
     void finish(bool drain) {
-        if (drain) out123_drain(handle_);
-        else out123_drop(handle_);
+        if (drain)
+            out123_drain(handle_);
+        else
+            out123_drop(handle_);
         out123_close(handle_);
     }
 
-private:
+  private:
     out123_handle* handle_ = nullptr;
     bool real_ = false;
 };
 
 }  // namespace
 
-MpegStream::~MpegStream() { close(); }
+MpegStream::~MpegStream() {
+    close();
+}
 
 int MpegStream::toMs(int64_t samples) const {
     return rate_ > 0 ? int(samples * 1000 / rate_) : 0;
 }
 
-int64_t MpegStream::toSamples(int ms) const { return int64_t(ms) * rate_ / 1000; }
+int64_t MpegStream::toSamples(int ms) const {
+    return int64_t(ms) * rate_ / 1000;
+}
 
 int MpegStream::open(const char* fileName) {
     close();
@@ -117,7 +132,9 @@ void MpegStream::close() {
     mode_ = MPEG_MODE_CLOSED;
 }
 
-bool MpegStream::busy() const { return mode_ == MPEG_MODE_PLAYING || mode_ == MPEG_MODE_PAUSED; }
+bool MpegStream::busy() const {
+    return mode_ == MPEG_MODE_PLAYING || mode_ == MPEG_MODE_PAUSED;
+}
 
 int MpegStream::play(int startMs, int endMs, int* endFlag) {
     if (!decoder_ || busy()) return MPEG_ERR_MODE;
@@ -178,7 +195,9 @@ int MpegStream::startThread() {
     paused_ = false;
     mode_ = MPEG_MODE_PLAYING;
     try {
-        thread_ = std::thread([this] { run(); });
+        // The thread gets its own copies of what a caller may change while it runs.
+        thread_ = std::thread(
+            [this, outFile = outFile_, priority = priority_] { run(outFile, priority); });
     } catch (const std::system_error&) {
         mode_ = MPEG_MODE_STOPPED;
         return MPEG_ERR_OUTPUT;
@@ -203,9 +222,9 @@ bool MpegStream::waitWhilePaused() {
     return !stopRequested_;
 }
 
-void MpegStream::run() {
-    applyPriority(priority_);
-    Output output(outFile_, rate_, channels_, encoding_);
+void MpegStream::run(const std::string& outFile, int priority) {
+    applyPriority(priority);
+    Output output(outFile, rate_, channels_, encoding_);
     std::vector<unsigned char> buffer(mpg123_outblock(decoder_));
     // Without a real output, each block is released when real time reaches its end.
     auto paceStart = Clock::now();

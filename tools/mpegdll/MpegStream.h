@@ -21,7 +21,7 @@
 namespace vexil::mpegdll {
 
 class MpegStream {
-public:
+  public:
     ~MpegStream();
 
     // Each returns an MpegError code.
@@ -43,13 +43,13 @@ public:
     int bitrate() const { return bitrate_; }
     int layer() const { return layer_; }
 
-private:
+  private:
     bool busy() const;
     int toMs(int64_t samples) const;
     int64_t toSamples(int ms) const;
     int startThread();
     void joinThread();
-    void run();
+    void run(const std::string& outFile, int priority);
     bool waitWhilePaused();
 
     mpg123_handle* decoder_ = nullptr;

@@ -21,7 +21,9 @@ vexil::mpegdll::MpegStream* stream() {
     return g_stream.get();
 }
 
-void report(int error) { g_lastError = error; }
+void report(int error) {
+    g_lastError = error;
+}
 
 }  // namespace
 
@@ -82,12 +84,24 @@ MPEGDLL_EXPORT void Close(void) {
     }
 }
 
-MPEGDLL_EXPORT int GetFrequency(void) { return g_stream ? g_stream->frequency() : 0; }
-MPEGDLL_EXPORT int GetBitrate(void) { return g_stream ? g_stream->bitrate() : 0; }
-MPEGDLL_EXPORT int GetLayer(void) { return g_stream ? g_stream->layer() : 0; }
-MPEGDLL_EXPORT int GetPlayerMode(int) { return g_stream ? g_stream->mode() : MPEG_MODE_CLOSED; }
-MPEGDLL_EXPORT int GetCurrentPos(void) { return g_stream ? g_stream->positionMs() : 0; }
-MPEGDLL_EXPORT int GetLength(void) { return g_stream ? g_stream->lengthMs() : 0; }
+MPEGDLL_EXPORT int GetFrequency(void) {
+    return g_stream ? g_stream->frequency() : 0;
+}
+MPEGDLL_EXPORT int GetBitrate(void) {
+    return g_stream ? g_stream->bitrate() : 0;
+}
+MPEGDLL_EXPORT int GetLayer(void) {
+    return g_stream ? g_stream->layer() : 0;
+}
+MPEGDLL_EXPORT int GetPlayerMode(int) {
+    return g_stream ? g_stream->mode() : MPEG_MODE_CLOSED;
+}
+MPEGDLL_EXPORT int GetCurrentPos(void) {
+    return g_stream ? g_stream->positionMs() : 0;
+}
+MPEGDLL_EXPORT int GetLength(void) {
+    return g_stream ? g_stream->lengthMs() : 0;
+}
 
 MPEGDLL_EXPORT void ResetPlayerMode(void) {
     if (auto* s = stream()) {
@@ -100,4 +114,6 @@ MPEGDLL_EXPORT void Seek(int positionMs) {
     if (auto* s = stream()) report(s->seek(positionMs));
 }
 
-MPEGDLL_EXPORT int LastError(void) { return g_lastError; }
+MPEGDLL_EXPORT int LastError(void) {
+    return g_lastError;
+}

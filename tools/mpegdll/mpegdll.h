@@ -15,16 +15,16 @@ extern "C" {
 
 enum MpegError {
     MPEG_OK = 0,
-    MPEG_ERR_DECODER = 1,     /* internal decoder error */
-    MPEG_ERR_MODE = 2,        /* call not allowed in this player mode */
-    MPEG_ERR_INPUT = 3,       /* input stream error: missing, unreadable, not MPEG audio */
+    MPEG_ERR_DECODER = 1, /* internal decoder error */
+    MPEG_ERR_MODE = 2,    /* call not allowed in this player mode */
+    MPEG_ERR_INPUT = 3,   /* input stream error: missing, unreadable, not MPEG audio */
     MPEG_ERR_NOT_SEEKABLE = 4,
-    MPEG_ERR_OUTPUT = 5       /* output device failure */
+    MPEG_ERR_OUTPUT = 5 /* output device failure */
 };
 
 enum MpegPlayerMode {
     MPEG_MODE_CLOSED = 0,
-    MPEG_MODE_STOPPED = 1,    /* opened, not playing (also after the end of the stream) */
+    MPEG_MODE_STOPPED = 1, /* opened, not playing (also after the end of the stream) */
     MPEG_MODE_PAUSED = 2,
     MPEG_MODE_PLAYING = 3
 };
@@ -32,19 +32,19 @@ enum MpegPlayerMode {
 /* Stream input is not supported: Open takes files only, with fromStream 0. */
 typedef struct MpegStreamCallbacks MpegStreamCallbacks;
 
-typedef int (*MpegInitFn)(void);      /* non-zero on success */
+typedef int (*MpegInitFn)(void); /* non-zero on success */
 typedef void (*MpegDeinitFn)(void);
 typedef void (*MpegOpenFn)(const char* fileName, int fromStream,
                            const MpegStreamCallbacks* callbacks);
-typedef void (*MpegPauseFn)(void);    /* toggles between paused and playing */
-typedef void (*MpegRestartFn)(void);  /* plays the open stream again from its start */
+typedef void (*MpegPauseFn)(void);   /* toggles between paused and playing */
+typedef void (*MpegRestartFn)(void); /* plays the open stream again from its start */
 typedef void (*MpegStopFn)(int reserved);
-typedef void (*MpegSetPriorityFn)(int priority);  /* -15 idle .. 0 normal .. 15 critical */
+typedef void (*MpegSetPriorityFn)(int priority); /* -15 idle .. 0 normal .. 15 critical */
 typedef void (*MpegSetOutputDeviceFn)(int device, const char* outFileName);
-typedef void (*MpegPlayFn)(int startMs, int endMs, int* endFlag);  /* endMs 0: to the end */
+typedef void (*MpegPlayFn)(int startMs, int endMs, int* endFlag); /* endMs 0: to the end */
 typedef void (*MpegCloseFn)(void);
-typedef int (*MpegGetIntFn)(void);    /* GetFrequency, GetBitrate, GetLayer, GetCurrentPos,
-                                         GetLength, LastError */
+typedef int (*MpegGetIntFn)(void); /* GetFrequency, GetBitrate, GetLayer, GetCurrentPos,
+                                      GetLength, LastError */
 typedef int (*MpegGetPlayerModeFn)(int reserved);
 typedef void (*MpegResetPlayerModeFn)(void);
 typedef void (*MpegSeekFn)(int positionMs);

@@ -39,8 +39,7 @@ void BackgroundMusic::StartMusic(const MusicOptions& options,
     PlayFile();
 }
 
-void BackgroundMusic::SetPlaylist(const std::vector<std::string>& list, bool shuffle,
-                                  bool loop) {
+void BackgroundMusic::SetPlaylist(const std::vector<std::string>& list, bool shuffle, bool loop) {
     set_.Playlist = list;
     set_.Shuffle = shuffle;
     set_.Loop = loop;

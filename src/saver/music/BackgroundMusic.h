@@ -29,7 +29,7 @@ struct TMyMusicSet {
 };
 
 class BackgroundMusic {
-public:
+  public:
     explicit BackgroundMusic(MusicPlayerFactory& players);
     ~BackgroundMusic();
     BackgroundMusic(const BackgroundMusic&) = delete;
@@ -50,7 +50,7 @@ public:
     void SetMpegLibraryFolder(const std::filesystem::path& folder) { mpegLibraryFolder_ = folder; }
     const TMyMusicSet& MusicSet() const { return set_; }
 
-private:
+  private:
     void playCurrent();
     MusicPlayer& mp3Player();
     MusicPlayer& mediaPlayer();

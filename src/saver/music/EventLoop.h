@@ -14,7 +14,7 @@ namespace vexil {
 // A repeating timer in the manner of a window timer: while enabled it fires every
 // interval, the first time one interval after it was enabled.
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void setInterval(std::chrono::milliseconds interval) = 0;
     virtual void setEnabled(bool enabled) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class EventLoop {
-public:
+  public:
     virtual ~EventLoop() = default;
     // The timer stops firing when the returned object is destroyed.
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> onTimer) = 0;

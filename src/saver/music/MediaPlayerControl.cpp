@@ -48,7 +48,7 @@ MediaPlayerControl::MediaPlayerControl(EventLoop& loop)
         setOption(mpv_, "audio-display", "no");
         setOption(mpv_, "idle", "yes");
         setOption(mpv_, "pause", "yes");
-        // The sound server, else the null output, which keeps real time.
+        // The sound server, else ALSA, else the null output, which keeps real time.
         setOption(mpv_, "ao", "pipewire,pulse,alsa,null");
         setOption(mpv_, "audio-client-name", "vexil");
         if (mpv_initialize(mpv_) < 0) throw MediaPlayerError("media player did not start");
@@ -86,6 +86,7 @@ void MediaPlayerControl::setPause(bool pause) {
 void MediaPlayerControl::Open() {
     if (fileName_.empty()) throw MediaPlayerError("no file name");
     Close();
+    pinAudioOutput();
     setPause(true);
     // An absolute path is always read as a local file, never as a URL or protocol.
     const std::string path = std::filesystem::absolute(fileName_).string();
@@ -115,9 +116,27 @@ void MediaPlayerControl::Play() {
         if (load_ != Load::Loaded) throw MediaPlayerError("nothing open to play");
     }
     setPause(false);
+    noteAudioOutput();
 }
 
-void MediaPlayerControl::Stop() { setPause(true); }
+// libmpv probes the outputs again for every file. The first output that opened is
+// noted while a file plays and made the only choice before the next file loads (set
+// while playing, it would restart the output and lose buffered sound).
+void MediaPlayerControl::noteAudioOutput() {
+    if (!audioOutput_.empty()) return;
+    char* current = mpv_get_property_string(mpv_, "current-ao");
+    if (current) audioOutput_ = current;
+    mpv_free(current);
+}
+
+void MediaPlayerControl::pinAudioOutput() {
+    if (aoPinned_ || audioOutput_.empty()) return;
+    aoPinned_ = mpv_set_property_string(mpv_, "ao", audioOutput_.c_str()) >= 0;
+}
+
+void MediaPlayerControl::Stop() {
+    setPause(true);
+}
 
 void MediaPlayerControl::Close() {
     {
@@ -133,10 +152,14 @@ void MediaPlayerControl::Close() {
 MediaPlayerControl::TMPModes MediaPlayerControl::Mode() const {
     std::lock_guard lock(mutex_);
     switch (load_) {
-        case Load::Loaded: return paused_ ? TMPModes::Paused : TMPModes::Playing;
-        case Load::Ended: return TMPModes::Stopped;
-        case Load::Pending: return TMPModes::Open;
-        default: return TMPModes::NotReady;
+        case Load::Loaded:
+            return paused_ ? TMPModes::Paused : TMPModes::Playing;
+        case Load::Ended:
+            return TMPModes::Stopped;
+        case Load::Pending:
+            return TMPModes::Open;
+        default:
+            return TMPModes::NotReady;
     }
 }
 

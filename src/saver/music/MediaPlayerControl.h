@@ -28,12 +28,12 @@ struct mpv_event;
 namespace vexil {
 
 class MediaPlayerError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class MediaPlayerControl {
-public:
+  public:
     enum class TMPModes { NotReady, Stopped, Playing, Paused, Open };
 
     explicit MediaPlayerControl(EventLoop& loop);
@@ -52,11 +52,13 @@ public:
 
     std::function<void(MediaPlayerControl& sender)> OnNotify;
 
-private:
+  private:
     enum class Load { None, Pending, Loaded, Failed, Ended };
 
     void command(const char* const* args);
     void setPause(bool pause);
+    void noteAudioOutput();
+    void pinAudioOutput();
     void eventThread();
     void handleEvent(const mpv_event& event);
     void endOfTrack(int64_t entry);
@@ -65,10 +67,12 @@ private:
     mpv_handle* mpv_ = nullptr;
     std::string fileName_;
     std::thread events_;
+    std::string audioOutput_;  // the output libmpv opened first
+    bool aoPinned_ = false;
     mutable std::mutex mutex_;  // guards the fields below
     std::condition_variable changed_;
     bool quitting_ = false;
-    int64_t entry_ = 0;  // libmpv's playlist entry of the open file; 0 when none
+    int64_t entry_ = 0;         // libmpv's playlist entry of the open file; 0 when none
     int64_t startedEntry_ = 0;  // the entry libmpv started loading last
     Load load_ = Load::None;
     bool paused_ = true;

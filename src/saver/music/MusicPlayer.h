@@ -14,7 +14,7 @@
 namespace vexil {
 
 class MusicPlayer {
-public:
+  public:
     virtual ~MusicPlayer() = default;
     // Plays `file` from start to end. Throws (any std::exception) when it cannot.
     virtual void play(const std::string& file) = 0;
@@ -26,11 +26,11 @@ public:
 // Creates the players on first use. `onEnd` is the player's end-of-track handler; it
 // is called only for a track that played to its end.
 class MusicPlayerFactory {
-public:
+  public:
     virtual ~MusicPlayerFactory() = default;
     // The MP3 player loads its library from `libraryFolder` (empty: the default places).
-    virtual std::unique_ptr<MusicPlayer> createMp3Player(
-        const std::filesystem::path& libraryFolder, std::function<void()> onEnd) = 0;
+    virtual std::unique_ptr<MusicPlayer> createMp3Player(const std::filesystem::path& libraryFolder,
+                                                         std::function<void()> onEnd) = 0;
     virtual std::unique_ptr<MusicPlayer> createMediaPlayer(std::function<void()> onEnd) = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace vexil {
 
 class PumpedEventLoop::LoopTimer : public Timer {
-public:
+  public:
     LoopTimer(PumpedEventLoop& loop, std::function<void()> onTimer)
         : loop_(loop), onTimer_(std::move(onTimer)) {
         loop_.timers_.push_back(this);
@@ -29,7 +29,7 @@ public:
         onTimer_();  // may destroy this timer: touch nothing afterwards
     }
 
-private:
+  private:
     PumpedEventLoop& loop_;
     std::function<void()> onTimer_;
     std::chrono::milliseconds interval_{1000};

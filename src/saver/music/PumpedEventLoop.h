@@ -16,7 +16,7 @@
 namespace vexil {
 
 class PumpedEventLoop : public EventLoop {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     explicit PumpedEventLoop(std::function<Clock::time_point()> clock = Clock::now);
@@ -37,7 +37,7 @@ public:
     // Returns done().
     bool runUntil(const std::function<bool()>& done, Clock::duration timeout);
 
-private:
+  private:
     class LoopTimer;
     void runPosted();
     void runDueTimers();

@@ -1,7 +1,6 @@
 #include "saver/music/TMPEGPlayer.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <system_error>
@@ -64,7 +63,9 @@ std::unique_ptr<Library> loadFrom(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::vector<std::string> MpegLibraryFileNames() { return {"libmpegdll.so", "MPEGDLL.DLL"}; }
+std::vector<std::string> MpegLibraryFileNames() {
+    return {"libmpegdll.so", "MPEGDLL.DLL"};
+}
 
 std::vector<std::filesystem::path> DefaultMpegLibraryFolders() {
     std::vector<std::filesystem::path> folders;
@@ -95,22 +96,30 @@ int TMPEGPlayer::PriorityValue(TPlayerPriority priority) {
 
 std::string TMPEGPlayer::ErrorText(int code) {
     switch (code) {
-        case kErrorCantLoad: return "Can't load MPEG library";
-        case 0: return "MPEG library not loaded";
-        case 1: return "Internal decoder error";
-        case 2: return "Incorrect mode";
-        case 3: return "Input stream error";
-        case 4: return "Input stream is non-seekable";
-        case 5: return "Output device failure";
-        case kErrorNoStream: return "Can't play non-specified stream";
-        default: return "MPEG library error " + std::to_string(code);
+        case kErrorCantLoad:
+            return "Can't load MPEG library";
+        case 0:
+            return "MPEG library not loaded";
+        case 1:
+            return "Internal decoder error";
+        case 2:
+            return "Incorrect mode";
+        case 3:
+            return "Input stream error";
+        case 4:
+            return "Input stream is non-seekable";
+        case 5:
+            return "Output device failure";
+        case kErrorNoStream:
+            return "Can't play non-specified stream";
+        default:
+            return "MPEG library error " + std::to_string(code);
     }
 }
 
 void TMPEGPlayer::LoadLibrary() {
     if (library_) return;
-    const auto folders =
-        PathToDLL.empty() ? DefaultMpegLibraryFolders() : std::vector{PathToDLL};
+    const auto folders = PathToDLL.empty() ? DefaultMpegLibraryFolders() : std::vector{PathToDLL};
     std::unique_ptr<Library> library;
     for (const auto& folder : folders) {
         if ((library = loadFrom(folder))) break;

@@ -8,7 +8,6 @@
 // on the EventLoop). Ownership: the player owns the loaded library and unloads it when
 // destroyed; the loop must outlive the player. Stream input is not supported.
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,18 +23,26 @@ class Library;
 struct MpegLibraryFunctions;
 
 class TMPEGError : public std::runtime_error {
-public:
+  public:
     TMPEGError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
 
-private:
+  private:
     int code_;
 };
 
-enum class TPlayerPriority { Idle, Lowest, BelowNormal, Normal, AboveNormal, Highest, TimeCritical };
+enum class TPlayerPriority {
+    Idle,
+    Lowest,
+    BelowNormal,
+    Normal,
+    AboveNormal,
+    Highest,
+    TimeCritical
+};
 
 class TMPEGPlayer {
-public:
+  public:
     static constexpr int kModePlaying = 3;
     static constexpr int kErrorNotLoaded = 0;
     static constexpr int kErrorCantLoad = -1;
@@ -85,11 +92,11 @@ public:
     static int PriorityValue(TPlayerPriority priority);
     static std::string ErrorText(int code);
 
-protected:
+  protected:
     // The position timer: reads the position and detects the end of the track.
     virtual void PositionTimerTimer();
 
-private:
+  private:
     void requireLibrary() const;
     void checkError() const;
     void unloadLibrary();

@@ -1,0 +1,239 @@
+// The music for real: the MP3 decoder library and libmpv playing short clips that
+// ffmpeg makes for each test. With no sound device the players keep real time on their
+// null outputs, so each track lasts its length and the next starts after its end.
+// The gap between a track's end and the next start is printed, not asserted; only a
+// track cut to less than half its length fails.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "../common/TempFolder.h"
+#include "saver/music/BackgroundMusic.h"
+#include "saver/music/PumpedEventLoop.h"
+#include "saver/music/RealMusicPlayers.h"
+#include "saver/music/TMPEGPlayer.h"
+
+namespace vexil {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTrackMs = 600;
+
+// Records each track that starts, passing everything else to the real players.
+class RecordingPlayers : public MusicPlayerFactory {
+  public:
+    struct Start {
+        std::string name;
+        Clock::time_point at;
+    };
+
+    explicit RecordingPlayers(EventLoop& loop) : real_(loop) {}
+
+    std::unique_ptr<MusicPlayer> createMp3Player(const fs::path& folder,
+                                                 std::function<void()> onEnd) override {
+        return std::make_unique<Recorded>(*this, real_.createMp3Player(folder, std::move(onEnd)));
+    }
+    std::unique_ptr<MusicPlayer> createMediaPlayer(std::function<void()> onEnd) override {
+        return std::make_unique<Recorded>(*this, real_.createMediaPlayer(std::move(onEnd)));
+    }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const Start& s : starts) result.push_back(s.name);
+        return result;
+    }
+    bool anyPlaying() const {
+        for (Recorded* p : players_) {
+            if (p->inner->playing()) return true;
+        }
+        return false;
+    }
+    // Milliseconds from each track's end (start + length) to the next track's start.
+    std::vector<long> gapsMs() const {
+        std::vector<long> gaps;
+        for (size_t i = 1; i < starts.size(); ++i) {
+            const auto end = starts[i - 1].at + std::chrono::milliseconds(kTrackMs);
+            gaps.push_back(long(
+                std::chrono::duration_cast<std::chrono::milliseconds>(starts[i].at - end).count()));
+        }
+        return gaps;
+    }
+
+    std::vector<Start> starts;
+
+  private:
+    struct Recorded : MusicPlayer {
+        Recorded(RecordingPlayers& owner, std::unique_ptr<MusicPlayer> inner)
+            : owner(owner), inner(std::move(inner)) {
+            owner.players_.push_back(this);
+        }
+        ~Recorded() override { std::erase(owner.players_, this); }
+        void play(const std::string& file) override {
+            inner->play(file);  // returns once the track plays
+            owner.starts.push_back({fs::path(file).filename().string(), Clock::now()});
+        }
+        bool playing() override { return inner->playing(); }
+        void stopAndClose() override { inner->stopAndClose(); }
+        RecordingPlayers& owner;
+        std::unique_ptr<MusicPlayer> inner;
+    };
+
+    RealMusicPlayers real_;
+    std::vector<Recorded*> players_;
+};
+
+class MusicPlaybackTest : public test::TempFolderTest {
+  protected:
+    void TearDown() override {
+        music_.reset();
+        TempFolderTest::TearDown();
+    }
+
+    // A sine clip of kTrackMs; the extension picks the format.
+    std::string clip(const std::string& name, int frequency = 440) {
+        const fs::path path = dir() / name;
+        const std::string command =
+            "ffmpeg -nostdin -loglevel error -y -f lavfi -i sine=frequency=" +
+            std::to_string(frequency) +
+            ":sample_rate=22050:duration=" + std::to_string(kTrackMs / 1000.0) + " -ac 1 '" +
+            path.string() + "'";
+        if (std::system(command.c_str()) != 0 || !fs::exists(path)) {
+            ADD_FAILURE() << "ffmpeg could not make " << path;
+        }
+        return path.string();
+    }
+    std::vector<std::string> clips(std::initializer_list<const char*> names) {
+        std::vector<std::string> list;
+        int frequency = 330;
+        for (const char* name : names) list.push_back(clip(name, frequency += 110));
+        return list;
+    }
+    void start(const std::vector<std::string>& list, bool loop, fs::path libraryFolder = {}) {
+        MusicOptions options;
+        options.LoopMusic = loop;
+        options.mpegLibraryFolder = libraryFolder.empty() ? fs::path(MPEGDLL_DIR) : libraryFolder;
+        options.MediaPlayerMp3 = mediaPlayerMp3_;
+        music_->StartMusic(options, list);
+    }
+    // Runs the loop until `starts` tracks have started and none plays, or the timeout.
+    bool playUntilSilent(size_t starts, Clock::duration timeout) {
+        return loop_.runUntil(
+            [&] { return players_.starts.size() >= starts && !players_.anyPlaying(); }, timeout);
+    }
+    // Lets the loop run for a while with nothing to wait for.
+    void idle(Clock::duration time) {
+        loop_.runUntil([] { return false; }, time);
+    }
+    fs::path folderWithoutLibrary() {
+        const fs::path folder = dir() / "no-plugin";
+        fs::create_directories(folder);
+        return folder;
+    }
+    void printGaps(const char* what) {
+        std::cout << "[ gaps     ] " << what << " end-to-next-start ms:";
+        for (long gap : players_.gapsMs()) std::cout << ' ' << gap;
+        std::cout << std::endl;
+    }
+
+    using Names = std::vector<std::string>;
+    bool mediaPlayerMp3_ = false;
+    PumpedEventLoop loop_;
+    RecordingPlayers players_{loop_};
+    std::unique_ptr<BackgroundMusic> music_ = std::make_unique<BackgroundMusic>(players_);
+};
+
+TEST_F(MusicPlaybackTest, Mp3TracksPlayInOrderThenTheMusicStops) {
+    start(clips({"1.mp3", "2.mp3", "3.mp3"}), false);
+    ASSERT_TRUE(playUntilSilent(3, 15s));
+    idle(1500ms);
+    EXPECT_EQ(players_.names(), (Names{"1.mp3", "2.mp3", "3.mp3"}));
+    EXPECT_EQ(music_->MusicSet().CurrentFile, "");
+    for (long gap : players_.gapsMs()) EXPECT_GT(gap, -kTrackMs / 2) << "a track was cut short";
+    printGaps("mp3 (1000 ms poll)");
+}
+
+TEST_F(MusicPlaybackTest, WavTracksLoopUntilStopped) {
+    start(clips({"1.wav", "2.wav", "3.wav"}), true);
+    ASSERT_TRUE(loop_.runUntil([&] { return players_.starts.size() >= 5; }, 15s));
+    music_->StopMusic();
+    EXPECT_FALSE(players_.anyPlaying());
+    idle(1500ms);
+    EXPECT_EQ(players_.names(), (Names{"1.wav", "2.wav", "3.wav", "1.wav", "2.wav"}));
+    for (long gap : players_.gapsMs()) EXPECT_GT(gap, -kTrackMs / 2) << "a track was cut short";
+    printGaps("media player");
+}
+
+// The second track cannot play: the music stops after the first, without a trace.
+TEST_F(MusicPlaybackTest, TrackThatCannotPlayStopsTheMusicSilently) {
+    for (bool deleted : {true, false}) {
+        players_.starts.clear();
+        const auto list = clips({"1.wav", "2.mp3", "3.wav"});
+        start(list, true, deleted ? fs::path() : folderWithoutLibrary());
+        if (deleted) fs::remove(list[1]);
+        ASSERT_TRUE(playUntilSilent(1, 10s));
+        idle(2000ms);
+        EXPECT_EQ(players_.names(), Names{"1.wav"}) << (deleted ? "deleted" : "no library");
+    }
+}
+
+TEST_F(MusicPlaybackTest, MediaPlayerMp3PlaysMp3WithoutTheLibrary) {
+    mediaPlayerMp3_ = true;
+    start(clips({"1.mp3", "2.mp3"}), false, folderWithoutLibrary());
+    ASSERT_TRUE(playUntilSilent(2, 10s));
+    EXPECT_EQ(players_.names(), (Names{"1.mp3", "2.mp3"}));
+}
+
+TEST_F(MusicPlaybackTest, CorruptFilesAreRefusedByBothPlayers) {
+    const fs::path bad = dir() / "noise.mp3";
+    {
+        std::ofstream out(bad, std::ios::binary);
+        for (int i = 0; i < 20000; ++i) out.put(char((i * 7919) >> 3));
+    }
+    for (bool media : {false, true}) {
+        mediaPlayerMp3_ = media;
+        start({bad.string(), clip("after.wav")}, false);
+        idle(1500ms);
+        EXPECT_TRUE(players_.starts.empty()) << (media ? "media player" : "mp3 player");
+    }
+}
+
+// The plugin itself, through TMPEGPlayer: length, position, end flag, stop.
+TEST_F(MusicPlaybackTest, Mp3PlayerReportsLengthPositionAndEnd) {
+    TMPEGPlayer player(loop_);
+    player.PathToDLL = MPEGDLL_DIR;
+    player.SetTimerFreq(100);
+    int ends = 0;
+    int lastPosition = 0;
+    player.OnPlayEnd = [&](TMPEGPlayer&) { ++ends; };
+    player.OnPosUpdate = [&](TMPEGPlayer&, int position) { lastPosition = position; };
+    player.LoadLibrary();
+    player.SetStreamName(clip("a.mp3"));
+    player.Open();
+    EXPECT_NEAR(player.Length(), kTrackMs, 60);
+
+    const auto started = Clock::now();
+    player.Play();
+    EXPECT_EQ(player.PlayerMode(), TMPEGPlayer::kModePlaying);
+    ASSERT_TRUE(loop_.runUntil([&] { return ends == 1; }, 5s));
+    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(kTrackMs - 50));
+    EXPECT_NEAR(lastPosition, kTrackMs, 60);
+    EXPECT_NE(player.PlayerMode(), TMPEGPlayer::kModePlaying);
+
+    // Played again, then stopped half way: no end is reported.
+    player.Play();
+    idle(200ms);
+    player.Stop();
+    idle(1000ms);
+    EXPECT_EQ(ends, 1);
+    player.Close();
+    EXPECT_EQ(player.PlayerMode(), 0);
+}
+
+}  // namespace
+}  // namespace vexil
