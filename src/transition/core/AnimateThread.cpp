@@ -22,8 +22,8 @@ struct TAnimateThread::Channel {
     std::function<void()> pending;  // the synchronised call waiting for the main thread
     bool callDone = false;
     bool callFailed = false;
-    bool inCall = false;     // the main thread is running a call right now
-    bool finished = false;   // the worker has left its loop and handler
+    bool inCall = false;    // the main thread is running a call right now
+    bool finished = false;  // the worker has left its loop and handler
     std::atomic<bool> terminated{false};
     std::atomic<bool> abandoned{false};
 
@@ -103,15 +103,18 @@ void run(std::shared_ptr<TAnimateThread::Channel> channel, TCustomVexilscreen& o
         channel->synchronize(host, channel, [&owner, channel] {
             if (!channel->terminated && !owner.Stopping()) owner.StepFrame();
         });
+        if (channel->terminated) break;  // the owner may have let go of us
         if (atEnd(owner))
             channel->terminated = true;
         else
             pace(host, owner, *channel, t0);
     }
-    channel->synchronize(host, channel, [&owner, channel] {
-        if (!channel->abandoned) owner.AnimationComplete();
-    });
-    // From here on the owner may be gone: touch only the channel.
+    // An abandoned thread touches neither its owner nor the host again: they may be gone.
+    if (!channel->abandoned) {
+        channel->synchronize(host, channel, [&owner, channel] {
+            if (!channel->abandoned) owner.AnimationComplete();
+        });
+    }
     std::lock_guard lock(channel->mutex);
     channel->finished = true;
     channel->changed.notify_all();
@@ -126,12 +129,7 @@ TAnimateThread::TAnimateThread(TCustomVexilscreen& owner, VexilscreenHost& host,
 }
 
 TAnimateThread::~TAnimateThread() {
-    bool insideOwnCall;
-    {
-        std::lock_guard lock(channel_->mutex);
-        insideOwnCall = channel_->inCall;
-    }
-    if (insideOwnCall) {
+    if (InsideCall()) {
         // The worker waits for the call we are inside; it ends once that returns.
         Abandon();
         worker_.detach();
@@ -141,14 +139,23 @@ TAnimateThread::~TAnimateThread() {
     WaitFor();
 }
 
-void TAnimateThread::Terminate() { channel_->terminated = true; }
+void TAnimateThread::Terminate() {
+    channel_->terminated = true;
+}
 
 void TAnimateThread::Abandon() {
     channel_->abandoned = true;
     channel_->terminated = true;
 }
 
-bool TAnimateThread::Terminated() const { return channel_->terminated; }
+bool TAnimateThread::Terminated() const {
+    return channel_->terminated;
+}
+
+bool TAnimateThread::InsideCall() const {
+    std::lock_guard lock(channel_->mutex);
+    return channel_->inCall;
+}
 
 void TAnimateThread::WaitFor() {
     std::unique_lock lock(channel_->mutex);

@@ -16,10 +16,18 @@ namespace vexil {
 class TCustomVexilscreen;
 class VexilscreenHost;
 
-enum class TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
+enum class TThreadPriority {
+    tpIdle,
+    tpLowest,
+    tpLower,
+    tpNormal,
+    tpHigher,
+    tpHighest,
+    tpTimeCritical
+};
 
 class TAnimateThread {
-public:
+  public:
     // Starts the worker at once.
     TAnimateThread(TCustomVexilscreen& owner, VexilscreenHost& host, TThreadPriority priority);
     // Terminates and waits for the worker, except when called from inside this thread's
@@ -32,13 +40,16 @@ public:
     // Terminate, and skip the termination handler: the owner has moved on.
     void Abandon();
     bool Terminated() const;
+    // True while the main thread runs one of this thread's synchronised calls (so the
+    // caller is inside it and must not wait for the thread).
+    bool InsideCall() const;
     // Main thread: blocks until the worker has ended, running its synchronised calls
     // (including the termination handler) meanwhile.
     void WaitFor();
 
     struct Channel;
 
-private:
+  private:
     std::shared_ptr<Channel> channel_;
     std::thread worker_;
 };

@@ -20,7 +20,7 @@ struct FontSpec {
 };
 
 class CaptionRenderer {
-public:
+  public:
     virtual ~CaptionRenderer() = default;
     // Width of the text and height of a line of the font, in pixels.
     virtual Size measure(const std::string& text, const FontSpec& font) = 0;

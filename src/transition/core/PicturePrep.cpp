@@ -6,6 +6,7 @@
 
 #include "platform/Random.h"
 #include "transition/core/Blit.h"
+#include "transition/core/CopyPicture.h"
 
 namespace vexil {
 
@@ -33,8 +34,7 @@ bool FitPicture(Bitmap& picture, Size box, int mode, Color color) {
         if (!larger) return false;
         Bitmap cropped(box.width, box.height, color);
         // Centre the picture: a larger side is cut on both ends, a smaller one bordered.
-        DrawBitmap(cropped, (box.width - size.width) / 2, (box.height - size.height) / 2,
-                   picture);
+        DrawBitmap(cropped, (box.width - size.width) / 2, (box.height - size.height) / 2, picture);
         picture = std::move(cropped);
         return true;
     }
@@ -42,7 +42,7 @@ bool FitPicture(Bitmap& picture, Size box, int mode, Color color) {
     Size fitted = ScaleToFit(size, box);
     if (fitted == size) return false;
     Bitmap scaled(std::max(fitted.width, 1), std::max(fitted.height, 1), color);
-    StretchBitmap(scaled, scaled.rect(), picture);
+    CopyPicture(scaled, scaled.rect(), picture, picture.rect());
     picture = std::move(scaled);
     return true;
 }
@@ -54,7 +54,8 @@ bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdro
     if ((!random && backdropMode == 0) || box.width <= 0 || box.height <= 0) return false;
     Bitmap canvas(box.width, box.height, color);
     if (backdropMode == 1) TileBitmap(canvas, backdrop, canvas.rect());
-    if (backdropMode == 2 && !backdrop.empty()) StretchBitmap(canvas, canvas.rect(), backdrop);
+    if (backdropMode == 2 && !backdrop.empty())
+        CopyPicture(canvas, canvas.rect(), backdrop, backdrop.rect());
     int x, y;
     if (random) {
         // A side that does not fit has no free range; Random gives 0 there.
@@ -69,7 +70,7 @@ bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdro
     return true;
 }
 
-Point CaptionOrigin(Size text, Size box, const CaptionSpec& caption) {
+Point CaptionOrigin(Size text, Size box, const CaptionLayout& caption) {
     int W = box.width, H = box.height, tw = text.width, th = text.height;
     if (caption.position == 5) {
         int x = std::max(caption.x, 0), y = std::max(caption.y, 0);
@@ -82,25 +83,33 @@ Point CaptionOrigin(Size text, Size box, const CaptionSpec& caption) {
     int top = (H - caption.pictureAreaHeight) / 2;
     int y;
     switch (caption.position) {
-        case 1: y = top + caption.pictureAreaHeight + 10; break;
-        case 2: y = top - band; break;
-        case 4: y = 10; break;
-        default: y = H - band; break;
+        case 1:
+            y = top + caption.pictureAreaHeight + 10;
+            break;
+        case 2:
+            y = top - band;
+            break;
+        case 4:
+            y = 10;
+            break;
+        default:
+            y = H - band;
+            break;
     }
     y = std::max(y, 10);
     y = std::min(y, H - band);
     return {x, y};
 }
 
-void DrawCaption(Bitmap& target, const CaptionSpec& caption, CaptionRenderer* renderer) {
+void DrawCaption(Bitmap& target, const CaptionLayout& caption, CaptionRenderer* renderer) {
     if (!renderer) return;
     Size text = renderer->measure(caption.text, caption.font);
     Point at = CaptionOrigin(text, {target.width(), target.height()}, caption);
     renderer->draw(target, at.x, at.y, caption.text, caption.font);
 }
 
-bool BurnCaption(Bitmap& picture, Size box, const CaptionSpec& caption,
-                 CaptionRenderer* renderer, Color color) {
+bool BurnCaption(Bitmap& picture, Size box, const CaptionLayout& caption, CaptionRenderer* renderer,
+                 Color color) {
     if (caption.text.empty() || caption.position == 0 || box.width <= 0 || box.height <= 0)
         return false;
     Bitmap canvas(box.width, box.height, color);
@@ -111,15 +120,14 @@ bool BurnCaption(Bitmap& picture, Size box, const CaptionSpec& caption,
     return true;
 }
 
-bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box,
-                int backdropMode, Color color) {
+bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box, int backdropMode,
+                Color color) {
     if (backdropMode != 0) return false;
     Size reference = useClientRect ? box : Size{previous.width(), previous.height()};
     int w = picture.width(), h = picture.height();
     Bitmap bordered;
     if (useClientRect || reference.width > w || reference.height > h) {
-        bordered.reset(std::max(w, reference.width) + 3, std::max(h, reference.height) + 3,
-                       color);
+        bordered.reset(std::max(w, reference.width) + 3, std::max(h, reference.height) + 3, color);
         DrawBitmap(bordered, (bordered.width() - w) / 2 + 1, (bordered.height() - h) / 2 + 1,
                    picture);
     }

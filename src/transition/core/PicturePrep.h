@@ -29,7 +29,7 @@ bool FitPicture(Bitmap& picture, Size box, int mode, Color color);
 bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdropMode,
                      const Bitmap& backdrop, Color color);
 
-struct CaptionSpec {
+struct CaptionLayout {
     std::string text;
     FontSpec font;
     int position = 0;  // 0 none, 1 below, 2 above the picture, 3 bottom, 4 top, 5 at (x, y)
@@ -38,19 +38,19 @@ struct CaptionSpec {
 };
 
 // Top-left corner of a caption of size `text` in a `box` sized bitmap.
-Point CaptionOrigin(Size text, Size box, const CaptionSpec& caption);
+Point CaptionOrigin(Size text, Size box, const CaptionLayout& caption);
 
 // Draws the caption on `target` (a `box` sized bitmap). Without a renderer nothing is drawn.
-void DrawCaption(Bitmap& target, const CaptionSpec& caption, CaptionRenderer* renderer);
+void DrawCaption(Bitmap& target, const CaptionLayout& caption, CaptionRenderer* renderer);
 
-bool BurnCaption(Bitmap& picture, Size box, const CaptionSpec& caption,
-                 CaptionRenderer* renderer, Color color);
+bool BurnCaption(Bitmap& picture, Size box, const CaptionLayout& caption, CaptionRenderer* renderer,
+                 Color color);
 
 // Pads the picture with a border of `color` so that it is larger than `previous` (or the
 // client area with useClientRect) in both directions, then makes `previous` a copy of
 // the unpadded picture. Does nothing with a backdrop.
-bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box,
-                int backdropMode, Color color);
+bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box, int backdropMode,
+                Color color);
 
 // Proportional fit of `source` centred in `target`.
 Rect FitRect(const Rect& source, const Rect& target);

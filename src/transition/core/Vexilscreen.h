@@ -35,7 +35,7 @@ class VexilscreenHost;
 enum class TBackgroundMode { bmNone, bmTiled, bmStretched, bmCentered };
 
 class TCustomVexilscreen {
-public:
+  public:
     using TNotifyEvent = std::function<void(TCustomVexilscreen& sender)>;
     using TCustomDrawEvent =
         std::function<void(TCustomVexilscreen& sender, Bitmap& picture, Bitmap& screen)>;
@@ -99,14 +99,14 @@ public:
 
     // --- Picture preparation settings (set by the show driver) -------------------
     bool PrepareOnLoad = true;
-    int FitMode = 0;            // 0 shrink larger, 1 crop larger, 2 always scale
-    bool UseClientRect = false; // pad every picture to the client size
+    int FitMode = 0;             // 0 shrink larger, 1 crop larger, 2 always scale
+    bool UseClientRect = false;  // pad every picture to the client size
     bool RandomPosition = false;
-    int BackdropMode = 0;       // 0 colour, 1 BackdropPicture tiled, 2 stretched
+    int BackdropMode = 0;  // 0 colour, 1 BackdropPicture tiled, 2 stretched
     Bitmap BackdropPicture;
     std::string CaptionText;
     FontSpec CaptionFont;
-    int CaptionPosition = 0;    // 0 none, 1 below, 2 above, 3 bottom, 4 top, 5 (X, Y)
+    int CaptionPosition = 0;  // 0 none, 1 below, 2 above, 3 bottom, 4 top, 5 (X, Y)
     int CaptionX = 0, CaptionY = 0;
     bool TransparentFrame = false;
     vexil::Color TransparentColor = 0;
@@ -140,7 +140,7 @@ public:
     void MouseEnter();
     void MouseLeave();
 
-protected:
+  protected:
     virtual void PictureChanged();
     void BgPictureChanged();
     void AdjustClientSize();
@@ -151,7 +151,8 @@ protected:
     Rect StretchTarget() const;
     Rect ClientRect() const;
 
-private:
+  private:
+    void setStretchFlag(bool& flag, bool value);
     void runMainThreadLoop();
     bool transitionAtEnd() const;
     void retireThread();

@@ -14,7 +14,7 @@
 namespace vexil {
 
 class VexilscreenHost {
-public:
+  public:
     virtual ~VexilscreenHost() = default;
 
     virtual Size clientSize() const = 0;

@@ -29,7 +29,7 @@ using FitTarget = std::function<std::optional<Size>(Size real)>;
 // Loads formats that have no dedicated decoder. Transparent parts are drawn over
 // `background`. Must be callable from the main thread; installed once at start-up.
 class GenericPictureLoader {
-public:
+  public:
     virtual ~GenericPictureLoader() = default;
     virtual bool load(const std::string& fileName, Color background, Bitmap& picture,
                       std::string& error) = 0;
@@ -44,7 +44,7 @@ bool LoadPictureFile(const std::string& fileName, Color background, Bitmap& pict
 // Loads a picture and shrinks it proportionally into maxWidth x maxHeight when it is
 // larger (maxima of -1 keep its size). An empty file name leaves `target` unchanged.
 // Returns false, leaving `target` unchanged, when the file cannot be loaded.
-bool LoadFittedBitmap(Bitmap& target, const std::string& fileName, int maxWidth,
-                      int maxHeight, Color background);
+bool LoadFittedBitmap(Bitmap& target, const std::string& fileName, int maxWidth, int maxHeight,
+                      Color background);
 
 }  // namespace vexil

@@ -1,0 +1,28 @@
+#pragma once
+// Qt implementations of the engine's picture interfaces: the generic picture loader
+// (QImageReader, by extension and content) and the caption renderer (QPainter).
+// Both need a QGuiApplication and run on the main thread.
+
+#include "transition/core/Caption.h"
+#include "transition/loader/PictureLoader.h"
+
+namespace vexil {
+
+class QtPictureLoader : public GenericPictureLoader {
+  public:
+    QtPictureLoader();
+    bool load(const std::string& fileName, Color background, Bitmap& picture,
+              std::string& error) override;
+};
+
+// Renders at 96 dots per inch, so a point size gives the same pixels on every screen.
+class QtCaptionRenderer : public CaptionRenderer {
+  public:
+    Size measure(const std::string& text, const FontSpec& font) override;
+    void draw(Bitmap& target, int x, int y, const std::string& text, const FontSpec& font) override;
+};
+
+// Installs QtPictureLoader as the generic loader (once per process).
+void InstallQtPictureLoader();
+
+}  // namespace vexil

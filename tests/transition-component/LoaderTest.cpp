@@ -1,0 +1,207 @@
+// Picture files: JPEG (scaled decoding) and GIF decoding, and damaged or hostile files
+// that must leave the shown picture alone.
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <cstdlib>
+
+#include "Fixtures.h"
+#include "transition/core/PicturePrep.h"
+#include "transition/core/Vexilscreen.h"
+#include "transition/loader/GifLoader.h"
+#include "transition/loader/PictureLoader.h"
+
+namespace vexil::test {
+namespace {
+
+constexpr Color kBack = MakeColor(10, 20, 30);
+
+bool near(Color a, Color b, int tolerance = 6) {
+    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
+           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
+           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
+}
+
+// Sets the frame size fields of the first SOF marker of a JPEG.
+void patchJpegSize(std::vector<uint8_t>& jpeg, int width, int height) {
+    for (size_t i = 2; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = uint8_t(height >> 8);
+            jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8);
+            jpeg[i + 8] = uint8_t(width);
+            return;
+        }
+    }
+    FAIL() << "no SOF marker";
+}
+
+GifFixture smallGif() {
+    GifFixture g;
+    g.screenWidth = 6;
+    g.screenHeight = 10;
+    g.left = 1;
+    g.top = 1;
+    g.width = 4;
+    g.height = 8;
+    g.palette = {MakeColor(255, 0, 0), MakeColor(0, 255, 0), MakeColor(0, 0, 255)};
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) g.pixels.push_back(uint8_t((x + y) % 3));
+    return g;
+}
+
+TEST(JpegLoader, DecodesColours) {
+    TempDir dir;
+    Bitmap picture(64, 48, MakeColor(200, 100, 50));
+    WriteJpeg(dir.file("a.JPEG"), picture, 95);
+    Bitmap loaded;
+    ASSERT_TRUE(LoadPictureFile(dir.file("a.JPEG"), kBack, loaded));
+    ASSERT_EQ(loaded.width(), 64);
+    ASSERT_EQ(loaded.height(), 48);
+    EXPECT_TRUE(near(loaded.pixel(10, 10), MakeColor(200, 100, 50)));
+}
+
+TEST(JpegLoader, CmykPictureIsConverted) {
+    TempDir dir;
+    // Adobe-style inverted inks: full "cyan" and "black" values give red.
+    std::vector<unsigned char> inks;
+    for (int i = 0; i < 32 * 16; ++i) inks.insert(inks.end(), {255, 0, 0, 255});
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(
+        tjCompress2(handle, inks.data(), 32, 0, 16, TJPF_CMYK, &jpeg, &size, TJSAMP_444, 95, 0), 0);
+    WriteBytes(dir.file("cmyk.jpg"), std::vector<uint8_t>(jpeg, jpeg + size));
+    tjFree(jpeg);
+    tjDestroy(handle);
+    Bitmap loaded;
+    ASSERT_TRUE(LoadPictureFile(dir.file("cmyk.jpg"), kBack, loaded));
+    EXPECT_TRUE(near(loaded.pixel(5, 5), MakeColor(255, 0, 0))) << std::hex << loaded.pixel(5, 5);
+}
+
+TEST(JpegLoader, ScaledDecodeGivesTheExactFittedSize) {
+    TempDir dir;
+    std::string file = dir.file("big.jpg");
+    WriteJpeg(file, Gradient(3001, 1999), 80);
+    struct Case {
+        Size box;
+        int mode;
+    } cases[] = {{{800, 600}, kFitShrink}, {{333, 333}, kFitShrink}, {{1600, 1200}, kFitAlways}};
+    for (const Case& c : cases) {
+        Size fitted = FittedSize({3001, 1999}, c.box, c.mode);
+        Size real{};
+        Bitmap loaded;
+        FitTarget fit = [&](Size size) {
+            real = size;
+            return std::optional<Size>(FittedSize(size, c.box, c.mode));
+        };
+        ASSERT_TRUE(LoadPictureFile(file, kBack, loaded, fit));
+        EXPECT_EQ(real, (Size{3001, 1999}));
+        // Decoded at a reduced scale when that still covers the target; FitPicture
+        // finishes a full-scale decode.
+        FitPicture(loaded, c.box, c.mode, kBack);
+        EXPECT_EQ(loaded.width(), fitted.width);
+        EXPECT_EQ(loaded.height(), fitted.height);
+        // The gradient survives: the right edge is blue-heavy, the left is not.
+        EXPECT_GT(BlueOf(loaded.pixel(loaded.width() - 2, 5)), 200);
+        EXPECT_LT(BlueOf(loaded.pixel(1, 5)), 50);
+    }
+    // Through the component: the picture ends at the fitting rule's size.
+    FakeHost host;
+    TCustomVexilscreen screen(host);
+    screen.LoadPicture(file);
+    EXPECT_EQ(screen.Picture().width(), 800);
+    EXPECT_EQ(screen.Picture().height(), 532);  // Trunc(1999 * 800 / 3001)
+}
+
+TEST(GifLoader, FirstImageWithPaletteTransparencyAndInterlace) {
+    TempDir dir;
+    for (bool interlaced : {false, true}) {
+        GifFixture fixture = smallGif();
+        fixture.interlaced = interlaced;
+        fixture.transparent = 2;
+        WriteGif(dir.file("p.gif"), fixture);
+        Bitmap loaded;
+        ASSERT_TRUE(LoadPictureFile(dir.file("p.gif"), kBack, loaded));
+        ASSERT_EQ(loaded.width(), 6);
+        ASSERT_EQ(loaded.height(), 10);
+        EXPECT_EQ(loaded.pixel(0, 0), kBack);  // outside the image
+        for (int y = 0; y < fixture.height; ++y) {
+            for (int x = 0; x < fixture.width; ++x) {
+                int index = (x + y) % 3;
+                Color expected = index == 2 ? kBack : fixture.palette[size_t(index)];
+                ASSERT_EQ(loaded.pixel(x + 1, y + 1), expected)
+                    << x << "," << y << " interlaced " << interlaced;
+            }
+        }
+    }
+}
+
+// Damaged files of every kind leave the component's picture as it was.
+TEST(LoadPicture, UnreadableFilesLeaveThePictureUnchanged) {
+    TempDir dir;
+    WriteJpeg(dir.file("good.jpg"), Gradient(120, 90));
+    std::vector<uint8_t> jpeg = ReadBytes(dir.file("good.jpg"));
+    WriteGif(dir.file("good.gif"), smallGif());
+    std::vector<uint8_t> gif = ReadBytes(dir.file("good.gif"));
+
+    auto truncated = [](std::vector<uint8_t> bytes) {
+        bytes.resize(bytes.size() * 2 / 3);
+        return bytes;
+    };
+    auto garbled = [](std::vector<uint8_t> bytes, size_t from) {
+        for (size_t i = from; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 31 + 7);
+        return bytes;
+    };
+    std::vector<uint8_t> hugeJpeg = jpeg;
+    patchJpegSize(hugeJpeg, 60000, 60000);
+    std::vector<uint8_t> hugeGif = gif;
+    hugeGif[6] = hugeGif[8] = 0x60;  // logical screen 60000 x 60000
+    hugeGif[7] = hugeGif[9] = 0xEA;
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"truncated.jpg", truncated(jpeg)},
+        {"corrupt.jpg", garbled(jpeg, 2)},
+        {"empty.jpg", {}},
+        {"huge.jpg", hugeJpeg},
+        {"truncated.gif", truncated(gif)},
+        {"corrupt.gif", garbled(gif, 13)},
+        {"huge.gif", hugeGif},
+        {"notapicture.bmp", {'B', 'M', 1, 2, 3}},
+    };
+    FakeHost host;
+    TCustomVexilscreen screen(host);
+    screen.LoadPicture(dir.file("good.jpg"));
+    const Bitmap shown = screen.Picture();
+    ASSERT_FALSE(shown.empty());
+    for (const Case& c : cases) {
+        WriteBytes(dir.file(c.name), c.bytes);
+        screen.LoadPicture(dir.file(c.name));
+        EXPECT_EQ(screen.Picture(), shown) << c.name;
+        Bitmap target(3, 3);
+        EXPECT_FALSE(LoadFittedBitmap(target, dir.file(c.name), 100, 100, kBack)) << c.name;
+        EXPECT_EQ(target, Bitmap(3, 3)) << c.name;
+    }
+    screen.LoadPicture(dir.file("missing.jpg"));
+    EXPECT_EQ(screen.Picture(), shown);
+}
+
+TEST(LoadFittedBitmap, ShrinksIntoTheBoxOrKeepsTheSize) {
+    TempDir dir;
+    WriteJpeg(dir.file("p.jpg"), Gradient(400, 100));
+    Bitmap target;
+    ASSERT_TRUE(LoadFittedBitmap(target, dir.file("p.jpg"), 100, 100, kBack));
+    EXPECT_EQ(target.width(), 100);
+    EXPECT_EQ(target.height(), 25);
+    ASSERT_TRUE(LoadFittedBitmap(target, dir.file("p.jpg"), -1, -1, kBack));
+    EXPECT_EQ(target.width(), 400);
+    EXPECT_FALSE(LoadFittedBitmap(target, "", 100, 100, kBack));
+    EXPECT_EQ(target.width(), 400);
+}
+
+}  // namespace
+}  // namespace vexil::test
