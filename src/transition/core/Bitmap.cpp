@@ -23,7 +23,9 @@ void fillPixels(uint8_t* p, size_t count, Color c) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Color fill) { reset(width, height, fill); }
+Bitmap::Bitmap(int width, int height, Color fill) {
+    reset(width, height, fill);
+}
 
 void Bitmap::resize(int width, int height) {
     width_ = std::max(width, 0);
@@ -37,7 +39,9 @@ void Bitmap::reset(int width, int height, Color fill) {
     this->fill(fill);
 }
 
-void Bitmap::fill(Color c) { fillRect(rect(), c); }
+void Bitmap::fill(Color c) {
+    fillRect(rect(), c);
+}
 
 void Bitmap::fillRect(const Rect& r, Color c) {
     Rect clip = Intersect(r, rect());

@@ -22,6 +22,12 @@ void CopyPicture(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect
 void MirrorCopy(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& srcRect,
                 bool horizontal);
 
+// The rectangle of `dst` that the copy with the same arguments writes (every pixel of it).
+Rect CopyPictureArea(const Bitmap& dst, const Rect& dstRect, const Bitmap& src,
+                     const Rect& srcRect);
+Rect MirrorCopyArea(const Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& srcRect,
+                    bool horizontal);
+
 // The whole of `src` at (0, 0) of `dst`.
 void CopyWhole(Bitmap& dst, const Bitmap& src);
 

@@ -8,9 +8,10 @@
 namespace vexil {
 
 class FrameComposerState {
-public:
+  public:
     EffectScratch scratch;  // scratch.dirty: what the screen holds beyond the old screen
-    Region merged;
+    FramePlan plan;
+    Region merged, covered, stale, toRestore;
     bool restoreAll = true;
     // The bitmaps of the last restore: another buffer means the saved dirty area says
     // nothing about it.
@@ -21,23 +22,34 @@ public:
 FrameComposer::FrameComposer() : state_(std::make_unique<FrameComposerState>()) {}
 FrameComposer::~FrameComposer() = default;
 
-void FrameComposer::invalidateAll() { state_->restoreAll = true; }
+void FrameComposer::invalidateAll() {
+    state_->restoreAll = true;
+}
 
-void FrameComposer::restore(const Bitmap& oldScreen, Bitmap& screen) {
+bool FrameComposer::needsFullRestore(const Bitmap& oldScreen, const Bitmap& screen) const {
+    const FrameComposerState& s = *state_;
+    return s.restoreAll || screen.width() != oldScreen.width() ||
+           screen.height() != oldScreen.height() || s.oldData != oldScreen.data() ||
+           s.screenData != screen.data();
+}
+
+void FrameComposer::remember(const Bitmap& oldScreen, const Bitmap& screen) {
     FrameComposerState& s = *state_;
-    bool sameShape = screen.width() == oldScreen.width() && screen.height() == oldScreen.height();
-    if (s.restoreAll || !sameShape || s.oldData != oldScreen.data() ||
-        s.screenData != screen.data()) {
-        if (!sameShape) screen.resize(oldScreen.width(), oldScreen.height());
-        if (oldScreen.byteSize() > 0)
-            std::memcpy(screen.data(), oldScreen.data(), oldScreen.byteSize());
-    } else {
-        DrawRegion(screen, oldScreen, s.scratch.dirty);
-    }
     s.scratch.dirty.clear();
     s.restoreAll = false;
     s.oldData = oldScreen.data();
     s.screenData = screen.data();
+}
+
+void FrameComposer::restore(const Bitmap& oldScreen, Bitmap& screen) {
+    if (needsFullRestore(oldScreen, screen)) {
+        screen.resize(oldScreen.width(), oldScreen.height());
+        if (oldScreen.byteSize() > 0)
+            std::memcpy(screen.data(), oldScreen.data(), oldScreen.byteSize());
+    } else {
+        DrawRegion(screen, oldScreen, state_->scratch.dirty);
+    }
+    remember(oldScreen, screen);
 }
 
 Rect FrameComposer::drawEffect(Bitmap& screen, const Bitmap& picture, int style, int& progress,
@@ -53,6 +65,27 @@ Rect FrameComposer::drawEffect(Bitmap& screen, const Bitmap& picture, int style,
     s.merged.unite(s.scratch.dirty);
     std::swap(s.merged, s.scratch.dirty);
     return changed;
+}
+
+Rect FrameComposer::composeFrame(const Bitmap& oldScreen, Bitmap& screen, const Bitmap& picture,
+                                 int style, int& progress, int step,
+                                 const std::function<void(const Rect&)>& invalidate) {
+    FrameComposerState& s = *state_;
+    const bool full = needsFullRestore(oldScreen, screen);
+    screen.resize(oldScreen.width(), oldScreen.height());
+    PlanFrame(screen, picture, style, progress, step, s.scratch, s.plan);
+    PlannedCoverage(s.plan, screen, picture, s.scratch, s.covered);
+    if (full) {
+        s.stale.setRect(screen.rect());
+        Combine(s.stale, s.covered, RegionOp::Subtract, s.toRestore);
+    } else {
+        Combine(s.scratch.dirty, s.covered, RegionOp::Subtract, s.toRestore);
+    }
+    DrawRegion(screen, oldScreen, s.toRestore);
+    remember(oldScreen, screen);
+    if (screen.width() != picture.width() || screen.height() != picture.height())
+        s.restoreAll = true;
+    return DrawFrame(screen, picture, s.plan, invalidate, s.scratch);
 }
 
 }  // namespace vexil

@@ -7,6 +7,9 @@
 //     Rect changed = composer.drawEffect(screen, picture, style, progress, step, inv);
 //     ...OnAfterNewFrame...
 //
+// or, with no hook between the two steps, composer.composeFrame(...), which skips
+// restoring the pixels the frame covers anyway.
+//
 // restore() copies only the pixels the previous drawEffect() wrote, so a frame costs
 // about the area that changed rather than a full-frame copy. That is only correct while
 // nobody else writes to the screen or the old screen between frames: call
@@ -28,7 +31,7 @@ namespace vexil {
 class FrameComposerState;
 
 class FrameComposer {
-public:
+  public:
     FrameComposer();
     ~FrameComposer();
     FrameComposer(const FrameComposer&) = delete;
@@ -50,7 +53,17 @@ public:
     Rect drawEffect(Bitmap& screen, const Bitmap& picture, int style, int& progress, int step,
                     const std::function<void(const Rect&)>& invalidate = {});
 
-private:
+    // restore() and drawEffect() in one, for callers with nothing to run between them:
+    // pixels the frame is about to overwrite are not restored first, so a frame costs
+    // about what it draws plus what it uncovers since the previous frame.
+    Rect composeFrame(const Bitmap& oldScreen, Bitmap& screen, const Bitmap& picture, int style,
+                      int& progress, int step,
+                      const std::function<void(const Rect&)>& invalidate = {});
+
+  private:
+    bool needsFullRestore(const Bitmap& oldScreen, const Bitmap& screen) const;
+    void remember(const Bitmap& oldScreen, const Bitmap& screen);
+
     std::unique_ptr<FrameComposerState> state_;
 };
 

@@ -11,7 +11,7 @@ namespace vexil {
 // Appends bands top to bottom to a region, merging touching spans and coalescing a band
 // into the one above it when they meet and hold the same spans.
 class RegionWriter {
-public:
+  public:
     explicit RegionWriter(Region& out) : r_(out) {
         r_.bands_.clear();
         r_.spans_.clear();
@@ -53,7 +53,7 @@ public:
 
     void finish() { r_.recomputeExtents(); }
 
-private:
+  private:
     Region& r_;
     uint32_t first_ = 0;
 };
@@ -88,10 +88,14 @@ struct BandView {
 
 bool opResult(RegionOp op, bool a, bool b) {
     switch (op) {
-    case RegionOp::Union: return a || b;
-    case RegionOp::Intersect: return a && b;
-    case RegionOp::Xor: return a != b;
-    case RegionOp::Subtract: return a && !b;
+        case RegionOp::Union:
+            return a || b;
+        case RegionOp::Intersect:
+            return a && b;
+        case RegionOp::Xor:
+            return a != b;
+        case RegionOp::Subtract:
+            return a && !b;
     }
     return false;
 }
@@ -121,7 +125,9 @@ void combineSpans(const Span* a, size_t na, const Span* b, size_t nb, RegionOp o
     }
 }
 
-bool overlaps(const Rect& a, const Rect& b) { return !Intersect(a, b).isEmpty(); }
+bool overlaps(const Rect& a, const Rect& b) {
+    return !Intersect(a, b).isEmpty();
+}
 
 bool containsRect(const Rect& outer, const Rect& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
@@ -131,27 +137,28 @@ bool containsRect(const Rect& outer, const Rect& inner) {
 // The trivial cases of Combine; true when `out` was written.
 bool combineQuick(const Region& a, const Region& b, RegionOp op, Region& out) {
     switch (op) {
-    case RegionOp::Intersect:
-        if (!overlaps(a.bounds(), b.bounds())) return out.clear(), true;
-        if (a.isRect() && b.isRect()) return out.setRect(Intersect(a.bounds(), b.bounds())), true;
-        if (a.isRect() && containsRect(a.bounds(), b.bounds())) return out = b, true;
-        if (b.isRect() && containsRect(b.bounds(), a.bounds())) return out = a, true;
-        return false;
-    case RegionOp::Union:
-        if (a.isEmpty()) return out = b, true;
-        if (b.isEmpty()) return out = a, true;
-        if (a.isRect() && containsRect(a.bounds(), b.bounds())) return out = a, true;
-        if (b.isRect() && containsRect(b.bounds(), a.bounds())) return out = b, true;
-        return false;
-    case RegionOp::Xor:
-        if (a.isEmpty()) return out = b, true;
-        if (b.isEmpty()) return out = a, true;
-        return false;
-    case RegionOp::Subtract:
-        if (a.isEmpty()) return out.clear(), true;
-        if (!overlaps(a.bounds(), b.bounds())) return out = a, true;
-        if (b.isRect() && containsRect(b.bounds(), a.bounds())) return out.clear(), true;
-        return false;
+        case RegionOp::Intersect:
+            if (!overlaps(a.bounds(), b.bounds())) return out.clear(), true;
+            if (a.isRect() && b.isRect())
+                return out.setRect(Intersect(a.bounds(), b.bounds())), true;
+            if (a.isRect() && containsRect(a.bounds(), b.bounds())) return out = b, true;
+            if (b.isRect() && containsRect(b.bounds(), a.bounds())) return out = a, true;
+            return false;
+        case RegionOp::Union:
+            if (a.isEmpty()) return out = b, true;
+            if (b.isEmpty()) return out = a, true;
+            if (a.isRect() && containsRect(a.bounds(), b.bounds())) return out = a, true;
+            if (b.isRect() && containsRect(b.bounds(), a.bounds())) return out = b, true;
+            return false;
+        case RegionOp::Xor:
+            if (a.isEmpty()) return out = b, true;
+            if (b.isEmpty()) return out = a, true;
+            return false;
+        case RegionOp::Subtract:
+            if (a.isEmpty()) return out.clear(), true;
+            if (!overlaps(a.bounds(), b.bounds())) return out = a, true;
+            if (b.isRect() && containsRect(b.bounds(), a.bounds())) return out.clear(), true;
+            return false;
     }
     return false;
 }
@@ -336,7 +343,8 @@ Region Region::polygon(const Point* points, size_t count, FillMode mode) {
         edges.push_back({p.y, q.y, double(p.x), double(p.y), double(q.x - p.x) / (q.y - p.y), dir});
     }
     if (edges.empty()) return out;
-    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.yTop < r.yTop; });
+    std::sort(edges.begin(), edges.end(),
+              [](const Edge& l, const Edge& r) { return l.yTop < r.yTop; });
     int yEnd = INT_MIN;
     for (const Edge& e : edges) yEnd = std::max(yEnd, e.yBottom);
 
@@ -359,8 +367,7 @@ Region Region::polygon(const Point* points, size_t count, FillMode mode) {
             winding += dir;
             bool isIn = mode == FillMode::Winding ? winding != 0 : (winding & 1) != 0;
             if (!wasIn && isIn) start = x;
-            if (wasIn && !isIn)
-                w.addSpan(int(std::ceil(start - 0.5)), int(std::ceil(x - 0.5)));
+            if (wasIn && !isIn) w.addSpan(int(std::ceil(start - 0.5)), int(std::ceil(x - 0.5)));
         }
         w.endBand(y, y + 1);
     }
@@ -379,6 +386,38 @@ void RegionBuilder::add(const Region& r) {
     });
 }
 
+// Fills ys_ with the distinct top and bottom edges in order and order_ with the rectangle
+// indices by top edge. Edges usually lie within a picture's rows, so a counting sort over
+// that range replaces the comparison sorts whenever the range is small.
+void RegionBuilder::sortEdges() {
+    const size_t n = rects_.size();
+    int lo = INT_MAX, hi = INT_MIN;
+    for (const Rect& r : rects_) lo = std::min(lo, r.top), hi = std::max(hi, r.bottom);
+    order_.resize(n);
+    ys_.clear();
+    const int64_t range = int64_t(hi) - lo + 1;
+    if (range > int64_t(4 * n + 4096)) {
+        for (const Rect& r : rects_) ys_.push_back(r.top), ys_.push_back(r.bottom);
+        std::sort(ys_.begin(), ys_.end());
+        ys_.erase(std::unique(ys_.begin(), ys_.end()), ys_.end());
+        for (uint32_t k = 0; k < n; ++k) order_[k] = k;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [this](uint32_t a, uint32_t b) { return rects_[a].top < rects_[b].top; });
+        return;
+    }
+    counts_.assign(size_t(range) + 1, 0);
+    edges_.assign(size_t(range), 0);
+    for (const Rect& r : rects_) {
+        ++counts_[size_t(r.top - lo) + 1];
+        edges_[size_t(r.top - lo)] = 1;
+        edges_[size_t(r.bottom - lo)] = 1;
+    }
+    for (size_t y = 1; y < counts_.size(); ++y) counts_[y] += counts_[y - 1];
+    for (uint32_t k = 0; k < n; ++k) order_[counts_[size_t(rects_[k].top - lo)]++] = k;
+    for (size_t y = 0; y < edges_.size(); ++y)
+        if (edges_[y]) ys_.push_back(lo + int(y));
+}
+
 // Sweeps the distinct top and bottom edges; between two of them the set of rectangles
 // is fixed, and their x ranges, kept sorted by left edge, merge into the band's spans.
 void RegionBuilder::build(Region& out) {
@@ -390,14 +429,7 @@ void RegionBuilder::build(Region& out) {
         rects_.clear();
         return;
     }
-    ys_.clear();
-    for (const Rect& r : rects_) ys_.push_back(r.top), ys_.push_back(r.bottom);
-    std::sort(ys_.begin(), ys_.end());
-    ys_.erase(std::unique(ys_.begin(), ys_.end()), ys_.end());
-    order_.resize(rects_.size());
-    for (uint32_t k = 0; k < order_.size(); ++k) order_[k] = k;
-    std::sort(order_.begin(), order_.end(),
-              [this](uint32_t a, uint32_t b) { return rects_[a].top < rects_[b].top; });
+    sortEdges();
 
     auto byLeft = [this](uint32_t a, uint32_t b) { return rects_[a].left < rects_[b].left; };
     active_.clear();
@@ -425,12 +457,20 @@ void DrawRegion(Bitmap& dst, const Bitmap& src, const Region& region) {
     region.forEachBand([&](int y1, int y2, const Span* spans, size_t n) {
         y1 = std::max(y1, clip.top);
         y2 = std::min(y2, clip.bottom);
+        if (y1 >= y2) return;
+        if (n == 1 && spans[0].x1 <= 0 && spans[0].x2 >= dst.width() &&
+            dst.width() == src.width()) {
+            // Full rows: the band is one block of memory.
+            std::memcpy(dst.row(y1), src.row(y1), size_t(y2 - y1) * dst.stride());
+            return;
+        }
         for (int y = y1; y < y2; ++y) {
             uint8_t* d = dst.row(y);
             const uint8_t* s = src.row(y);
             for (size_t k = 0; k < n; ++k) {
                 int x1 = std::max(spans[k].x1, clip.left), x2 = std::min(spans[k].x2, clip.right);
-                if (x1 < x2) std::memcpy(d + size_t(x1) * 3, s + size_t(x1) * 3, size_t(x2 - x1) * 3);
+                if (x1 < x2)
+                    std::memcpy(d + size_t(x1) * 3, s + size_t(x1) * 3, size_t(x2 - x1) * 3);
             }
         }
     });

@@ -41,7 +41,7 @@ enum class RegionOp { Union, Intersect, Xor, Subtract };
 enum class FillMode { Winding, Alternate };
 
 class Region {
-public:
+  public:
     struct Band {
         int y1, y2;
         uint32_t first, count;  // into spans()
@@ -96,7 +96,7 @@ public:
 
     friend bool operator==(const Region& a, const Region& b);
 
-private:
+  private:
     friend class RegionWriter;
     friend void Combine(const Region& a, const Region& b, RegionOp op, Region& out);
     Region& apply(const Region& other, RegionOp op);
@@ -113,7 +113,7 @@ void Combine(const Region& a, const Region& b, RegionOp op, Region& out);
 // Collects rectangles (and regions) and builds their union in one pass. Keep one
 // builder per user to reuse its storage between frames.
 class RegionBuilder {
-public:
+  public:
     void clear() { rects_.clear(); }
     void add(const Rect& r);  // edges normalised; empty rectangles are ignored
     void add(const Region& r);
@@ -128,12 +128,15 @@ public:
         return r;
     }
 
-private:
+  private:
+    void sortEdges();
+
     std::vector<Rect> rects_;
     std::vector<int> ys_;
     std::vector<uint32_t> order_;
     std::vector<uint32_t> active_;
-    std::vector<Span> row_;
+    std::vector<uint32_t> counts_;
+    std::vector<uint8_t> edges_;
 };
 
 // Copies the pixels of `src` inside `region` to the same place in `dst` (both bitmaps

@@ -289,18 +289,26 @@ void TCustomVexilscreen::UpdateDisplay() {
         ~Unlock() { --locks; }
     } unlock{screenLocks_};
 
-    composer_.restore(oldScreen_, screenBitmap_);
-    if (OnBeforeNewFrame) OnBeforeNewFrame(*this, pictureBitmap_, screenBitmap_);
+    auto invalidate = [this](const Rect& r) { InvalidateArea(r); };
     Rect changed;
-    if (style_ == 0 && OnCustomDraw) {
-        OnCustomDraw(*this, pictureBitmap_, screenBitmap_);
-        changed = screenBitmap_.rect();
+    int progress = progress_;
+    if (!OnBeforeNewFrame && !(style_ == 0 && OnCustomDraw)) {
+        // Nothing runs between restore and effect: let the composer skip restoring the
+        // pixels the effect overwrites anyway.
+        changed = composer_.composeFrame(oldScreen_, screenBitmap_, pictureBitmap_, style_,
+                                         progress, step_, invalidate);
     } else {
-        int progress = progress_;
-        changed = composer_.drawEffect(screenBitmap_, pictureBitmap_, style_, progress, step_,
-                                       [this](const Rect& r) { InvalidateArea(r); });
-        progress_ = progress;
+        composer_.restore(oldScreen_, screenBitmap_);
+        if (OnBeforeNewFrame) OnBeforeNewFrame(*this, pictureBitmap_, screenBitmap_);
+        if (style_ == 0 && OnCustomDraw) {
+            OnCustomDraw(*this, pictureBitmap_, screenBitmap_);
+            changed = screenBitmap_.rect();
+        } else {
+            changed = composer_.drawEffect(screenBitmap_, pictureBitmap_, style_, progress,
+                                           step_, invalidate);
+        }
     }
+    progress_ = progress;
     InvalidateArea(changed);
     if (OnAfterNewFrame) OnAfterNewFrame(*this, pictureBitmap_, screenBitmap_);
     if (style_ < kFirstProcedureStyle && !painting_) host_.repaintNow();

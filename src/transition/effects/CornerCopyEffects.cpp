@@ -5,7 +5,9 @@ namespace vexil {
 
 namespace {
 
-Rect whole(const FrameGeometry& g) { return {0, 0, g.W, g.H}; }
+Rect whole(const FrameGeometry& g) {
+    return {0, 0, g.W, g.H};
+}
 
 // The centred rectangle of the extents' size.
 Rect centred(const FrameGeometry& g) {
@@ -46,7 +48,9 @@ void SlideInFromBottomLeft(const FrameGeometry& g, PairList& out) {
     out.add({g.ex - g.W, g.H - g.ey, g.ex, 2 * g.H - g.ey}, whole(g));
 }
 
-void RevealFromTopLeft(const FrameGeometry& g, PairList& out) { out.add({0, 0, g.ex, g.ey}); }
+void RevealFromTopLeft(const FrameGeometry& g, PairList& out) {
+    out.add({0, 0, g.ex, g.ey});
+}
 
 void RevealFromBottomLeft(const FrameGeometry& g, PairList& out) {
     out.add({0, g.H - g.ey, g.ex, g.H});
@@ -84,7 +88,9 @@ void ExpandOutFromCentre(const FrameGeometry& g, PairList& out) {
     out.add(centred(g), whole(g));
 }
 
-void RevealOutFromCentre(const FrameGeometry& g, PairList& out) { out.add(centred(g)); }
+void RevealOutFromCentre(const FrameGeometry& g, PairList& out) {
+    out.add(centred(g));
+}
 
 void RevealInToCentre(const FrameGeometry& g, PairList& out) {
     out.add({0, 0, g.W, g.hy});

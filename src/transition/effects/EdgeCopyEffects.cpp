@@ -7,10 +7,14 @@ namespace vexil {
 
 namespace {
 
-Rect turned(const Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
+Rect turned(const Rect& r) {
+    return {r.top, r.left, r.bottom, r.right};
+}
 
 // A full-height column band.
-Rect cols(const FrameGeometry& g, int left, int right) { return {left, 0, right, g.H}; }
+Rect cols(const FrameGeometry& g, int left, int right) {
+    return {left, 0, right, g.H};
+}
 
 }  // namespace
 
@@ -56,7 +60,9 @@ void SlideInFromLeft(const FrameGeometry& g, PairList& out) {
     out.add(cols(g, g.ex - g.W, g.ex), cols(g, 0, g.W));
 }
 
-void RevealFromLeft(const FrameGeometry& g, PairList& out) { out.add(cols(g, 0, g.ex)); }
+void RevealFromLeft(const FrameGeometry& g, PairList& out) {
+    out.add(cols(g, 0, g.ex));
+}
 
 void RevealFromRight(const FrameGeometry& g, PairList& out) {
     out.add(cols(g, g.W - g.ex, g.W));

@@ -19,6 +19,10 @@
 // whole frame may replace ctx.dirty (initially the whole frame) by the region they
 // wrote, so that the next frame restores only that. Routines keep no state between
 // calls and draw random numbers only from vexil::Random.
+//
+// Rectangle-copy and region routines only compute: they may run before the old screen
+// has been restored (FrameComposer::composeFrame plans a frame first, so as not to
+// restore what it is about to cover), so they must not read or write ctx.screen.
 
 #include <array>
 #include <cstdint>
@@ -56,7 +60,7 @@ struct CopyPair {
 
 // The pairs of one rectangle-copy frame (at most four).
 class PairList {
-public:
+  public:
     static constexpr int kCapacity = 4;
     void clear() { count_ = 0; }
     void add(const Rect& dst, const Rect& src, Mirror m = Mirror::None) {
@@ -69,7 +73,7 @@ public:
     const CopyPair* begin() const { return pairs_.data(); }
     const CopyPair* end() const { return pairs_.data() + count_; }
 
-private:
+  private:
     std::array<CopyPair, kCapacity> pairs_{};
     int count_ = 0;
 };
@@ -107,7 +111,9 @@ struct TEffect {
 extern const std::array<TEffect, kEffectCount> EffectTable;
 
 // The entry of effect number n (1..150).
-inline const TEffect& EffectByNumber(int n) { return EffectTable[size_t(n - 1)]; }
+inline const TEffect& EffectByNumber(int n) {
+    return EffectTable[size_t(n - 1)];
+}
 
 using InvalidateFn = std::function<void(const Rect&)>;
 
@@ -117,5 +123,27 @@ using InvalidateFn = std::function<void(const Rect&)>;
 // `progress` to 100. Styles outside 0..150 draw the whole picture.
 Rect EffectFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, int step,
                  const InvalidateFn& invalidate, EffectScratch& scratch);
+
+// EffectFrame in two halves, so that a caller can learn which pixels a frame will cover
+// before anything is drawn (and not restore the old screen there first).
+struct FramePlan {
+    enum class Action : uint8_t { Nothing, Whole, Pairs, Region, Draw };
+    Action action = Action::Nothing;
+    const TEffect* effect = nullptr;
+    FrameGeometry g;
+    PairList pairs;
+};
+
+// Decides what the frame does; runs the routine of rectangle-copy and region effects
+// (a region lands in scratch.region). Sets `progress` to 100 for style 0.
+void PlanFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, int step,
+               EffectScratch& scratch, FramePlan& plan);
+// The pixels the planned frame overwrites whatever the screen holds; empty for effects
+// that draw by themselves.
+void PlannedCoverage(const FramePlan& plan, const Bitmap& screen, const Bitmap& picture,
+                     EffectScratch& scratch, Region& out);
+// Draws the planned frame, returns the changed rectangle and leaves scratch.dirty.
+Rect DrawFrame(Bitmap& screen, const Bitmap& picture, const FramePlan& plan,
+               const InvalidateFn& invalidate, EffectScratch& scratch);
 
 }  // namespace vexil

@@ -38,88 +38,144 @@ void copyPair(Bitmap& screen, const Bitmap& picture, const CopyPair& p) {
         MirrorCopy(screen, p.dst, picture, p.src, p.mirror == Mirror::Horizontal);
 }
 
-// The pixels a pair may write: its destination, widened by a pixel on each side across
-// the mirror axis for mirrored strips.
-Rect writtenBy(const CopyPair& p) {
-    Rect d = Normalized(p.dst);
-    if (p.mirror == Mirror::Horizontal) d.left -= 1, d.right += 1;
-    if (p.mirror == Mirror::Vertical) d.top -= 1, d.bottom += 1;
-    return d;
+Rect pairArea(const Bitmap& screen, const Bitmap& picture, const CopyPair& p) {
+    if (p.mirror == Mirror::None) return CopyPictureArea(screen, p.dst, picture, p.src);
+    return MirrorCopyArea(screen, p.dst, picture, p.src, p.mirror == Mirror::Horizontal);
 }
 
-Rect drawPairs(EffectContext& c, const InvalidateFn& invalidate, EffectScratch& scratch) {
-    const PairList& pairs = c.pairs;
-    if (pairs.size() == 0) {
-        scratch.dirty.clear();
-        return c.rect;
-    }
-    for (int i = 0; i < pairs.size(); ++i) {
-        copyPair(c.screen, c.picture, pairs[i]);
-        if (i + 1 < pairs.size() && invalidate) invalidate(pairs[i].dst);
-    }
+// The pixels the pairs write: exactly the union of their clipped copy areas.
+void pairsArea(const PairList& pairs, const Bitmap& screen, const Bitmap& picture,
+               RegionBuilder& builder, Region& out) {
     if (pairs.size() == 1) {
-        scratch.dirty.setRect(Intersect(writtenBy(pairs[0]), c.rect));
-    } else {
-        for (const CopyPair& p : pairs) scratch.builder.add(Intersect(writtenBy(p), c.rect));
-        scratch.builder.build(scratch.dirty);
+        out.setRect(pairArea(screen, picture, pairs[0]));
+        return;
     }
-    return pairs[pairs.size() - 1].dst;
+    for (const CopyPair& p : pairs) builder.add(pairArea(screen, picture, p));
+    builder.build(out);
 }
 
-Rect drawWhole(Bitmap& screen, const Bitmap& picture, EffectScratch& scratch) {
-    CopyWhole(screen, picture);
-    scratch.dirty.setRect(picture.rect());
-    return picture.rect();
+bool uncoversOnly(const PairList& pairs) {
+    for (const CopyPair& p : pairs)
+        if (p.mirror != Mirror::None || p.dst != p.src) return false;
+    return true;
+}
+
+EffectContext contextFor(const FramePlan& plan, Bitmap& screen, const Bitmap& picture,
+                         EffectScratch& scratch) {
+    return {plan.g,        screen,          picture,       {}, scratch.region, scratch.dirty,
+            scratch.spare, scratch.builder, picture.rect()};
 }
 
 }  // namespace
 
-Rect EffectFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, int step,
-                 const InvalidateFn& invalidate, EffectScratch& scratch) {
-    const Rect whole = picture.rect();
+void PlanFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, int step,
+               EffectScratch& scratch, FramePlan& plan) {
+    using Action = FramePlan::Action;
+    plan.effect = nullptr;
+    plan.pairs.clear();
+    if (style == 0) progress = 100;
     if (picture.empty()) {
-        scratch.dirty.clear();
-        return whole;
-    }
-    if (style == 0) {
-        progress = 100;
-        return drawWhole(screen, picture, scratch);
+        plan.action = Action::Nothing;
+        return;
     }
     const int p = std::clamp(progress, 0, 100);
-    if (style < 0 || style > kEffectCount || p == 100) return drawWhole(screen, picture, scratch);
-    if (p == 0) {
-        scratch.dirty.clear();
-        return whole;
+    if (style < 0 || style > kEffectCount || p == 100) {
+        plan.action = Action::Whole;
+        return;
     }
+    if (p == 0) {
+        plan.action = Action::Nothing;
+        return;
+    }
+    plan.effect = &EffectByNumber(style);
+    plan.g = ComputeFrameGeometry(picture.width(), picture.height(), p, step);
+    EffectContext c = contextFor(plan, screen, picture, scratch);
+    switch (plan.effect->Kind) {
+        case EffectKind::RectCopy:
+            plan.action = Action::Pairs;
+            plan.effect->Proc(c);
+            plan.pairs = c.pairs;
+            return;
+        case EffectKind::Region:
+            plan.action = Action::Region;
+            scratch.region.clear();
+            plan.effect->Proc(c);
+            scratch.region.clipTo(Intersect(picture.rect(), screen.rect()));
+            return;
+        case EffectKind::Pixel:
+        case EffectKind::Procedure:
+            plan.action = Action::Draw;
+            return;
+    }
+}
 
-    const TEffect& effect = EffectByNumber(style);
-    EffectContext c{ComputeFrameGeometry(whole.width(), whole.height(), p, step),
-                    screen,
-                    picture,
-                    {},
-                    scratch.region,
-                    scratch.dirty,
-                    scratch.spare,
-                    scratch.builder,
-                    whole};
-    switch (effect.Kind) {
-    case EffectKind::RectCopy:
-        effect.Proc(c);
-        return drawPairs(c, invalidate, scratch);
-    case EffectKind::Region:
-        scratch.region.clear();
-        effect.Proc(c);
-        scratch.region.clipTo(whole);
-        DrawRegion(screen, picture, scratch.region);
-        std::swap(scratch.dirty, scratch.region);
-        return whole;
-    case EffectKind::Pixel:
-    case EffectKind::Procedure:
-        scratch.dirty.setRect(whole);
-        effect.Proc(c);
-        return whole;
+void PlannedCoverage(const FramePlan& plan, const Bitmap& screen, const Bitmap& picture,
+                     EffectScratch& scratch, Region& out) {
+    switch (plan.action) {
+        case FramePlan::Action::Whole:
+            out.setRect(Intersect(picture.rect(), screen.rect()));
+            return;
+        case FramePlan::Action::Pairs:
+            pairsArea(plan.pairs, screen, picture, scratch.builder, out);
+            return;
+        case FramePlan::Action::Region:
+            out = scratch.region;
+            return;
+        case FramePlan::Action::Nothing:
+        case FramePlan::Action::Draw:
+            out.clear();
+            return;
+    }
+}
+
+Rect DrawFrame(Bitmap& screen, const Bitmap& picture, const FramePlan& plan,
+               const InvalidateFn& invalidate, EffectScratch& scratch) {
+    const Rect whole = picture.rect();
+    switch (plan.action) {
+        case FramePlan::Action::Nothing:
+            scratch.dirty.clear();
+            return whole;
+        case FramePlan::Action::Whole:
+            CopyWhole(screen, picture);
+            scratch.dirty.setRect(Intersect(whole, screen.rect()));
+            return whole;
+        case FramePlan::Action::Pairs: {
+            const PairList& pairs = plan.pairs;
+            if (pairs.size() == 0) {
+                scratch.dirty.clear();
+                return whole;
+            }
+            pairsArea(pairs, screen, picture, scratch.builder, scratch.dirty);
+            if (uncoversOnly(pairs)) {
+                // Same-place copies of the picture give the same pixels in any order and
+                // however often they overlap: copy their union once.
+                DrawRegion(screen, picture, scratch.dirty);
+            } else {
+                for (const CopyPair& p : pairs) copyPair(screen, picture, p);
+            }
+            if (invalidate)
+                for (int i = 0; i + 1 < pairs.size(); ++i) invalidate(pairs[i].dst);
+            return pairs[pairs.size() - 1].dst;
+        }
+        case FramePlan::Action::Region:
+            DrawRegion(screen, picture, scratch.region);
+            scratch.dirty = scratch.region;
+            return whole;
+        case FramePlan::Action::Draw: {
+            EffectContext c = contextFor(plan, screen, picture, scratch);
+            scratch.dirty.setRect(whole);
+            plan.effect->Proc(c);
+            return whole;
+        }
     }
     return whole;
+}
+
+Rect EffectFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, int step,
+                 const InvalidateFn& invalidate, EffectScratch& scratch) {
+    FramePlan plan;
+    PlanFrame(screen, picture, style, progress, step, scratch, plan);
+    return DrawFrame(screen, picture, plan, invalidate, scratch);
 }
 
 }  // namespace vexil

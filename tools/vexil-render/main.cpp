@@ -1,0 +1,105 @@
+// vexil-render: composes one frame of a transition without a window, through the same
+// FrameComposer the display component uses, and writes it to a picture file; or lists
+// the effects; or times the frame against a full-frame memcpy.
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "PictureFiles.h"
+#include "RenderOptions.h"
+#include "platform/Random.h"
+#include "transition/core/FrameComposer.h"
+#include "transition/effects/Effect.h"
+
+using namespace vexil;
+using namespace vexil::render;
+
+namespace {
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vexil-render: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+int failure(const std::string& message) {
+    std::fprintf(stderr, "vexil-render: %s\n", message.c_str());
+    return 1;
+}
+
+bool loadSource(const PictureSource& src, int w, int h, Bitmap& out, std::string& error) {
+    if (src.color) {
+        out.reset(w, h, *src.color);
+        return true;
+    }
+    return ReadPictureFile(src.file, w, h, out, error);
+}
+
+double medianMs(std::vector<double>& samples) {
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
+
+template <class F>
+double timeMs(F&& f) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void printTiming(const RenderOptions& o, const Bitmap& old, const Bitmap& picture) {
+    FrameComposer composer;
+    Bitmap screen, copy(old.width(), old.height());
+    std::vector<double> frame, copies;
+    for (int i = 0; i < o.times; ++i) {
+        frame.push_back(timeMs([&] {
+            int progress = o.progress;
+            composer.composeFrame(old, screen, picture, o.style, progress, o.step);
+        }));
+        copies.push_back(timeMs([&] { std::memcpy(copy.data(), old.data(), old.byteSize()); }));
+    }
+    double f = medianMs(frame), m = medianMs(copies);
+    std::printf("effect %d frame_ms %.4f memcpy_ms %.4f ratio %.3f\n", o.style, f, m,
+                m > 0 ? f / m : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ParseRenderOptions(args, error);
+    if (!parsed) return usageError(error);
+    const RenderOptions& o = *parsed;
+    if (o.list) {
+        for (int n = 1; n <= kEffectCount; ++n) std::printf("%d\t%s\n", n, EffectByNumber(n).Name);
+        return 0;
+    }
+    if (!o.out.empty() && !IsOutputFile(o.out))
+        return usageError("--out must end in .png, .bmp or .ppm");
+
+    QCoreApplication app(argc, argv);  // lets QImage find its format plugins
+    int w = o.width, h = o.height;
+    Bitmap old, picture;
+    if (w == 0) {  // the size of the first file given
+        const PictureSource& sized = o.newPicture.color ? o.oldScreen : o.newPicture;
+        if (!ReadPictureFile(sized.file, 0, 0, sized.color ? old : picture, error))
+            return failure(error);
+        const Bitmap& b = sized.color ? old : picture;
+        w = b.width(), h = b.height();
+    }
+    if (!loadSource(o.oldScreen, w, h, old, error) ||
+        !loadSource(o.newPicture, w, h, picture, error))
+        return failure(error);
+
+    RandomSeed(o.seed);
+    FrameComposer composer;
+    Bitmap screen;
+    int progress = o.progress;
+    composer.composeFrame(old, screen, picture, o.style, progress, o.step);
+    if (!o.out.empty() && !WritePictureFile(o.out, screen, error)) return failure(error);
+    if (o.times > 0) printTiming(o, old, picture);
+    return 0;
+}
