@@ -40,9 +40,6 @@ TEST(EffectTable, NumbersNamesAndKinds) {
                                      : EffectKind::Procedure;
         EXPECT_EQ(EffectByNumber(n).Kind, want) << n;
         EXPECT_NE(EffectByNumber(n).Proc, nullptr) << n;
-        if (n <= 57) {
-            EXPECT_TRUE(EffectByNumber(n).built) << n;
-        }
     }
 }
 

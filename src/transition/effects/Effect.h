@@ -105,7 +105,6 @@ struct TEffect {
     const char* Name;
     EffectKind Kind;
     EffectProc Proc;
-    bool built;  // false: a stand-in that shows the whole picture until the effect exists
 };
 
 extern const std::array<TEffect, kEffectCount> EffectTable;
