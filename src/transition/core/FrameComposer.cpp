@@ -85,7 +85,7 @@ Rect FrameComposer::composeFrame(const Bitmap& oldScreen, Bitmap& screen, const 
     remember(oldScreen, screen);
     if (screen.width() != picture.width() || screen.height() != picture.height())
         s.restoreAll = true;
-    return DrawFrame(screen, picture, s.plan, invalidate, s.scratch);
+    return DrawFrame(screen, picture, s.plan, invalidate, s.scratch, &oldScreen);
 }
 
 }  // namespace vexil

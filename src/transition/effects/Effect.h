@@ -97,6 +97,9 @@ struct EffectContext {
     Region& spare;
     RegionBuilder& builder;
     Rect rect;  // the frame rectangle (0, 0, W, H)
+    // For effects that blend the whole frame: where to read the old screen when `screen`
+    // was not restored first (null: `screen` holds it).
+    const Bitmap* oldScreen = nullptr;
 };
 
 using EffectProc = void (*)(EffectContext&);
@@ -105,6 +108,9 @@ struct TEffect {
     const char* Name;
     EffectKind Kind;
     EffectProc Proc;
+    // A pixel effect that writes every pixel from the old screen and the picture alone:
+    // the frame need not restore the old screen before it runs.
+    bool blendsWholeFrame = false;
 };
 
 extern const std::array<TEffect, kEffectCount> EffectTable;
@@ -126,7 +132,7 @@ Rect EffectFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress
 // EffectFrame in two halves, so that a caller can learn which pixels a frame will cover
 // before anything is drawn (and not restore the old screen there first).
 struct FramePlan {
-    enum class Action : uint8_t { Nothing, Whole, Pairs, Region, Draw };
+    enum class Action : uint8_t { Nothing, Whole, Pairs, Region, Draw, Blend };
     Action action = Action::Nothing;
     const TEffect* effect = nullptr;
     FrameGeometry g;
@@ -142,7 +148,9 @@ void PlanFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, 
 void PlannedCoverage(const FramePlan& plan, const Bitmap& screen, const Bitmap& picture,
                      EffectScratch& scratch, Region& out);
 // Draws the planned frame, returns the changed rectangle and leaves scratch.dirty.
+// `oldScreen`, when given, is read by blending effects instead of `screen`.
 Rect DrawFrame(Bitmap& screen, const Bitmap& picture, const FramePlan& plan,
-               const InvalidateFn& invalidate, EffectScratch& scratch);
+               const InvalidateFn& invalidate, EffectScratch& scratch,
+               const Bitmap* oldScreen = nullptr);
 
 }  // namespace vexil

@@ -104,7 +104,7 @@ void PlanFrame(Bitmap& screen, const Bitmap& picture, int style, int& progress, 
             return;
         case EffectKind::Pixel:
         case EffectKind::Procedure:
-            plan.action = Action::Draw;
+            plan.action = plan.effect->blendsWholeFrame ? Action::Blend : Action::Draw;
             return;
     }
 }
@@ -113,6 +113,7 @@ void PlannedCoverage(const FramePlan& plan, const Bitmap& screen, const Bitmap& 
                      EffectScratch& scratch, Region& out) {
     switch (plan.action) {
         case FramePlan::Action::Whole:
+        case FramePlan::Action::Blend:
             out.setRect(Intersect(picture.rect(), screen.rect()));
             return;
         case FramePlan::Action::Pairs:
@@ -129,7 +130,7 @@ void PlannedCoverage(const FramePlan& plan, const Bitmap& screen, const Bitmap& 
 }
 
 Rect DrawFrame(Bitmap& screen, const Bitmap& picture, const FramePlan& plan,
-               const InvalidateFn& invalidate, EffectScratch& scratch) {
+               const InvalidateFn& invalidate, EffectScratch& scratch, const Bitmap* oldScreen) {
     const Rect whole = picture.rect();
     switch (plan.action) {
         case FramePlan::Action::Nothing:
@@ -161,8 +162,10 @@ Rect DrawFrame(Bitmap& screen, const Bitmap& picture, const FramePlan& plan,
             DrawRegion(screen, picture, scratch.region);
             scratch.dirty = scratch.region;
             return whole;
-        case FramePlan::Action::Draw: {
+        case FramePlan::Action::Draw:
+        case FramePlan::Action::Blend: {
             EffectContext c = contextFor(plan, screen, picture, scratch);
+            if (plan.action == FramePlan::Action::Blend) c.oldScreen = oldScreen;
             scratch.dirty.setRect(whole);
             plan.effect->Proc(c);
             return whole;

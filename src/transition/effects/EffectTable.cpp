@@ -125,7 +125,7 @@ const std::array<TEffect, kEffectCount> EffectTable = {{
     {"Diagonal sweep from top left bottom right clockwise", EffectKind::Region, DiagonalSweepClockwise},  // 115
     {"Starburst clockwise from center", EffectKind::Region, StarburstClockwise},  // 116
     {"Triangular shred to top left", EffectKind::Region, TriangularShred},  // 117
-    {"Fade", EffectKind::Pixel, FadeBlend},  // 118
+    {"Fade", EffectKind::Pixel, FadeBlend, true},  // 118
     {"Pivot from top left", EffectKind::Pixel, Pivot<PivotCorner::TopLeft>},  // 119
     {"Pivot from bottom left", EffectKind::Pixel, Pivot<PivotCorner::BottomLeft>},  // 120
     {"Pivot from top right", EffectKind::Pixel, Pivot<PivotCorner::TopRight>},  // 121

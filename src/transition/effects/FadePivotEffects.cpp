@@ -84,10 +84,10 @@ bool fixedOffsets(const int* a, const int* b, int n, int uHalf, int vHalf, int c
 }
 
 VEXIL_VECTOR_CLONES
-void blendBytes(uint8_t* s, const uint8_t* n, size_t count, int progress) {
+void blendBytes(uint8_t* s, const uint8_t* o, const uint8_t* n, size_t count, int progress) {
     const uint16_t take = uint16_t(progress), keep = uint16_t(100 - progress);
     for (size_t i = 0; i < count; ++i)
-        s[i] = uint8_t(uint16_t(s[i] * keep) / 100 + uint16_t(n[i] * take) / 100);
+        s[i] = uint8_t(uint16_t(o[i] * keep) / 100 + uint16_t(n[i] * take) / 100);
 }
 
 // The same coordinates in 16.16 fixed point, from a table of dx cos and dx sin per
@@ -132,10 +132,12 @@ struct FixedPivot {
 
 }  // namespace
 
-// screen = screen * (100 - P) div 100 + picture * P div 100, per colour byte.
+// screen = old * (100 - P) div 100 + picture * P div 100, per colour byte; the old screen
+// is read from where the frame keeps it, so it need not be restored into the screen first.
 void FadeBlend(EffectContext& c) {
-    blendBytes(c.screen.data(), c.picture.data(),
-               std::min(c.screen.byteSize(), c.picture.byteSize()), c.g.P);
+    const Bitmap& old = c.oldScreen ? *c.oldScreen : c.screen;
+    size_t count = std::min({c.screen.byteSize(), old.byteSize(), c.picture.byteSize()});
+    blendBytes(c.screen.data(), old.data(), c.picture.data(), count, c.g.P);
 }
 
 // The new picture turned about a pivot just outside one corner, by a quarter turn at
