@@ -31,10 +31,10 @@ void QuitOnTerminationSignals(QWidget* mainWindow) {
         char buffer[16];
         while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        if (window)
-            window->close();
-        else
-            QApplication::quit();
+        // Closing runs the window's own clean-up; a window living inside a foreign window
+        // is no top-level window to Qt, so its close alone would not end the loop.
+        if (window) window->close();
+        QApplication::quit();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/Shell.h"
+#include "saver/driver/qt/VexilscreenShow.h"
 #include "saver/window/SaverWindowHelpers.h"
 
 namespace vexil {
@@ -14,19 +15,30 @@ TPreviewForm::TPreviewForm(StartupGlobals& globals) : globals_(globals) {
     PaintSolid(this, 0);
 }
 
+TPreviewForm::~TPreviewForm() {
+    if (show_) show_->Stop();
+}
+
 void TPreviewForm::showPreview() {
     if (globals_.parentWindow == 0 || !EmbedInForeignWindow(this, globals_.parentWindow)) show();
+    FormShow();
+}
+
+void TPreviewForm::FormShow() {
+    if (!show_)
+        show_ = std::make_unique<VexilscreenShow>(this, ShowEnvironmentFrom(globals_),
+                                                  ShowFlags{.PreviewMode = true});
 }
 
 namespace {
 
 // A label that reports clicks.
 class ClickableLabel : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && onClick) onClick();
     }
@@ -68,6 +80,8 @@ bool TOtherPreviewForm::ShowsAttribution(const TSaverSetting& settings) {
     return !settings.resell && !settings.HideOrvaneText;
 }
 
-void TOtherPreviewForm::Label2Click() { ShellOpen(globals_.settings.homepage); }
+void TOtherPreviewForm::Label2Click() {
+    ShellOpen(globals_.settings.homepage);
+}
 
 }  // namespace vexil

@@ -5,27 +5,40 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "app/Startup.h"
 
 class QLabel;
 
 namespace vexil {
 
+class VexilscreenShow;
+
 class TPreviewForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kDesignWidth = 517;
     static constexpr int kDesignHeight = 392;
     explicit TPreviewForm(StartupGlobals& globals);
+    ~TPreviewForm() override;
+    // Shows the window inside the parent window (or on its own), then its content.
     void showPreview();
+    VexilscreenShow* imageShow() { return show_.get(); }
 
-protected:
+  protected:
+    // The live image show, without captions, background picture or music.
+    virtual void FormShow();
+
     StartupGlobals& globals_;
+
+  private:
+    std::unique_ptr<VexilscreenShow> show_;
 };
 
 class TOtherPreviewForm : public TPreviewForm {
     Q_OBJECT
-public:
+  public:
     explicit TOtherPreviewForm(StartupGlobals& globals);
     // The saver's name as the preview shows it: the executable's name without extension.
     static QString SaverName(const StartupGlobals& globals);
@@ -35,7 +48,10 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
 
-private:
+  protected:
+    void FormShow() override {}
+
+  private:
     void Label2Click();
 };
 

@@ -31,14 +31,17 @@ ExitDecision ExitRule(const InputEvent& event, const ExitOptions& o, int mouseAl
             d.tryExit = true;
             d.handled = true;
             break;
-        case InputKind::OtherButtonDown: break;
+        case InputKind::OtherButtonDown:
+            break;
         case InputKind::KeyDown:
             if (o.OnlyEscKeyExit)
                 d.tryExit = event.code == kEscapeKey;
             else
                 d.tryExit = o.ShowCursor || o.KeyboardPress || NoExitEventSet(o);
             break;
-        case InputKind::SystemCommand: d.handled = event.code == kScreenSaveCommand; break;
+        case InputKind::SystemCommand:
+            d.handled = event.code == kScreenSaveCommand;
+            break;
     }
     return d;
 }

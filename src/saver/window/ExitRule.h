@@ -13,8 +13,14 @@ inline constexpr int kMouseAllowance = 6;  // moves ignored per MouseTimer perio
 inline constexpr int kEscapeKey = 27;
 inline constexpr int kScreenSaveCommand = 0xF140;  // the system's "start the saver" command
 
-enum class InputKind { MouseMove, LeftButtonDown, RightButtonDown, OtherButtonDown, KeyDown,
-                       SystemCommand };
+enum class InputKind {
+    MouseMove,
+    LeftButtonDown,
+    RightButtonDown,
+    OtherButtonDown,
+    KeyDown,
+    SystemCommand
+};
 
 struct InputEvent {
     InputKind kind;

@@ -1,32 +1,175 @@
 #include "saver/window/SaverForm.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
+#include "app/Password.h"
+#include "platform/Random.h"
+#include "saver/mirror/MultiScreenForm.h"
 #include "saver/window/SaverWindowHelpers.h"
 
 namespace vexil {
 
-SaverForm::SaverForm(StartupGlobals& globals) : globals_(globals) {
+namespace {
+
+// Escape is virtual key 27; no other Qt key may look like it.
+int virtualKey(int qtKey) {
+    return qtKey == Qt::Key_Escape ? kEscapeKey : (qtKey == kEscapeKey ? -1 : qtKey);
+}
+
+// The exit rule's view of a Qt event; nothing for events the rule does not watch. Only
+// events addressed to native windows count, so that an event forwarded on to a widget
+// is not seen twice.
+std::optional<InputEvent> inputEventOf(QObject* receiver, QEvent* event) {
+    if (!receiver->isWindowType()) return std::nullopt;
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            return InputEvent{InputKind::MouseMove};
+        case QEvent::MouseButtonPress:
+            switch (static_cast<QMouseEvent*>(event)->button()) {
+                case Qt::LeftButton:
+                    return InputEvent{InputKind::LeftButtonDown};
+                case Qt::RightButton:
+                    return InputEvent{InputKind::RightButtonDown};
+                default:
+                    return InputEvent{InputKind::OtherButtonDown};
+            }
+        case QEvent::KeyPress:
+            return InputEvent{InputKind::KeyDown,
+                              virtualKey(static_cast<QKeyEvent*>(event)->key())};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// ApplicationEvents1: every event of the process passes here first.
+class SaverForm::InputFilter : public QObject {
+  public:
+    explicit InputFilter(SaverForm& form) : form_(form) {}
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (auto input = inputEventOf(receiver, event))
+            return form_.ApplicationEvents1Message(*input);
+        return false;
+    }
+
+  private:
+    SaverForm& form_;
+};
+
+SaverForm::SaverForm(StartupGlobals& globals, int mouseTimerMs) : globals_(globals) {
     setWindowTitle("Screensaver");
     PaintSolid(this, 0);
+    RandomizeFromClock();  // FormCreate
+    MouseTimer.setInterval(mouseTimerMs);
+    connect(&MouseTimer, &QTimer::timeout, this, [this] { MouseTimerTimer(); });
+    MouseTimer.start();
+}
+
+SaverForm::~SaverForm() {
+    setInputWatched(false);
+    if (running_) FormClose();
 }
 
 void SaverForm::showSaver() {
-    if (!globals_.settings.ShowCursor && !hosted()) setCursor(Qt::BlankCursor);
-    if (!ShowSaverWindow(this, globals_.hostWindow)) ShowSaverWindow(this, 0);
+    running_ = true;
+    if (hosted()) {
+        if (!EmbedInForeignWindow(this, globals_.hostWindow)) ShowSaverWindow(this, 0);
+    } else {
+        SetSaverRunning(true, false, globals_.parentWindow);
+        setCursorHidden(!globals_.settings.ShowCursor && SaverRunning());
+        placeOnMonitors();
+    }
+    startContent();
+    if (!hosted()) {
+        setInputWatched(true);
+        grabKeyboard();
+    }
 }
 
-void SaverForm::TryExit() { close(); }
-
-void SaverForm::keyPressEvent(QKeyEvent* event) {
-    if (!hosted() && globals_.settings.KeyboardPress) TryExit();
-    event->accept();
+void SaverForm::placeOnMonitors() {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    size_t primary = 0;
+    const SaverPlacement placement = PlaceSaver(MonitorRects(&primary), primary, sameMonitor());
+    setGeometry(placement.window);
+    if (placement.fullScreen)
+        showFullScreen();
+    else
+        show();
+    if (!placement.mirrors.empty()) {
+        SetMirroredWindow(this);
+        CreateMirrorWindows(placement.mirrors);
+    }
+    SetTopmost(this, true);
+    activateWindow();
 }
 
-void SaverForm::mousePressEvent(QMouseEvent* event) {
-    if (!hosted() && globals_.settings.MousePress) TryExit();
-    event->accept();
+void SaverForm::setInputWatched(bool watched) {
+    if (watched && !filter_) {
+        filter_ = std::make_unique<InputFilter>(*this);
+        qApp->installEventFilter(filter_.get());
+    } else if (!watched && filter_) {
+        qApp->removeEventFilter(filter_.get());
+        filter_.reset();
+    }
+}
+
+bool SaverForm::ApplicationEvents1Message(const InputEvent& event) {
+    // Input for the password dialog of a running exit attempt passes untouched.
+    if (!isVisible() || inExit_) return false;
+    ExitDecision d = ExitRule(event, ExitOptionsFrom(globals_.settings), mouseAllowance_);
+    mouseAllowance_ = d.mouseAllowance;
+    if (d.tryExit) TryExit();
+    return d.handled;
+}
+
+void SaverForm::TryExit() {
+    if (hosted()) {
+        close();
+        return;
+    }
+    inExit_ = true;
+    SetTopmost(this, false);  // lets the password dialog come above the window
+    releaseKeyboard();
+    setCursorHidden(false);
+    const bool mayEnd = VerifyPassword(winId(), [](bool show) { ShowCursorCounted(show); });
+    inExit_ = false;
+    if (mayEnd) {
+        close();
+        return;
+    }
+    SetTopmost(this, true);
+    setCursorHidden(!globals_.settings.ShowCursor);
+    grabKeyboard();
+    mouseAllowance_ = kMouseAllowance;
+}
+
+void SaverForm::closeEvent(QCloseEvent* event) {
+    if (running_) FormClose();
+    QWidget::closeEvent(event);
+}
+
+void SaverForm::FormClose() {
+    running_ = false;
+    setInputWatched(false);
+    releaseKeyboard();
+    FreeMirrorWindows();
+    stopContent();
+    if (!hosted()) SetSaverRunning(false, false, globals_.parentWindow);
+    setCursorHidden(false);
+    hide();
+}
+
+void SaverForm::setCursorHidden(bool hidden) {
+    // Every hide is undone exactly once, however often an exit attempt is refused, so the
+    // cursor is back when the window goes (also when the builder opens it again).
+    if (hidden != cursorHidden_) ShowCursorCounted(!hidden);
+    cursorHidden_ = hidden;
 }
 
 }  // namespace vexil

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -16,19 +17,22 @@
 namespace vexil::test {
 
 class DialogDriver {
-public:
+  public:
     // Arms the driver; `fields` maps a QLineEdit's object name to the text to type.
     void answer(std::map<QString, QString> fields, bool accept = true) {
         fields_ = std::move(fields);
         accept_ = accept;
         seen_ = 0;
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
+        last_ = nullptr;
+        if (!timer_.isActive()) {
+            timer_.setInterval(20);
+            QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+            timer_.start();
+        }
     }
     int dialogsSeen() const { return seen_; }
 
-private:
+  private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
@@ -58,7 +62,7 @@ private:
     QTimer timer_;
     std::map<QString, QString> fields_;
     bool accept_ = true;
-    QDialog* last_ = nullptr;
+    QPointer<QDialog> last_;  // answered already; null once it is gone
     int seen_ = 0;
 };
 

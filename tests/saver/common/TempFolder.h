@@ -13,7 +13,7 @@
 namespace vexil::test {
 
 class TempFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = std::filesystem::temp_directory_path() / "vexil-saver-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -37,7 +37,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

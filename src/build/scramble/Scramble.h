@@ -1,0 +1,28 @@
+#pragma once
+// Picture scrambling: a scrambled picture is exactly as long as the picture, each byte
+// mapped by one fixed self-inverse transform, with no header. The same routine scrambles
+// and unscrambles; the build and the created saver share it.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+namespace vexil {
+
+struct ScrambleError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The byte transform; ScrambleByte(ScrambleByte(b)) == b for every byte.
+constexpr uint8_t ScrambleByte(uint8_t byte) {
+    return byte ^ 0xA5;
+}
+void ScrambleBytes(std::span<uint8_t> bytes);
+
+// Reads the whole source, transforms it and replaces the target atomically (it may be the
+// source itself). Throws ScrambleError when the source cannot be read; a failed write
+// leaves the old target as it was and returns false.
+bool ScrambleFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+}  // namespace vexil

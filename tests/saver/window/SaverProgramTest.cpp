@@ -1,0 +1,172 @@
+// The image saver program as a user (or XScreenSaver, or the display settings) runs it:
+// started with its arguments in a folder with its settings file, looked at through the X
+// server, ended by a key or a signal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/TempFolder.h"
+
+// Last: Xlib's macros would clash with the test framework's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace vexil {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kPictureRgb = 0x2060C0;  // the picture: one colour
+
+class SaverProgramTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr) << "needs an X server";
+        std::filesystem::create_symlink(IMAGE_SAVER, dir() / "CreatedImageSaver.scr");
+        ASSERT_EQ(std::system(("convert -size 64x48 xc:'#2060C0' " + file("blue.jpg")).c_str()), 0);
+        writeFile(file("CreatedImageSaver.002"),
+                  "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\n[Pictures]\n" +
+                      file("blue.jpg") + "=1\n");
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (window_) XDestroyWindow(display_, window_);
+        if (display_) XCloseDisplay(display_);
+        TempFolderTest::TearDown();
+    }
+
+    void start(std::vector<std::string> args, const char* hostWindow = nullptr) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
+        if (hostWindow) env.push_back(std::string("XSCREENSAVER_WINDOW=") + hostWindow);
+        args.insert(args.begin(), file("CreatedImageSaver.scr"));
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        for (auto& e : env) envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    }
+    // The exit status, or -1 while the program still runs after `timeout`.
+    int waitForExit(std::chrono::milliseconds timeout) {
+        for (auto end = std::chrono::steady_clock::now() + timeout;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+        }
+        return -1;
+    }
+    // A plain window of the test's own, as XScreenSaver or the display settings make.
+    Window makeWindow(int width, int height) {
+        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, width, height, 0,
+                                      0, 0);
+        XMapWindow(display_, window_);
+        XSync(display_, False);
+        return window_;
+    }
+    unsigned long pixel(Window window, int x, int y) {
+        XImage* image = XGetImage(display_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return ~0ul;
+        unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return value;
+    }
+    static bool nearPicture(unsigned long rgb) {
+        auto channel = [](unsigned long v, int shift) { return int((v >> shift) & 0xFF); };
+        for (int shift : {0, 8, 16})
+            if (std::abs(channel(rgb, shift) - channel(kPictureRgb, shift)) > 20) return false;
+        return true;
+    }
+    bool waitForPicture(Window window, int x, int y) {
+        return waitFor([&] { return nearPicture(pixel(window, x, y)); });
+    }
+    // The size of the window's first child.
+    std::pair<int, int> childSize(Window window) {
+        Window rootReturn, parentReturn, *children = nullptr;
+        unsigned count = 0;
+        std::pair<int, int> size{0, 0};
+        if (XQueryTree(display_, window, &rootReturn, &parentReturn, &children, &count) && count) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display_, children[0], &attributes))
+                size = {attributes.width, attributes.height};
+        }
+        if (children) XFree(children);
+        return size;
+    }
+    template <typename F>
+    bool waitFor(F&& done) {
+        for (int i = 0; i < 250; ++i, std::this_thread::sleep_for(20ms))
+            if (done()) return true;
+        return false;
+    }
+    Window root() const { return DefaultRootWindow(display_); }
+    std::pair<int, int> rootCentre() const {
+        return {DisplayWidth(display_, 0) / 2, DisplayHeight(display_, 0) / 2};
+    }
+
+    Display* display_ = nullptr;
+    Window window_ = 0;
+    pid_t pid_ = -1;
+};
+
+TEST_F(SaverProgramTest, ShowsThePictureAndAKeyEndsTheProgram) {
+    start({"/s"});
+    auto [x, y] = rootCentre();
+    ASSERT_TRUE(waitForPicture(root(), x, y)) << std::hex << pixel(root(), x, y);
+    ASSERT_EQ(std::system("xdotool key a"), 0);
+    EXPECT_EQ(waitForExit(5s), 0);
+    EXPECT_FALSE(nearPicture(pixel(root(), x, y)));  // the window is gone
+}
+
+TEST_F(SaverProgramTest, SignalsEndTheProgramCleanly) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        start({"/s"});
+        auto [x, y] = rootCentre();
+        ASSERT_TRUE(waitForPicture(root(), x, y));
+        kill(pid_, signal);
+        EXPECT_EQ(waitForExit(5s), 0) << signal;
+    }
+}
+
+TEST_F(SaverProgramTest, PreviewDrawsInsideTheGivenWindow) {
+    Window parent = makeWindow(200, 150);
+    start({"/p", std::to_string(parent)});
+    EXPECT_TRUE(waitForPicture(parent, 100, 75)) << std::hex << pixel(parent, 100, 75);
+    EXPECT_TRUE(waitForPicture(parent, 190, 140));  // covers it all: pictures are padded
+    XResizeWindow(display_, parent, 300, 220);      // and follows its size
+    XSync(display_, False);
+    EXPECT_TRUE(waitFor([&] { return childSize(parent) == std::pair{300, 220}; }));
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+TEST_F(SaverProgramTest, HostedRunDrawsIntoTheDaemonsWindowAndLeavesInputToIt) {
+    Window host = makeWindow(240, 180);
+    const std::string id = std::to_string(host);
+    start({"-root"}, id.c_str());
+    ASSERT_TRUE(waitForPicture(host, 120, 90)) << std::hex << pixel(host, 120, 90);
+    XWarpPointer(display_, 0, host, 0, 0, 0, 0, 120, 90);
+    XSync(display_, False);
+    ASSERT_EQ(std::system("xdotool key a click 1"), 0);
+    EXPECT_EQ(waitForExit(1s), -1);  // the daemon, not the saver, decides
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+}  // namespace
+}  // namespace vexil
