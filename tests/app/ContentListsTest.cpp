@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "TestFolder.h"
+#include "support/TempFolder.h"
 #include "app/ContentLists.h"
 #include "platform/IniFile.h"
 
 namespace vexil {
 namespace {
 
-using test::TestFolder;
+using test::TempFolder;
 
 struct Lists : ::testing::Test {
-    TestFolder dir;
+    TempFolder dir;
     ItemFolders folders{dir / "install", dir / "program"};
 
     std::vector<std::string> load(ListKind kind, const std::string& section) {

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <thread>
 
-#include "TestFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -15,7 +15,7 @@ namespace vexil {
 namespace {
 
 using namespace std::chrono_literals;
-using test::TestFolder;
+using test::TempFolder;
 
 const std::filesystem::path kPrograms = std::filesystem::path(VEXIL_BINARY_DIR) / "src" / "main";
 
@@ -72,26 +72,42 @@ int stop(pid_t pid) {
 }
 
 struct Entry : ::testing::Test {
-    TestFolder dir;
+    TempFolder dir;
+    std::vector<pid_t> started;
+
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
         setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
         unsetenv("XSCREENSAVER_WINDOW");
     }
+    // No program outlives its test, whatever failed.
+    void TearDown() override {
+        for (pid_t pid : started) {
+            if (waitpid(pid, nullptr, WNOHANG) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+    pid_t launch(const std::filesystem::path& program, const std::vector<std::string>& args) {
+        pid_t pid = start(program, args);
+        if (pid > 0) started.push_back(pid);
+        return pid;
+    }
 };
 
 TEST_F(Entry, SecondImageSaverEndsAtOnceWithoutAWindow) {
-    pid_t first = start(kPrograms / "CreatedImageSaver.scr", {"/s"});
+    pid_t first = launch(kPrograms / "CreatedImageSaver.scr", {"/s"});
     ASSERT_TRUE(waitForWindow(first));
-    pid_t second = start(kPrograms / "CreatedImageSaver.scr", {"/S"});
+    pid_t second = launch(kPrograms / "CreatedImageSaver.scr", {"/S"});
     EXPECT_EQ(waitExit(second, 5s), 0);
     EXPECT_EQ(visibleWindows(first), 1);
     EXPECT_EQ(stop(first), 0);  // SIGTERM ends the saver cleanly
 }
 
 TEST_F(Entry, VideoSaversMayRunTwice) {
-    pid_t first = start(kPrograms / "CreatedVideoSaver.scr", {"/s"});
-    pid_t second = start(kPrograms / "CreatedVideoSaver.scr", {"/s"});
+    pid_t first = launch(kPrograms / "CreatedVideoSaver.scr", {"/s"});
+    pid_t second = launch(kPrograms / "CreatedVideoSaver.scr", {"/s"});
     EXPECT_TRUE(waitForWindow(first));
     EXPECT_TRUE(waitForWindow(second));
     EXPECT_EQ(stop(first), 0);
@@ -99,14 +115,18 @@ TEST_F(Entry, VideoSaversMayRunTwice) {
 }
 
 TEST_F(Entry, PasswordArgumentWithoutWindowOpensTheBuilder) {
-    pid_t builder = start(kPrograms / "vexilpro", {"/a"});
+    pid_t builder = launch(kPrograms / "vexilpro", {"/a"});
     EXPECT_TRUE(waitForWindow(builder));
     EXPECT_EQ(stop(builder), 0);
 }
 
 TEST_F(Entry, PasswordChangeEndsWithoutAWindow) {
+    // A copy away from the password plugin that is built beside the programs: without
+    // it the change has nothing to show and the program ends at once.
+    auto alone = dir / "vexilpro";
+    std::filesystem::copy_file(kPrograms / "vexilpro", alone);
     for (const char* window : {"abc", "1234"}) {
-        pid_t change = start(kPrograms / "vexilpro", {"/a", window});
+        pid_t change = launch(alone, {"/a", window});
         EXPECT_EQ(waitExit(change, 5s), 0) << window;
     }
 }
@@ -116,9 +136,9 @@ TEST_F(Entry, RenamedBuilderCopyRunsTheSaverOfItsName) {
     // copy, started as a saver, keeps a second (image) saver out.
     auto copy = dir / "Flash Saver(Orvane).scr";
     std::filesystem::copy_file(kPrograms / "vexilpro", copy);
-    pid_t flash = start(copy, {"/s"});
+    pid_t flash = launch(copy, {"/s"});
     ASSERT_TRUE(waitForWindow(flash));
-    pid_t image = start(kPrograms / "CreatedImageSaver.scr", {"/s"});
+    pid_t image = launch(kPrograms / "CreatedImageSaver.scr", {"/s"});
     EXPECT_EQ(waitExit(image, 5s), 0);
     EXPECT_EQ(stop(flash), 0);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestFolder.h"
+#include "support/TempFolder.h"
 #include "app/Startup.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
@@ -8,10 +8,10 @@
 namespace vexil {
 namespace {
 
-using test::TestFolder;
+using test::TempFolder;
 
 TEST(Paths, BuilderUsesItsFixedSettingsName) {
-    TestFolder dir;
+    TempFolder dir;
     StartupGlobals g;
     InitializePaths(g, dir / "bin" / "vexilpro");
     EXPECT_EQ(g.settingsName, "VexilPro");
@@ -24,7 +24,7 @@ TEST(Paths, BuilderUsesItsFixedSettingsName) {
 }
 
 TEST(Paths, CreatedSaverReadsItsOwnSettingsAndRegistryFolder) {
-    TestFolder dir;
+    TempFolder dir;
     StartupGlobals g;
     g.createdSaverRole = true;
     Registry::createKey(RegistryRoot::CurrentUser, "Software\\Quendrel\\VexilPro")
@@ -46,7 +46,7 @@ TEST(Paths, CreatedSaverReadsItsOwnSettingsAndRegistryFolder) {
 }
 
 TEST(Paths, StartUpLoadsSettingsListsAndShuffles) {
-    TestFolder dir;
+    TempFolder dir;
     for (int i = 0; i < 12; ++i) dir.write("pics/p" + std::to_string(10 + i) + ".jpg", "x");
     dir.write("bin/VexilPro.002", "[Set]\nImageSequence=2\nImageInterval=8\n[Pictures]\n" +
                                       (dir / "pics").string() + "/=1\n[Music]\n/no/such.mp3=1\n");

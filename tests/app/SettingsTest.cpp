@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "TestFolder.h"
+#include "support/TempFolder.h"
 #include "app/SaverSetting.h"
 #include "platform/IniFile.h"
 
@@ -10,10 +10,10 @@ namespace vexil {
 namespace {
 
 using test::ReadFile;
-using test::TestFolder;
+using test::TempFolder;
 
 TEST(Settings, EmptyFileGivesEveryDefault) {
-    TestFolder dir;
+    TempFolder dir;
     IniFile ini(dir / "none.002");
     TSaverSetting s;
     s.ImageInterval = 99;  // overwritten by the load
@@ -39,7 +39,7 @@ TEST(Settings, EmptyFileGivesEveryDefault) {
 }
 
 TEST(Settings, ValuesAreReadAsStoredOrDefaulted) {
-    TestFolder dir;
+    TempFolder dir;
     auto file = dir.write("s.002",
                           "[SET]\r\nimageinterval=12abc\r\nEffectSpeed2=fast\r\nPlayMusic=7\r\n"
                           "LoopMusic=no\r\nImageSequence=9\r\nBack_Image_Filename=background/sky.jpg\r\n"
@@ -78,7 +78,7 @@ TEST(Settings, ParseEffectList) {
 }
 
 TEST(Settings, SaveWritesKeysInOrderAndRoundTrips) {
-    TestFolder dir;
+    TempFolder dir;
     auto file = dir / "round.002";
     TSaverSetting s;
     s.ImageInterval = 42;
@@ -130,7 +130,7 @@ TEST(Settings, SaveWritesKeysInOrderAndRoundTrips) {
 }
 
 TEST(Settings, LongTextsStayOutOfTheFile) {
-    TestFolder dir;
+    TempFolder dir;
     auto file = dir / "long.002";
     TSaverSetting s;
     s.Build_ReadmeText = std::string(2500, 'r');
@@ -146,7 +146,7 @@ TEST(Settings, LongTextsStayOutOfTheFile) {
 }
 
 TEST(Settings, LicenceFileFillsAnEmptyLicenceText) {
-    TestFolder dir;
+    TempFolder dir;
     dir.write("install/licensetext.txt", "line one\r\nline two");
     IniFile ini(dir / "s.002");
     TSaverSetting s;
@@ -156,7 +156,7 @@ TEST(Settings, LicenceFileFillsAnEmptyLicenceText) {
 }
 
 TEST(Settings, SaveFailureReportsAndKeepsTheOldFile) {
-    TestFolder dir;
+    TempFolder dir;
     auto folder = dir / "settings-is-a-folder.002";
     std::filesystem::create_directories(folder);
     IniFile ini(folder);

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "TempRoot.h"
+#include "support/TempFolder.h"
 
 // Last: Xlib defines macros (None, Status) that clash with names in the headers above.
 #include <X11/Xlib.h>

@@ -8,15 +8,15 @@
 
 #include <optional>
 
-#include "TempRoot.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
 
-using test::TempRootTest;
+using test::TempFolderTest;
 namespace fs = std::filesystem;
 
-class IniFileTest : public TempRootTest {
+class IniFileTest : public TempFolderTest {
   protected:
     fs::path ini() const { return dir() / "settings.002"; }
     std::vector<std::string> folderEntries() const {

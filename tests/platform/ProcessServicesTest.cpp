@@ -11,7 +11,7 @@
 #include <optional>
 #include <thread>
 
-#include "TempRoot.h"
+#include "support/TempFolder.h"
 #include "platform/Folders.h"
 #include "platform/Library.h"
 #include "platform/NamedMutex.h"
@@ -21,7 +21,7 @@ namespace vexil {
 namespace {
 
 using test::EnvGuard;
-using test::TempRootTest;
+using test::TempFolderTest;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -38,7 +38,7 @@ mode_t modeOf(const fs::path& path) {
     return st.st_mode & 07777;
 }
 
-using FoldersTest = TempRootTest;
+using FoldersTest = TempFolderTest;
 
 TEST_F(FoldersTest, EverythingLivesUnderVexilRoot) {
     EXPECT_EQ(Folders::root(), dir());
@@ -81,7 +81,7 @@ TEST(FoldersExecutable, IsTheRunningProgram) {
     EXPECT_TRUE(fs::is_regular_file(exe));
 }
 
-using NamedMutexTest = TempRootTest;
+using NamedMutexTest = TempFolderTest;
 
 TEST_F(NamedMutexTest, HeldUntilDestroyedAndSeenByOtherProcesses) {
     bool existed = true;
@@ -147,7 +147,7 @@ TEST_F(NamedMutexTest, NamesStayInsideTheRuntimeFolderAndFailuresAreNotConflicts
     EXPECT_FALSE(existed);
 }
 
-using LibraryTest = TempRootTest;
+using LibraryTest = TempFolderTest;
 
 TEST_F(LibraryTest, LoadsAndLooksUpSymbols) {
     auto lib = Library::load(TEST_PLUGIN);
@@ -164,11 +164,11 @@ TEST_F(LibraryTest, LoadsAndLooksUpSymbols) {
     EXPECT_FALSE(Library::load("libm.so.6"));  // a bare name is a file here, not a search
 }
 
-class ShellTest : public TempRootTest {
+class ShellTest : public TempFolderTest {
   protected:
     // A stand-in xdg-open that records its arguments, one per line.
     void SetUp() override {
-        TempRootTest::SetUp();
+        TempFolderTest::SetUp();
         fs::create_directory(dir() / "bin");
         writeFile(dir() / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
         fs::permissions(dir() / "bin" / "xdg-open", fs::perms::owner_all);
@@ -176,7 +176,7 @@ class ShellTest : public TempRootTest {
     }
     void TearDown() override {
         path_.reset();
-        TempRootTest::TearDown();
+        TempFolderTest::TearDown();
     }
     std::string recordedArguments() {
         fs::path args = dir() / "bin" / "xdg-open.args";

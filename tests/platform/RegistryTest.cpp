@@ -4,18 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "TempRoot.h"
+#include "support/TempFolder.h"
 #include "platform/Folders.h"
 
 namespace vexil {
 namespace {
 
 using test::inChild;
-using test::TempRootTest;
+using test::TempFolderTest;
 constexpr auto HKCU = RegistryRoot::CurrentUser;
 constexpr auto HKLM = RegistryRoot::LocalMachine;
 
-using RegistryTest = TempRootTest;
+using RegistryTest = TempFolderTest;
 
 TEST_F(RegistryTest, ValuesRoundTripWithTheirTypes) {
     auto key = Registry::createKey(HKCU, "Software\\Quendrel\\My Saver");

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "build/scramble/Scramble.h"
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 

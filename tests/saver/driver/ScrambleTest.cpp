@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {

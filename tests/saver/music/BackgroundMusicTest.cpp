@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "../common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "saver/music/BackgroundMusic.h"
 
 namespace vexil {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "../common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "saver/music/BackgroundMusic.h"
 #include "saver/music/PumpedEventLoop.h"
 #include "saver/music/RealMusicPlayers.h"

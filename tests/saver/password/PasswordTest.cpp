@@ -3,7 +3,7 @@
 #include "PasswordStore.h"
 #include "app/Password.h"
 #include "common/DialogDriver.h"
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "common/TempFolder.h"
+#include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xlib.h>
