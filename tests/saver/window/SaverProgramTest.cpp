@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -131,6 +132,43 @@ TEST_F(SaverProgramTest, ShowsThePictureAndAKeyEndsTheProgram) {
     ASSERT_EQ(std::system("xdotool key a"), 0);
     EXPECT_EQ(waitForExit(5s), 0);
     EXPECT_FALSE(nearPicture(pixel(root(), x, y)));  // the window is gone
+}
+
+// The files the program has open, by name.
+std::vector<std::string> openFileNames(pid_t pid) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator(
+             "/proc/" + std::to_string(pid) + "/fd", ec)) {
+        auto target = std::filesystem::read_symlink(fd.path(), ec);
+        if (!ec) names.push_back(target.filename().string());
+    }
+    return names;
+}
+
+bool hasOpen(pid_t pid, const std::string& name) {
+    auto names = openFileNames(pid);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST_F(SaverProgramTest, PlaysItsMusicListWhileItRunsAndStopsOnExit) {
+    for (const char* name : {"one.wav", "two.wav"}) {
+        std::string make = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=1 " +
+                           file(name);
+        ASSERT_EQ(std::system(make.c_str()), 0);
+    }
+    writeFile(file("CreatedImageSaver.002"),
+              "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\nPlayMusic=1\n"
+              "RandomMusic=0\nLoopMusic=0\n[Pictures]\n" + file("blue.jpg") + "=1\n[Music]\n" +
+                  file("one.wav") + "=1\n" + file("two.wav") + "=1\n");
+    start({"/s"});
+    auto [x, y] = rootCentre();
+    ASSERT_TRUE(waitForPicture(root(), x, y));
+    // The player keeps the track it plays open: the first, then the second after it.
+    EXPECT_TRUE(waitFor([&] { return hasOpen(pid_, "one.wav"); }));
+    EXPECT_TRUE(waitFor([&] { return hasOpen(pid_, "two.wav"); }));
+    ASSERT_EQ(std::system("xdotool key a"), 0);
+    EXPECT_EQ(waitForExit(5s), 0);
 }
 
 TEST_F(SaverProgramTest, SignalsEndTheProgramCleanly) {
