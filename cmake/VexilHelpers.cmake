@@ -9,20 +9,11 @@ function(vexil_add_subfolders)
   endforeach()
 endfunction()
 
-# vexil_test_suite(NAME <target> LABEL <subsystem> SOURCES ... LIBS ...)
-# One GoogleTest executable; its tests are registered with CTest under the label.
+# vexil_test_suite(NAME <target> LABEL <subsystem> [SERIAL] [TIMEOUT s] SOURCES ... LIBS ...)
+# One GoogleTest executable; its tests are registered with CTest under the label. SERIAL
+# suites run alone (they start programs that take the whole screen and the keyboard).
 function(vexil_test_suite)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  # While several people edit one tree, a suite whose sources are not all written yet is
-  # left out instead of stopping everyone's configure (never in CI).
-  if(VEXIL_SKIP_INCOMPLETE_SUITES)
-    foreach(source ${T_SOURCES})
-      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-        message(WARNING "${T_NAME}: ${source} missing, suite left out")
-        return()
-      endif()
-    endforeach()
-  endif()
+  cmake_parse_arguments(T "SERIAL" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -31,6 +22,10 @@ function(vexil_test_suite)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  set(serial FALSE)
+  if(T_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-                       DISCOVERY_TIMEOUT 60)
+                       RUN_SERIAL ${serial} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -117,17 +117,7 @@ void InitializePaths(StartupGlobals& g, const fs::path& executablePath) {
 
     g.executablePath = executablePath;
     g.programFolder = executablePath.parent_path();
-    if (!g.createdSaverRole) {
-        g.settingsName = "VexilPro";
-    } else {
-        std::string name = executablePath.filename().string();
-        if (name.find('~') != std::string::npos) {
-            std::string display = ShellDisplayName(executablePath);
-            if (!display.empty()) name = display;
-        }
-        size_t dot = name.rfind('.');
-        g.settingsName = dot == std::string::npos ? name : name.substr(0, dot);
-    }
+    g.settingsName = g.createdSaverRole ? SaverNameOf(executablePath) : "VexilPro";
     g.settingsFileName = g.programFolder / (g.settingsName + ".002");
 
     auto registered = registeredInstallFolder(g.settingsName);
@@ -166,6 +156,16 @@ void StartUp(StartupGlobals& g, const fs::path& executablePath) {
     if (s.FlashSequence == kIntelligentRandom) ShuffleList(s.Flash);
     if (s.VideoSequence == kIntelligentRandom) ShuffleList(s.Video);
     if (s.WebSequence == kIntelligentRandom) ShuffleList(s.Web);
+}
+
+std::string SaverNameOf(const fs::path& executablePath) {
+    std::string name = executablePath.filename().string();
+    if (name.find('~') != std::string::npos) {  // started by a short name: ask for the long one
+        std::string display = ShellDisplayName(executablePath);
+        if (!display.empty()) name = display;
+    }
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 bool NeedsSingleInstance(const StartupGlobals& g) {

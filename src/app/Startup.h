@@ -72,6 +72,9 @@ void ParseCommandLine(StartupGlobals& g, const std::string& executablePath,
 // Decimal (or 0x hexadecimal) window id; 0 when it is not a number.
 uint64_t ReadParentWindow(const std::string& text);
 
+// The saver's name as the user chose it: the executable's long file name without extension.
+std::string SaverNameOf(const std::filesystem::path& executablePath);
+
 void InitializePaths(StartupGlobals& g, const std::filesystem::path& executablePath);
 // The load sequence: seed the generator, paths, settings, the five lists, the shuffles.
 void StartUp(StartupGlobals& g, const std::filesystem::path& executablePath);

@@ -70,6 +70,7 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
     // Writes a file (creating its folders) and returns its path.
     std::filesystem::path write(const std::string& relative, const std::string& content) const {
         WriteFile(path_ / relative, content);

@@ -52,18 +52,6 @@ bool FakeHost::pumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
-TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vexil-component-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 Bitmap Gradient(int width, int height) {
     Bitmap b(width, height);
     for (int y = 0; y < height; ++y) {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "transition/core/Caption.h"
 #include "transition/core/Vexilscreen.h"
 #include "transition/core/VexilscreenHost.h"
@@ -71,15 +72,7 @@ class FakeCaptions : public CaptionRenderer {
 };
 
 // A scratch folder removed at the end of the test.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempDir = test::TempFolder;
 
 // A picture with some texture, so that decoders and crops can be checked by position.
 Bitmap Gradient(int width, int height);

@@ -70,10 +70,7 @@ TOtherPreviewForm::TOtherPreviewForm(StartupGlobals& globals) : TPreviewForm(glo
 }
 
 QString TOtherPreviewForm::SaverName(const StartupGlobals& globals) {
-    std::string name = ShellDisplayName(globals.executablePath);
-    size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) name.erase(dot);
-    return QString::fromStdString(name);
+    return QString::fromStdString(SaverNameOf(globals.executablePath));
 }
 
 bool TOtherPreviewForm::ShowsAttribution(const TSaverSetting& settings) {
