@@ -39,8 +39,15 @@ uint64_t ReadParentWindow(const std::string& text) {
 
 namespace {
 
-bool isXScreenSaverOption(const std::string& arg, std::string_view name) {
-    return arg == std::string("-") + std::string(name) || arg == std::string("--") + std::string(name);
+// "-name" or "--name".
+bool isXScreenSaverOption(std::string_view arg, std::string_view name) {
+    if (arg.starts_with("--"))
+        arg.remove_prefix(2);
+    else if (arg.starts_with("-"))
+        arg.remove_prefix(1);
+    else
+        return false;
+    return arg == name;
 }
 
 }  // namespace
@@ -100,7 +107,8 @@ namespace {
 // The installation folder recorded in the registry for a settings name ("" when the value
 // is missing), or nothing when the key does not exist.
 std::optional<std::string> registeredInstallFolder(const std::string& settingsName) {
-    auto key = Registry::openKey(RegistryRoot::CurrentUser, "\\Software\\Quendrel\\" + settingsName);
+    auto key =
+        Registry::openKey(RegistryRoot::CurrentUser, "\\Software\\Quendrel\\" + settingsName);
     if (!key) return std::nullopt;
     return key->readString("").value_or("");
 }
