@@ -20,8 +20,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 struct Line {
     std::string text;  // as in the file, without the line end
-    std::string key;   // trimmed key name; empty for blanks, comments and unknown lines
-    bool hasValue = false;
+    std::string key;   // trimmed key name; empty for blanks, comments and lines without "="
 };
 
 struct Part {
@@ -51,13 +50,14 @@ struct Logical {
     std::unordered_map<std::string, Key> keys;  // by lower-case name
 };
 
+// A key line has "=": a line without one is kept as it is but is no key, as the
+// private-profile reader skips it when it lists or reads keys.
 Line parseLine(std::string text) {
     Line line;
     std::string_view t = Trim(text);
-    if (!t.empty() && t[0] != ';' && t[0] != '#') {
-        size_t eq = t.find('=');
+    size_t eq = t.find('=');
+    if (!t.empty() && t[0] != ';' && t[0] != '#' && eq != std::string_view::npos) {
         line.key = std::string(Trim(t.substr(0, eq)));
-        line.hasValue = eq != std::string_view::npos;
     }
     line.text = std::move(text);
     return line;
@@ -73,8 +73,14 @@ std::optional<std::string> headerName(std::string_view text) {
     return std::string(Trim(t.substr(1, close - 1)));
 }
 
+// The value as the private-profile reader gives it: trimmed, and without one pair of
+// matching single or double quotes around it.
 std::string_view valueOf(const Line& line) {
-    return Trim(std::string_view(line.text).substr(line.text.find('=') + 1));
+    std::string_view value = Trim(std::string_view(line.text).substr(line.text.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
 }
 
 std::string withoutLineBreaks(std::string_view text) {
@@ -95,20 +101,38 @@ bool writableKey(std::string_view key) {
            key.find('=') == std::string_view::npos;
 }
 
-// Windows reading of an integer: blanks, an optional sign, the leading decimal digits.
-std::optional<int32_t> leadingInteger(std::string_view text) {
+// An integer as the settings were always read: the whole value is a decimal number with
+// an optional sign, or a hexadecimal number written "0x..." (at most 32 bits, wrapping into
+// the signed range as colours are stored). Anything else, or a decimal number beyond the
+// int32 range, is no integer.
+std::optional<int32_t> wholeInteger(std::string_view text) {
     text = Trim(text);
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::string_view digits = text.substr(2);
+        if (digits.size() > 8) return std::nullopt;
+        uint32_t value = 0;
+        for (char c : digits) {
+            int digit = (c >= '0' && c <= '9')   ? c - '0'
+                        : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                        : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                 : -1;
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + uint32_t(digit);
+        }
+        return int32_t(value);
+    }
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (i >= text.size()) return std::nullopt;
     int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
         value = value * 10 + (text[i] - '0');
-        if (value > int64_t(INT32_MAX) + 1) value = int64_t(INT32_MAX) + 1;  // saturate
+        if (value > int64_t(INT32_MAX) + 1) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value > INT32_MAX) value = INT32_MAX;
+    if (value > INT32_MAX) return std::nullopt;
     return int32_t(value);
 }
 
@@ -158,7 +182,7 @@ void IniFile::Data::parse(std::string text) {
         }
         Part& part = parts.back();
         LineIt line =
-            part.lines.insert(part.lines.end(), part.preamble ? Line{std::move(lineText), "", false}
+            part.lines.insert(part.lines.end(), part.preamble ? Line{std::move(lineText), ""}
                                                               : parseLine(std::move(lineText)));
         if (current) indexLine(*current, std::prev(parts.end()), line);
     }
@@ -166,7 +190,8 @@ void IniFile::Data::parse(std::string text) {
 
 void IniFile::Data::indexLine(Logical& logical, PartIt part, LineIt line) {
     if (line->key.empty()) return;
-    auto [it, added] = logical.keys.try_emplace(foldName(line->key), part, line);
+    // Built first: clang 14 cannot construct an aggregate from try_emplace's arguments.
+    auto [it, added] = logical.keys.try_emplace(foldName(line->key), Logical::Key{part, line});
     ++it->second.count;
 }
 
@@ -218,7 +243,7 @@ LineIt IniFile::Data::insertKey(Logical& logical, std::string text, std::string 
     std::list<Line>& lines = part->lines;
     auto pos = lines.end();
     while (pos != lines.begin() && std::prev(pos)->key.empty()) --pos;
-    LineIt line = lines.insert(pos, Line{std::move(text), std::move(key), true});
+    LineIt line = lines.insert(pos, Line{std::move(text), std::move(key)});
     indexLine(logical, part, line);
     return line;
 }
@@ -236,7 +261,7 @@ void IniFile::reload() {
 
 std::optional<std::string> IniFile::readRaw(std::string_view section, std::string_view key) const {
     const Line* line = data_->findLine(section, key);
-    if (!line || !line->hasValue) return std::nullopt;
+    if (!line) return std::nullopt;
     return std::string(valueOf(*line));
 }
 
@@ -248,8 +273,8 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
 int32_t IniFile::readInteger(std::string_view section, std::string_view key,
                              int32_t defaultValue) const {
     const Line* line = data_->findLine(section, key);
-    if (!line || !line->hasValue) return defaultValue;
-    return leadingInteger(valueOf(*line)).value_or(defaultValue);
+    if (!line) return defaultValue;
+    return wholeInteger(valueOf(*line)).value_or(defaultValue);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
@@ -296,9 +321,8 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     }
     Line& line = *found->second.first;
     std::string text = line.key + "=" + withoutLineBreaks(value);
-    if (line.hasValue && text == line.text) return;
+    if (text == line.text) return;
     line.text = std::move(text);
-    line.hasValue = true;
     modified_ = true;
 }
 

@@ -5,10 +5,12 @@
 //  - Section and key names compare case-insensitively (ASCII); the first occurrence wins
 //    for reads, and later duplicate sections are merged into the first for enumeration.
 //  - File order is kept for sections and keys; `sectionKeys` returns keys in file order.
-//  - A non-blank line inside a section without "=" is a key with no value: it is listed
-//    by `sectionKeys` and reads as absent (callers then use their default).
-//  - Keys and values are trimmed of surrounding blanks; lines starting with ';' or '#'
-//    are comments. Lines the parser does not understand are kept as they are.
+//  - A line inside a section without "=" is no key: it is neither listed nor read, and
+//    is kept in the file as it is.
+//  - Keys and values are trimmed of surrounding blanks; a value enclosed in a matching
+//    pair of double or single quotes reads without them ("val" and 'val' read val).
+//    Lines starting with ';' or '#' are comments. Lines the parser does not understand
+//    are kept as they are. Writes store values as given, without adding quotes.
 //  - Writes change the in-memory copy only: a written key is updated in place (every
 //    other line untouched), a new key goes after the section's last key, a new section
 //    at the end of the file. `flush` writes the whole file atomically (temporary file in
@@ -35,7 +37,7 @@
 namespace vexil {
 
 class IniFile {
-public:
+  public:
     explicit IniFile(std::filesystem::path path);
     ~IniFile();
     IniFile(const IniFile&) = delete;
@@ -46,19 +48,19 @@ public:
     // Reads the file again, dropping unflushed changes.
     void reload();
 
-    // The value text, or nothing when the section, the key or its "=" is missing.
+    // The value text, or nothing when the section or the key is missing.
     std::optional<std::string> readRaw(std::string_view section, std::string_view key) const;
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
-    // Windows reading of integers: optional blanks and sign, then the leading decimal
-    // digits ("12abc" is 12); no digits at all gives the default. Saturates at the int32 range.
-    int32_t readInteger(std::string_view section, std::string_view key,
-                        int32_t defaultValue) const;
-    // Any non-zero integer is true; a value without a leading number gives the default.
+    // The value as an integer when it is wholly one: decimal with an optional sign (within
+    // the int32 range) or hexadecimal "0x..." (up to 32 bits, wrapping to negative values).
+    // Anything else ("12abc", "", "1.5") gives the default.
+    int32_t readInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
+    // Any non-zero integer is true; a value that is no integer gives the default.
     bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
     bool sectionExists(std::string_view section) const;
-    // True for any key line, with or without "=" (as the key is listed by sectionKeys).
+    // True when the key is there (as listed by sectionKeys), whatever its value.
     bool valueExists(std::string_view section, std::string_view key) const;
     // Key names of a section in file order (duplicate keys listed once, first spelling).
     std::vector<std::string> sectionKeys(std::string_view section) const;
@@ -78,7 +80,7 @@ public:
     bool flush();
     bool modified() const { return modified_; }
 
-private:
+  private:
     struct Data;
     std::filesystem::path path_;
     std::unique_ptr<Data> data_;

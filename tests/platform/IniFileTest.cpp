@@ -28,7 +28,7 @@ class IniFileTest : public TempFolderTest {
     }
 };
 
-// Duplicate sections and keys, odd spacing, comments and a key without "=".
+// Duplicate sections and keys, odd spacing, comments and a line without "=".
 constexpr const char* kMixed =
     "; leading comment\n"
     "stray=before any section\n"
@@ -70,14 +70,39 @@ TEST_F(IniFileTest, ReadsLikeThePrivateProfileFunctions) {
         EXPECT_EQ(f.readRaw(c.section, c.key), c.value) << c.section << "/" << c.key;
 
     EXPECT_EQ(f.readString("Set", "NoEquals", "dflt"), "dflt");
-    EXPECT_TRUE(f.valueExists("Set", "noequals"));
+    EXPECT_FALSE(f.valueExists("Set", "noequals"));
     EXPECT_FALSE(f.valueExists("Set", "nothing"));
     EXPECT_TRUE(f.sectionExists("OTHER"));
     EXPECT_EQ(f.sections(), (std::vector<std::string>{"Set", "Other"}));
     EXPECT_EQ(f.sectionKeys("SET"),
-              (std::vector<std::string>{"ImageSize", "Spaced Key", "NoEquals", "Empty", "Late"}));
+              (std::vector<std::string>{"ImageSize", "Spaced Key", "Empty", "Late"}));
     EXPECT_TRUE(f.sectionKeys("Missing").empty());
     EXPECT_FALSE(f.modified());
+}
+
+TEST_F(IniFileTest, OnePairOfMatchingQuotesIsDroppedWhenReading) {
+    writeFile(ini(),
+              "[q]\n"
+              "name2=\"val2\"\n"
+              "single=  ' in quotes '  \n"
+              "odd=\"half\n"
+              "mixed=\"both'\n"
+              "lone=\"\n"
+              "empty=\"\"\n"
+              "nested=\"'x'\"\n"
+              "inner=a \"b\" c\n");
+    IniFile f(ini());
+    const std::pair<const char*, const char*> cases[] = {
+        {"name2", "val2"}, {"single", " in quotes "},
+        {"odd", "\"half"}, {"mixed", "\"both'"},
+        {"lone", "\""},    {"empty", ""},
+        {"nested", "'x'"}, {"inner", "a \"b\" c"},
+    };
+    for (const auto& [key, value] : cases) EXPECT_EQ(f.readString("q", key, "dflt"), value) << key;
+    // Writing stores the value as given; the file keeps it byte for byte.
+    f.writeString("q", "written", "\"w\"");
+    ASSERT_TRUE(f.flush());
+    EXPECT_NE(readFile(ini()).find("written=\"w\"\n"), std::string::npos);
 }
 
 TEST_F(IniFileTest, IntegersAndBooleansReadTheWindowsWay) {
@@ -89,20 +114,30 @@ TEST_F(IniFileTest, IntegersAndBooleansReadTheWindowsWay) {
         {"12", 12, true},
         {"  -12", -12, true},
         {"+7", 7, true},
-        {"12abc", 12, true},
+        {"\"42\"", 42, true},  // quotes go before the number is read
         {"0", 0, false},
         {"000", 0, false},
         {"-0", 0, false},
+        {"0x10", 16, true},
+        {"0XfF", 255, true},
+        {"0xFFFFFFFF", -1, true},
+        {"2147483647", 2147483647, true},
+        {"-2147483648", INT32_MIN, true},
+        // Not wholly an integer: the default.
+        {"12abc", 77, true},
         {"abc", 77, true},
         {"", 77, true},
         {"-", 77, true},
         {"- 5", 77, true},
-        {"0x10", 0, false},
-        {"2147483647", 2147483647, true},
-        {"2147483648", 2147483647, true},
-        {"99999999999999999999", 2147483647, true},
-        {"-2147483648", INT32_MIN, true},
-        {"-99999999999999999999", INT32_MIN, true},
+        {"1.5", 77, true},
+        {"1 2", 77, true},
+        {"0x", 77, true},
+        {"0x1G", 77, true},
+        {"-0x10", 77, true},
+        {"0x100000000", 77, true},
+        {"2147483648", 77, true},
+        {"-2147483649", 77, true},
+        {"99999999999999999999", 77, true},
     };
     auto key = [](size_t i) { return std::string("k").append(std::to_string(i)); };
     std::string text = "[n]\n";
@@ -182,6 +217,7 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKeyRemoveEveryDuplicate) {
               "stray=before any section\n"
               "[Set]\n"
               "  Spaced Key  =  spaced value  \n"
+              "NoEquals\n"  // no key: nothing to delete
               "# hash comment=9\n"
               "Empty=\n"
               "[set]\n"
