@@ -1,0 +1,35 @@
+#pragma once
+// What every picture harness checks beyond "no crash": the loaders keep their contract
+// on any input.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "transition/loader/PictureLoader.h"
+
+namespace vexil::fuzz {
+
+inline constexpr Color kFuzzBackground = MakeColor(10, 20, 30);
+
+inline void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "contract broken: %s\n", what);
+    std::abort();
+}
+
+// Loads `path` as the thumbnails do (shrunk into a small box) and checks the result: a
+// loaded picture fits the box, a failed load leaves the target as it was.
+inline void LoadFittedAndCheck(const std::string& path) {
+    constexpr int kBoxWidth = 64, kBoxHeight = 48;
+    Bitmap target(1, 1, kFuzzBackground);
+    if (LoadFittedBitmap(target, path, kBoxWidth, kBoxHeight, kFuzzBackground)) {
+        Require(!target.empty(), "loaded picture is empty");
+        Require(target.width() <= kBoxWidth && target.height() <= kBoxHeight,
+                "fitted picture larger than its box");
+    } else {
+        Require(target.width() == 1 && target.height() == 1, "failed load changed the target");
+    }
+}
+
+}  // namespace vexil::fuzz
