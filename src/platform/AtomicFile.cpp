@@ -1,11 +1,14 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 
 namespace vexil {
 
@@ -54,6 +57,105 @@ void syncFolder(const std::filesystem::path& folder) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
+// Temporary names beside the target: ".<name>.<pid>.<n>.tmp". The pid tells a file left by
+// a process that died mid-write from one that is still being written.
+std::string temporaryName(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    return "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+           std::to_string(counter++) + ".tmp";
+}
+
+// The writer's pid when `name` is a temporary name of `target`'s, else nothing.
+std::optional<pid_t> temporaryNameOwner(std::string_view name,
+                                        const std::filesystem::path& target) {
+    std::string prefix = "." + target.filename().string() + ".";
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return std::nullopt;
+    std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    size_t dot = middle.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    std::string_view pid = middle.substr(0, dot), count = middle.substr(dot + 1);
+    auto digitsOnly = [](std::string_view text) {
+        return !text.empty() && text.size() <= 10 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digitsOnly(pid) || !digitsOnly(count)) return std::nullopt;
+    long long value = std::stoll(std::string(pid));
+    if (value <= 0 || value > INT32_MAX) return std::nullopt;
+    return pid_t(value);
+}
+
+// Removes the temporary files of `target` whose writer no longer runs (killed between
+// naming its file and renaming it, or on a file system without unnamed files).
+void removeStaleTemporaryFiles(const std::filesystem::path& folder,
+                               const std::filesystem::path& target) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        auto owner = temporaryNameOwner(name, target);
+        if (!owner || *owner == ::getpid()) continue;
+        if (::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
+// An existing file keeps its permissions; a new one gets the usual ones (0666 less umask,
+// as the file was created).
+bool keepPermissions(int fd, const std::filesystem::path& target) {
+    struct stat old;
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+enum class Outcome { Written, Failed, Unsupported };
+
+// The content goes into an unnamed file in the target's folder; only when it is complete
+// and synced does it get a name (a fresh one: linkat fails on an existing name) that is
+// then renamed over the target. A writer killed before that leaves nothing behind.
+Outcome writeThroughUnnamedFile(const std::filesystem::path& folder,
+                                const std::filesystem::path& target, std::string_view bytes) {
+    Fd file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (file.get() < 0) return errno == ENOENT ? Outcome::Failed : Outcome::Unsupported;
+    if (!keepPermissions(file.get(), target) || !writeAll(file.get(), bytes) ||
+        ::fsync(file.get()) != 0)
+        return Outcome::Failed;
+
+    const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path temp = folder / temporaryName(target);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) continue;
+            return Outcome::Unsupported;  // no /proc, or linking refused: use a named file
+        }
+        if (!file.close() || ::rename(temp.c_str(), target.c_str()) != 0) {
+            ::unlink(temp.c_str());
+            return Outcome::Failed;
+        }
+        return Outcome::Written;
+    }
+    return Outcome::Failed;
+}
+
+// Where unnamed files are not supported: a named temporary file, created exclusively and
+// never through a symbolic link, then renamed over the target.
+bool writeThroughNamedFile(const std::filesystem::path& folder, const std::filesystem::path& target,
+                           std::string_view bytes) {
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / temporaryName(target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    Fd file(fd);
+    bool ok = keepPermissions(file.get(), target) && writeAll(file.get(), bytes) &&
+              ::fsync(file.get()) == 0;
+    ok = file.close() && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -74,37 +176,16 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
     const std::filesystem::path target = replacedFile(path);
     if (target.filename().empty()) return false;
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = ".";
-        name.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
-        name.append(".").append(std::to_string(counter++)).append(".tmp");
-        temp = folder / name;
-        // Created with 0666 so that the umask gives a new file its usual permissions.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    Fd file(fd);
-
-    struct stat old;
-    bool ok = true;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
-    ok = ok && writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    ok = file.close() && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    removeStaleTemporaryFiles(folder, target);
+    Outcome outcome = writeThroughUnnamedFile(folder, target, bytes);
+    if (outcome == Outcome::Unsupported)
+        outcome = writeThroughNamedFile(folder, target, bytes) ? Outcome::Written : Outcome::Failed;
+    if (outcome != Outcome::Written) return false;
     syncFolder(folder);
     return true;
 }

@@ -12,10 +12,14 @@ namespace vexil {
 // a pipe, a device) or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Replaces the file by `bytes`: a temporary file in the same folder, synced, then renamed
-// over the old one (a symbolic link is followed, so the file it names is replaced). An
-// existing file keeps its permissions. On any failure the old file is left as it was, the
-// temporary file is removed, and the result is false. A missing folder is not created.
+// Replaces the file by `bytes` so that readers see the old or the new content, never a
+// part: the content goes into an unnamed file in the same folder (O_TMPFILE), is synced,
+// then linked under a fresh name and renamed over the old file. Where the file system has
+// no unnamed files, a named temporary file (created exclusively, never through a link) takes
+// its place. A symbolic link is followed, so the file it names is replaced. An existing file
+// keeps its permissions. Temporary files left by writers that died are removed. On any
+// failure the old file is left as it was, no temporary file remains, and the result is
+// false. A missing folder is not created.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace vexil
