@@ -1,6 +1,7 @@
 #pragma once
 // Picture files of vexil-render: any format Qt reads as input (stretched to the frame
-// size); PNG, BMP (24-bit) or binary PPM (P6) as output, chosen by extension.
+// size); PNG, BMP or binary PPM (P6) as output, chosen by extension and written by
+// QImage.
 
 #include <string>
 

@@ -14,8 +14,10 @@ const char* const kUsage =
     "Composes one transition frame: the old screen with effect N (0..150) drawn at\n"
     "progress P (0..100). --size defaults to the size of the --new (else --old) file;\n"
     "files of another size are stretched to it. Defaults: --step 4, --old #000000,\n"
-    "--new #FFFFFF, --seed 0. --time N composes the frame N times and prints the median\n"
-    "frame time against the median memcpy of one frame.\n";
+    "--new #FFFFFF, --seed 0. --time N composes the frame N times, each after the frame\n"
+    "one step earlier as in a running transition, and prints the median frame time\n"
+    "against the median memcpy of one frame (ratio), for the composed frame and for\n"
+    "restore followed by the effect (two_step_ratio).\n";
 
 namespace {
 

@@ -49,20 +49,39 @@ double timeMs(F&& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Times the frame at o.progress the way a running transition meets it: the frame before
+// (one step earlier) was composed into the same screen, so the composer restores only
+// what that frame wrote. Two paths: composeFrame (the component's, when no frame hook
+// runs between restore and effect) and restore() followed by drawEffect(). Each is
+// given as a ratio to a memcpy of the frame timed in the same loop.
 void printTiming(const RenderOptions& o, const Bitmap& old, const Bitmap& picture) {
-    FrameComposer composer;
-    Bitmap screen, copy(old.width(), old.height());
-    std::vector<double> frame, copies;
+    const int before = std::max(0, o.progress - o.step);
+    FrameComposer fused, twoStep;
+    Bitmap fusedScreen, twoStepScreen, copy(old.width(), old.height());
+    std::vector<double> fusedMs, twoStepMs, copyMs;
     for (int i = 0; i < o.times; ++i) {
-        frame.push_back(timeMs([&] {
+        int p = before;
+        fused.composeFrame(old, fusedScreen, picture, o.style, p, o.step);
+        fusedMs.push_back(timeMs([&] {
             int progress = o.progress;
-            composer.composeFrame(old, screen, picture, o.style, progress, o.step);
+            fused.composeFrame(old, fusedScreen, picture, o.style, progress, o.step);
         }));
-        copies.push_back(timeMs([&] { std::memcpy(copy.data(), old.data(), old.byteSize()); }));
+        p = before;
+        twoStep.restore(old, twoStepScreen);
+        twoStep.drawEffect(twoStepScreen, picture, o.style, p, o.step);
+        twoStepMs.push_back(timeMs([&] {
+            int progress = o.progress;
+            twoStep.restore(old, twoStepScreen);
+            twoStep.drawEffect(twoStepScreen, picture, o.style, progress, o.step);
+        }));
+        copyMs.push_back(timeMs([&] { std::memcpy(copy.data(), old.data(), old.byteSize()); }));
     }
-    double f = medianMs(frame), m = medianMs(copies);
-    std::printf("effect %d frame_ms %.4f memcpy_ms %.4f ratio %.3f\n", o.style, f, m,
-                m > 0 ? f / m : 0.0);
+    const double f = medianMs(fusedMs), t = medianMs(twoStepMs), m = medianMs(copyMs);
+    auto ratio = [m](double ms) { return m > 0 ? ms / m : 0.0; };
+    std::printf(
+        "effect %d frame_ms %.4f memcpy_ms %.4f ratio %.3f two_step_ms %.4f "
+        "two_step_ratio %.3f\n",
+        o.style, f, m, ratio(f), t, ratio(t));
 }
 
 }  // namespace
