@@ -27,9 +27,13 @@ bool isFile(const fs::path& p) {
     return fs::exists(p, ec) && !fs::is_directory(p, ec);
 }
 
-std::string lowerKey(std::string_view s) { return ToLowerAscii(s); }
+std::string lowerKey(std::string_view s) {
+    return ToLowerAscii(s);
+}
 
-// The folder's files with the extension (case ignored), sorted ignoring case.
+// The folder's files with the extension (case ignored), sorted ignoring case. Names that
+// differ only in case are different files here; they follow each other in byte order, so
+// the order never depends on how the folder lists them.
 std::vector<std::string> filesWithExtension(const fs::path& folder, std::string_view extension) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -40,7 +44,8 @@ std::vector<std::string> filesWithExtension(const fs::path& folder, std::string_
         if (name.size() > extension.size() && IEndsWith(name, extension)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return lowerKey(a) < lowerKey(b);
+        std::string la = lowerKey(a), lb = lowerKey(b);
+        return la != lb ? la < lb : a < b;
     });
     return names;
 }
@@ -49,11 +54,16 @@ std::vector<std::string> filesWithExtension(const fs::path& folder, std::string_
 
 const char* ListSection(ListKind kind) {
     switch (kind) {
-        case ListKind::Pictures: return "Pictures";
-        case ListKind::Music: return "Music";
-        case ListKind::Flash: return "Flash";
-        case ListKind::Video: return "Video";
-        case ListKind::Web: return "Web";
+        case ListKind::Pictures:
+            return "Pictures";
+        case ListKind::Music:
+            return "Music";
+        case ListKind::Flash:
+            return "Flash";
+        case ListKind::Video:
+            return "Video";
+        case ListKind::Web:
+            return "Web";
     }
     return "";
 }
@@ -121,13 +131,13 @@ void LoadList(const IniFile& ini, ListKind kind, std::vector<std::string>& list,
     }
 }
 
+// File names are compared exactly: "IMG.jpg" and "img.jpg" are two pictures.
 void AddFolderPictures(const fs::path& folder, std::vector<std::string>& list) {
-    std::unordered_set<std::string> present;
-    for (const std::string& entry : list) present.insert(lowerKey(entry));
+    std::unordered_set<std::string> present(list.begin(), list.end());
     for (std::string_view extension : {".jpg", ".gif", ".bmp"}) {
         for (const std::string& name : filesWithExtension(folder, extension)) {
             std::string entry = (folder / name).string();
-            if (present.insert(lowerKey(entry)).second) list.push_back(entry);
+            if (present.insert(entry).second) list.push_back(entry);
         }
     }
 }
@@ -181,8 +191,7 @@ void WriteList(IniFile& ini, ListKind kind, const std::vector<ListItem>& items) 
     for (const ListItem& item : items) present.insert(lowerKey(item.text));
     for (const char* companion : {"RealVideo", "QuickVideo"}) {
         for (const std::string& key : ini.sectionKeys(companion))
-            if (!present.count(lowerKey(ReplaceAll(key, "**", "="))))
-                ini.deleteKey(companion, key);
+            if (!present.count(lowerKey(ReplaceAll(key, "**", "=")))) ini.deleteKey(companion, key);
     }
 }
 

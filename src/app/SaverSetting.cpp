@@ -1,5 +1,6 @@
 #include "app/SaverSetting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -34,67 +35,152 @@ struct Key {
     std::variant<uint8_t TSaverSetting::*, int32_t TSaverSetting::*, uint32_t TSaverSetting::*,
                  std::string TSaverSetting::*>
         field;
-    int maxCode = 0;  // Kind::Code: valid codes are 0..maxCode, others read as the default
+    // Kind::Code: codes 0..maxCode are kept; any other value reads as `otherCode`.
+    int maxCode = 0;
+    uint8_t otherCode = 0;
 };
 
-#define BOOL(sec, f) Key{sec, #f, Kind::Bool, &TSaverSetting::f}
-#define CODE(sec, f, max) Key{sec, #f, Kind::Code, &TSaverSetting::f, max}
-#define INT(sec, f) Key{sec, #f, Kind::Int, &TSaverSetting::f}
-#define COLOR(sec, f) Key{sec, #f, Kind::Color, &TSaverSetting::f}
-#define TEXT(sec, f) Key{sec, #f, Kind::Text, &TSaverSetting::f}
+// An open code keeps whatever its byte holds: its users give every value outside their
+// list a meaning of its own ("ImageSize" 3 leaves a picture as it is, "ImageSequence" 5
+// shows in order). A stored value that does not fit the byte becomes 255, also such a value.
+constexpr int kAnyByte = 255;
+
+#define BOOL(sec, f)                           \
+    Key {                                      \
+        sec, #f, Kind::Bool, &TSaverSetting::f \
+    }
+#define CODE(sec, f)                                               \
+    Key {                                                          \
+        sec, #f, Kind::Code, &TSaverSetting::f, kAnyByte, kAnyByte \
+    }
+#define CODE_UP_TO(sec, f, max)                        \
+    Key {                                              \
+        sec, #f, Kind::Code, &TSaverSetting::f, max, 0 \
+    }
+#define INT(sec, f)                           \
+    Key {                                     \
+        sec, #f, Kind::Int, &TSaverSetting::f \
+    }
+#define COLOR(sec, f)                           \
+    Key {                                       \
+        sec, #f, Kind::Color, &TSaverSetting::f \
+    }
+#define TEXT(sec, f)                           \
+    Key {                                      \
+        sec, #f, Kind::Text, &TSaverSetting::f \
+    }
 
 // Every key the record saves, in the order SaveSettings writes them.
 const Key kSavedKeys[] = {
-    CODE(kSet, ImageSize, 2), CODE(kSet, ImageSequence, 2), CODE(kSet, FlashSequence, 2),
-    CODE(kSet, VideoSequence, 2), CODE(kSet, WebSequence, 2), BOOL(kSet, AllowReverseTransition),
-    BOOL(kSet, ClearOldImage), BOOL(kSet, PlayMusic), BOOL(kSet, RandomMusic),
-    BOOL(kSet, LoopMusic), INT(kSet, ImageInterval), COLOR(kSet, BackgroundColor),
-    INT(kSet, EffectSpeed2), TEXT(kSet, PicturePath), TEXT(kSet, MusicPath),
+    CODE(kSet, ImageSize),
+    CODE(kSet, ImageSequence),
+    CODE(kSet, FlashSequence),
+    CODE(kSet, VideoSequence),
+    CODE(kSet, WebSequence),
+    BOOL(kSet, AllowReverseTransition),
+    BOOL(kSet, ClearOldImage),
+    BOOL(kSet, PlayMusic),
+    BOOL(kSet, RandomMusic),
+    BOOL(kSet, LoopMusic),
+    INT(kSet, ImageInterval),
+    COLOR(kSet, BackgroundColor),
+    INT(kSet, EffectSpeed2),
+    TEXT(kSet, PicturePath),
+    TEXT(kSet, MusicPath),
     // caption
-    CODE(kCaption, Position, 5), BOOL(kCaption, ForceHide), INT(kCaption, X), INT(kCaption, Y),
-    TEXT(kCaption, FontName), INT(kCaption, FontSize), COLOR(kCaption, FontColor),
-    BOOL(kCaption, FontBold), BOOL(kCaption, FontItalic), BOOL(kCaption, FontUnderline),
+    // Any value outside 0..5 turns the caption off.
+    CODE_UP_TO(kCaption, Position, 5),
+    BOOL(kCaption, ForceHide),
+    INT(kCaption, X),
+    INT(kCaption, Y),
+    TEXT(kCaption, FontName),
+    INT(kCaption, FontSize),
+    COLOR(kCaption, FontColor),
+    BOOL(kCaption, FontBold),
+    BOOL(kCaption, FontItalic),
+    BOOL(kCaption, FontUnderline),
     BOOL(kCaption, FontStrikeout),
     // exit and input
-    BOOL(kSet, MouseMove), BOOL(kSet, MousePress), BOOL(kSet, KeyboardPress),
-    BOOL(kSet, ShowCursor), BOOL(kSet, OnlyEscKeyExit),
+    BOOL(kSet, MouseMove),
+    BOOL(kSet, MousePress),
+    BOOL(kSet, KeyboardPress),
+    BOOL(kSet, ShowCursor),
+    BOOL(kSet, OnlyEscKeyExit),
     // Flash, video, web
-    BOOL(kSet, FlashMute), INT(kSet, FlashSize), INT(kSet, FlashQuality), COLOR(kSet, FlashColor),
-    INT(kSet, FlashStopTime), INT(kSet, FlashDownloadTime), BOOL(kSet, FlashPreview),
-    BOOL(kSet, VideoMute), INT(kSet, VideoSize), INT(kSet, VideoDownloadTime),
-    BOOL(kSet, VideoShowStatus), BOOL(kSet, VideoPreview), BOOL(kSet, WebImage),
-    BOOL(kSet, WebSound), BOOL(kSet, WebVideo), BOOL(kSet, WebScript), BOOL(kSet, WebActiveX),
-    BOOL(kSet, WebOffline), BOOL(kSet, WebHideScrollBar), BOOL(kSet, WebFlatBorder),
-    BOOL(kSet, WebStopPopup), INT(kSet, WebInterval), INT(kSet, WebMaxInterval),
+    BOOL(kSet, FlashMute),
+    INT(kSet, FlashSize),
+    INT(kSet, FlashQuality),
+    COLOR(kSet, FlashColor),
+    INT(kSet, FlashStopTime),
+    INT(kSet, FlashDownloadTime),
+    BOOL(kSet, FlashPreview),
+    BOOL(kSet, VideoMute),
+    INT(kSet, VideoSize),
+    INT(kSet, VideoDownloadTime),
+    BOOL(kSet, VideoShowStatus),
+    BOOL(kSet, VideoPreview),
+    BOOL(kSet, WebImage),
+    BOOL(kSet, WebSound),
+    BOOL(kSet, WebVideo),
+    BOOL(kSet, WebScript),
+    BOOL(kSet, WebActiveX),
+    BOOL(kSet, WebOffline),
+    BOOL(kSet, WebHideScrollBar),
+    BOOL(kSet, WebFlatBorder),
+    BOOL(kSet, WebStopPopup),
+    INT(kSet, WebInterval),
+    INT(kSet, WebMaxInterval),
     BOOL(kSet, WebShowStatus),
     // build page
-    BOOL(kSet, RandomPosition), TEXT(kSet, ScrName), TEXT(kSet, BuildName),
-    TEXT(kSet, BuildAuthor), TEXT(kSet, BuildWebsite), TEXT(kSet, BuildEmail),
-    TEXT(kSet, IconFile), BOOL(kSet, ImageEncrypt), BOOL(kSet, HideOrvaneText),
-    BOOL(kSet, Build_NotCreateIcons), BOOL(kSet, Build_DisableSetupPrompt),
+    BOOL(kSet, RandomPosition),
+    TEXT(kSet, ScrName),
+    TEXT(kSet, BuildName),
+    TEXT(kSet, BuildAuthor),
+    TEXT(kSet, BuildWebsite),
+    TEXT(kSet, BuildEmail),
+    TEXT(kSet, IconFile),
+    BOOL(kSet, ImageEncrypt),
+    BOOL(kSet, HideOrvaneText),
+    BOOL(kSet, Build_NotCreateIcons),
+    BOOL(kSet, Build_DisableSetupPrompt),
     BOOL(kSet, NoUserSetting),
     // distribution
-    BOOL(kSet, Build_UseBanner), BOOL(kSet, Build_HideTitle), TEXT(kSet, Build_BannerTips),
-    TEXT(kSet, Build_BannerURL), TEXT(kSet, Build_BannerImage), BOOL(kSet, Build_UseStaticPreview),
-    TEXT(kSet, Build_StaticImage), BOOL(kSet, Build_ShowInstallLicense),
-    TEXT(kSet, Build_LicenseText), TEXT(kSet, Build_ReadmeText),
+    BOOL(kSet, Build_UseBanner),
+    BOOL(kSet, Build_HideTitle),
+    TEXT(kSet, Build_BannerTips),
+    TEXT(kSet, Build_BannerURL),
+    TEXT(kSet, Build_BannerImage),
+    BOOL(kSet, Build_UseStaticPreview),
+    TEXT(kSet, Build_StaticImage),
+    BOOL(kSet, Build_ShowInstallLicense),
+    TEXT(kSet, Build_LicenseText),
+    TEXT(kSet, Build_ReadmeText),
     // background
-    BOOL(kSet, Back_Mode_UseColor), BOOL(kSet, Back_Image_UseTiled),
-    TEXT(kSet, Back_Image_Filename), TEXT(kSet, Back_Image_Path),
+    BOOL(kSet, Back_Mode_UseColor),
+    BOOL(kSet, Back_Image_UseTiled),
+    TEXT(kSet, Back_Image_Filename),
+    TEXT(kSet, Back_Image_Path),
     // the rest
-    BOOL(kSet, MediaPlayerMp3), BOOL(kSet, TransparentMode), COLOR(kSet, TransparentModeColor),
-    BOOL(kSet, ShowSplash), TEXT(kSet, SplashImage), BOOL(kSet, ImageSameMonitor),
-    BOOL(kSet, FlashSameMonitor), BOOL(kSet, VideoSameMonitor), BOOL(kSet, WebSameMonitor),
+    BOOL(kSet, MediaPlayerMp3),
+    BOOL(kSet, TransparentMode),
+    COLOR(kSet, TransparentModeColor),
+    BOOL(kSet, ShowSplash),
+    TEXT(kSet, SplashImage),
+    BOOL(kSet, ImageSameMonitor),
+    BOOL(kSet, FlashSameMonitor),
+    BOOL(kSet, VideoSameMonitor),
+    BOOL(kSet, WebSameMonitor),
 };
 
 // Keys that are read but never written by SaveSettings (other writers own them).
 const Key kReadOnlyKeys[] = {
-    TEXT(kSet, Author), TEXT(kSet, Website), TEXT(kSet, ScrEmail), BOOL(kSet, resell),
-    TEXT(kSet, title), TEXT(kSet, homepage), TEXT(kSet, email),
+    TEXT(kSet, Author), TEXT(kSet, Website),  TEXT(kSet, ScrEmail), BOOL(kSet, resell),
+    TEXT(kSet, title),  TEXT(kSet, homepage), TEXT(kSet, email),
 };
 
 #undef BOOL
 #undef CODE
+#undef CODE_UP_TO
 #undef INT
 #undef COLOR
 #undef TEXT
@@ -110,7 +196,7 @@ void readKey(const Key& k, TSaverSetting& s, const TSaverSetting& defaults, cons
                     s.*member = ini.readBool(k.section, k.name, defaults.*member != 0) ? 1 : 0;
                 } else {
                     int32_t v = ini.readInteger(k.section, k.name, defaults.*member);
-                    s.*member = (v >= 0 && v <= k.maxCode) ? uint8_t(v) : defaults.*member;
+                    s.*member = (v >= 0 && v <= k.maxCode) ? uint8_t(v) : k.otherCode;
                 }
             } else {
                 s.*member = T(ini.readInteger(k.section, k.name, int32_t(defaults.*member)));
@@ -159,6 +245,21 @@ void writeKey(const Key& k, const TSaverSetting& s, IniFile& ini) {
         k.field);
 }
 
+// A stored file name completed with the installation folder. A name with ":" (a drive
+// letter) or a leading "/" is complete already; any other is relative, and its parts are
+// split on both separators so that a name written on Windows (sample\back.jpg) is found.
+std::string completedFileName(const std::string& stored,
+                              const std::filesystem::path& installFolder) {
+    if (stored.find(':') != std::string::npos || stored.starts_with('/')) return stored;
+    std::filesystem::path full = installFolder;
+    for (size_t pos = 0; pos <= stored.size();) {
+        size_t end = std::min(stored.find_first_of("/\\", pos), stored.size());
+        if (end > pos) full /= stored.substr(pos, end - pos);
+        pos = end + 1;
+    }
+    return full.string();
+}
+
 std::string readWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -166,7 +267,8 @@ std::string readWholeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-void LoadSettings(TSaverSetting& s, const IniFile& ini, const std::filesystem::path& installFolder) {
+void LoadSettings(TSaverSetting& s, const IniFile& ini,
+                  const std::filesystem::path& installFolder) {
     const TSaverSetting defaults;
     s.useeffects = ParseEffectList(ini.readString("set", "useeffects", kDefaultEffectList));
     for (const Key& k : kSavedKeys) readKey(k, s, defaults, ini);
@@ -178,11 +280,10 @@ void LoadSettings(TSaverSetting& s, const IniFile& ini, const std::filesystem::p
         if (std::filesystem::is_regular_file(licence, ec))
             s.Build_LicenseText = EncodeLineBreaks(readWholeFile(licence));
     }
-    if (!s.Back_Image_Filename.empty() &&
-        !std::filesystem::path(s.Back_Image_Filename).is_absolute())
-        s.Back_Image_Filename = (installFolder / s.Back_Image_Filename).string();
-    s.Back_Image_Path = ini.readString(kSet, "Back_Image_Path",
-                                       (installFolder / "background").string() + "/");
+    if (!s.Back_Image_Filename.empty())
+        s.Back_Image_Filename = completedFileName(s.Back_Image_Filename, installFolder);
+    s.Back_Image_Path =
+        ini.readString(kSet, "Back_Image_Path", (installFolder / "background").string() + "/");
     if (s.resell) {
         static const char* const kResellNames[4] = {"Image Saver.scr", "Flash Saver.scr",
                                                     "Video Saver.scr", "Web Saver.scr"};
@@ -235,6 +336,8 @@ std::string EncodeLineBreaks(std::string_view text) {
     return out;
 }
 
-std::string DecodeLineBreaks(std::string_view text) { return ReplaceAll(text, "$$", "\r\n"); }
+std::string DecodeLineBreaks(std::string_view text) {
+    return ReplaceAll(text, "$$", "\r\n");
+}
 
 }  // namespace vexil

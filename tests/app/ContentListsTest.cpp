@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "support/TempFolder.h"
 #include "app/ContentLists.h"
 #include "platform/IniFile.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
@@ -29,25 +29,46 @@ TEST_F(Lists, FolderItemsExpandToSortedPicturesJpegFirst) {
     for (auto name : {"c.bmp", "A.bmp", "b.BMP", "z.jpg", "Y.JPG", "note.txt", "x.jpeg"})
         dir.write("pics/" + std::string(name), "x");
     dir.write("pics/sub/inner.jpg", "x");
-    auto list = load(ListKind::Pictures,
-                     "[Pictures]\n" + p("pics") + "/=1\n" + p("pics") + "/=1\n");
+    auto list =
+        load(ListKind::Pictures, "[Pictures]\n" + p("pics") + "/=1\n" + p("pics") + "/=1\n");
     std::vector<std::string> expected = {p("pics/Y.JPG"), p("pics/z.jpg"), p("pics/A.bmp"),
                                          p("pics/b.BMP"), p("pics/c.bmp")};
     EXPECT_EQ(list, expected);  // the second copy of the folder adds nothing
 }
 
+TEST_F(Lists, NamesThatDifferOnlyInCaseAreTwoPicturesInAFixedOrder) {
+    for (auto name : {"img.jpg", "b.jpg", "IMG.jpg", "Img.jpg", "a.JPG"})
+        dir.write("pics/" + std::string(name), "x");
+    std::vector<std::string> expected = {p("pics/a.JPG"), p("pics/b.jpg"), p("pics/IMG.jpg"),
+                                         p("pics/Img.jpg"), p("pics/img.jpg")};
+    std::vector<std::string> list;
+    AddFolderPictures(p("pics") + "/", list);
+    EXPECT_EQ(list, expected);
+    // An entry already listed is not added again; one in another case is another file.
+    list = {p("pics/img.jpg"), p("pics/B.jpg")};
+    AddFolderPictures(p("pics") + "/", list);
+    EXPECT_EQ(list,
+              (std::vector<std::string>{p("pics/img.jpg"), p("pics/B.jpg"), p("pics/a.JPG"),
+                                        p("pics/b.jpg"), p("pics/IMG.jpg"), p("pics/Img.jpg")}));
+}
+
 TEST_F(Lists, TicksResolutionAndRewrites) {
     dir.write("pics/here.jpg", "x");
+    dir.write("pics/nokey.jpg", "x");
     dir.write("install/sample/moved.jpg", "x");
     dir.write("program/beside.jpg", "x");
     dir.write("off/o.jpg", "x");
-    auto list = load(ListKind::Pictures,
-                     "[Pictures]\n" + p("pics/here.jpg") + "=1\n"
-                     "C:\\Users\\me\\moved.jpg=1\n"      // found by name in sample/
-                     "/gone/beside.jpg\n"                // no value: ticked; found beside the program
-                     "/gone/nowhere.jpg=1\n"             // skipped
-                     + p("off") + "/=0\n"                // unticked folder: none of its pictures
-                     + p("pics/here.jpg") + "=0\n");     // duplicates are allowed, but this is unticked
+    auto list =
+        load(ListKind::Pictures,
+             "[Pictures]\n" + p("pics/here.jpg") +
+                 "=1\n"
+                 "C:\\Users\\me\\moved.jpg=1\n"  // found by name in sample/
+                 "/gone/beside.jpg=\n"           // no value: ticked; found beside the program
+                 + p("pics/nokey.jpg") +
+                 "\n"                             // no "=": no key, so no item
+                 "/gone/nowhere.jpg=1\n"          // skipped
+                 + p("off") + "/=0\n"             // unticked folder: none of its pictures
+                 + p("pics/here.jpg") + "=0\n");  // duplicates are allowed, but this is unticked
     std::vector<std::string> expected = {p("pics/here.jpg"), p("install/sample/moved.jpg"),
                                          p("program/beside.jpg")};
     EXPECT_EQ(list, expected);
@@ -60,12 +81,23 @@ TEST_F(Lists, UrlsAndPrefixes) {
     dir.write("fav/b.url", "[InternetShortcut]\nIconFile=x\n");
     auto web = load(ListKind::Web,
                     "[Web]\n(URL) http://example.org/?id**5=1\n"
-                    "(URL) " + p("web/page.html") + "=1\n"
-                    "(URL) " + p("web/missing.html") + "=1\n"
-                    "(File) " + p("web/page.html") + "=1\n"
-                    "(Resource) " + p("web/style.css") + "=1\n"
-                    "(Resource) " + p("web/gone.css") + "=1\n"
-                    "(Favorites) " + p("fav") + "/=1\n");
+                    "(URL) " +
+                        p("web/page.html") +
+                        "=1\n"
+                        "(URL) " +
+                        p("web/missing.html") +
+                        "=1\n"
+                        "(File) " +
+                        p("web/page.html") +
+                        "=1\n"
+                        "(Resource) " +
+                        p("web/style.css") +
+                        "=1\n"
+                        "(Resource) " +
+                        p("web/gone.css") +
+                        "=1\n"
+                        "(Favorites) " +
+                        p("fav") + "/=1\n");
     std::vector<std::string> expected = {"http://example.org/?id=5", p("web/page.html"),
                                          p("web/page.html"), "http://a.example/"};
     EXPECT_EQ(web, expected);

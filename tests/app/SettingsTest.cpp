@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "support/TempFolder.h"
 #include "app/SaverSetting.h"
 #include "platform/IniFile.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
@@ -40,21 +40,22 @@ TEST(Settings, EmptyFileGivesEveryDefault) {
 
 TEST(Settings, ValuesAreReadAsStoredOrDefaulted) {
     TempFolder dir;
-    auto file = dir.write("s.002",
-                          "[SET]\r\nimageinterval=12abc\r\nEffectSpeed2=fast\r\nPlayMusic=7\r\n"
-                          "LoopMusic=no\r\nImageSequence=9\r\nBack_Image_Filename=background/sky.jpg\r\n"
-                          "SplashImage=/abs/splash.jpg\r\nresell=1\r\n"
-                          "[caption]\r\nPosition=9\r\nFontSize=14\r\n"
-                          "[set]\r\nUSEEFFECTS=152,3,x,7,\r\n");
+    auto file =
+        dir.write("s.002",
+                  "[SET]\r\nimageinterval=12abc\r\nEffectSpeed2=fast\r\nPlayMusic=7\r\n"
+                  "LoopMusic=no\r\nImageSequence=9\r\nBack_Image_Filename=background/sky.jpg\r\n"
+                  "SplashImage=/abs/splash.jpg\r\nresell=1\r\n"
+                  "[caption]\r\nPosition=9\r\nFontSize=14\r\n"
+                  "[set]\r\nUSEEFFECTS=152,3,x,7,\r\n");
     IniFile ini(file);
     TSaverSetting s;
     LoadSettings(s, ini, "/inst");
-    EXPECT_EQ(s.ImageInterval, 12);  // leading number
-    EXPECT_EQ(s.EffectSpeed2, 3);    // text → default
-    EXPECT_EQ(s.PlayMusic, 1);       // any non-zero integer is true
-    EXPECT_EQ(s.LoopMusic, 1);       // no number → default
-    EXPECT_EQ(s.ImageSequence, 1);   // unknown code → default
-    EXPECT_EQ(s.Position, 0);        // outside 1..5 → off
+    EXPECT_EQ(s.ImageInterval, 3);  // not wholly a number → default
+    EXPECT_EQ(s.EffectSpeed2, 3);   // text → default
+    EXPECT_EQ(s.PlayMusic, 1);      // any non-zero integer is true
+    EXPECT_EQ(s.LoopMusic, 1);      // no number → default
+    EXPECT_EQ(s.ImageSequence, 9);  // an unknown code is kept: its users treat it as "other"
+    EXPECT_EQ(s.Position, 0);       // outside 1..5 → off
     EXPECT_EQ(s.FontSize, 14);
     EXPECT_EQ(s.Back_Image_Filename, "/inst/background/sky.jpg");
     EXPECT_EQ(s.SplashImage, "/abs/splash.jpg");
@@ -64,10 +65,81 @@ TEST(Settings, ValuesAreReadAsStoredOrDefaulted) {
     EXPECT_EQ(s.saverFileNames[3], "Web Saver.scr");
 }
 
+// Codes outside the listed values keep their own meaning downstream ("ImageSize" 3: the
+// picture as it is; a sequence 5: in order), so they are read as stored, not as defaults.
+TEST(Settings, OpenCodesKeepTheirValueAndPositionTurnsOff) {
+    struct Case {
+        const char* text;
+        int code;      // "ImageSize", "ImageSequence", "WebSequence"
+        int position;  // "Position"
+    } cases[] = {
+        {"0", 0, 0},   {"2", 2, 2},     {"3", 3, 3},     {"5", 5, 5},
+        {"6", 6, 0},   {"255", 255, 0}, {"256", 255, 0}, {"-1", 255, 0},
+        {"0x2", 2, 2}, {"2 ", 2, 2},    {"\"4\"", 4, 4},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        std::string v = c.text;
+        auto file =
+            dir.write("s.002", "[Set]\nImageSize=" + v + "\nImageSequence=" + v +
+                                   "\nWebSequence=" + v + "\n[Caption]\nPosition=" + v + "\n");
+        IniFile ini(file);
+        TSaverSetting s;
+        LoadSettings(s, ini, dir / "install");
+        EXPECT_EQ(s.ImageSize, c.code) << c.text;
+        EXPECT_EQ(s.ImageSequence, c.code) << c.text;
+        EXPECT_EQ(s.WebSequence, c.code) << c.text;
+        EXPECT_EQ(s.Position, c.position) << c.text;
+        // Saved back as read.
+        ASSERT_TRUE(SaveSettings(s, ini));
+        IniFile again(file);
+        EXPECT_EQ(again.readInteger("Set", "ImageSize", -9), c.code) << c.text;
+    }
+    // Unreadable text is the default.
+    TempFolder dir;
+    IniFile ini(dir.write("s.002", "[Set]\nImageSize=big\nImageSequence=3x\n"));
+    TSaverSetting s;
+    LoadSettings(s, ini, dir / "install");
+    EXPECT_EQ(s.ImageSize, 0);
+    EXPECT_EQ(s.ImageSequence, 1);
+}
+
+TEST(Settings, BackgroundFileNameIsCompletedWithTheInstallFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"background/sky.jpg", "/inst/background/sky.jpg"},
+        {"sample\\back.jpg", "/inst/sample/back.jpg"},  // written on Windows
+        {"a\\\\b//c.jpg", "/inst/a/b/c.jpg"},
+        {"back.jpg", "/inst/back.jpg"},
+        {"C:\\pics\\back.jpg", "C:\\pics\\back.jpg"},  // a drive letter: complete already
+        {"/pics/back.jpg", "/pics/back.jpg"},
+        {"", ""},
+    };
+    for (const auto& [stored, expected] : cases) {
+        TempFolder dir;
+        IniFile ini(dir.write("s.002", std::string("[Set]\nBack_Image_Filename=") + stored + "\n"));
+        TSaverSetting s;
+        LoadSettings(s, ini, "/inst");
+        EXPECT_EQ(s.Back_Image_Filename, expected) << stored;
+    }
+    // The completed name is a file that exists.
+    TempFolder dir;
+    dir.write("install/sample/back.jpg", "x");
+    IniFile ini(dir.write("s.002", "[Set]\nBack_Image_Filename=sample\\back.jpg\n"));
+    TSaverSetting s;
+    LoadSettings(s, ini, dir / "install");
+    EXPECT_TRUE(std::filesystem::is_regular_file(s.Back_Image_Filename)) << s.Back_Image_Filename;
+}
+
 TEST(Settings, ParseEffectList) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"12,40,", {12, 40}}, {"", {}},         {"4", {}},          {"5,7", {5}},
-        {"152,3,x,7,", {3, 7}}, {"0,151,", {0, 151}}, {"3,3,3,", {3}}, {" 8 ,-1,,9,", {8, 9}},
+        {"12,40,", {12, 40}},
+        {"", {}},
+        {"4", {}},
+        {"5,7", {5}},
+        {"152,3,x,7,", {3, 7}},
+        {"0,151,", {0, 151}},
+        {"3,3,3,", {3}},
+        {" 8 ,-1,,9,", {8, 9}},
     };
     for (const auto& [text, numbers] : cases) {
         EffectSet expected;
