@@ -9,11 +9,13 @@ function(vexil_add_subfolders)
   endforeach()
 endfunction()
 
-# vexil_test_suite(NAME <target> LABEL <subsystem> [SERIAL] [TIMEOUT s] SOURCES ... LIBS ...)
+# vexil_test_suite(NAME <target> LABEL <subsystem> [SERIAL] [TIMEOUT s] SOURCES ... LIBS ...
+#                  [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable; its tests are registered with CTest under the label. SERIAL
 # suites run alone (they start programs that take the whole screen and the keyboard).
+# ENVIRONMENT is set for each test that CTest runs.
 function(vexil_test_suite)
-  cmake_parse_arguments(T "SERIAL" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -26,6 +28,10 @@ function(vexil_test_suite)
   if(T_SERIAL)
     set(serial TRUE)
   endif()
+  set(environment)
+  if(T_ENVIRONMENT)
+    set(environment ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-                       RUN_SERIAL ${serial} DISCOVERY_TIMEOUT 60)
+                       RUN_SERIAL ${serial} ${environment} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -14,7 +14,7 @@ using ChangeFunction = int (*)(const char* provider, uint64_t window, uint32_t, 
 std::unique_ptr<Library> loadPlugin() {
     for (const auto& candidate : PasswordPluginCandidates())
         if (auto library = Library::load(candidate)) return library;
-    return nullptr;
+    return Library::loadFromSearchPath(kPasswordPlugin);
 }
 
 }  // namespace

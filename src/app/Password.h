@@ -14,6 +14,7 @@ namespace vexil {
 inline constexpr const char* kPasswordPlugin = "libvexilpassword.so";
 
 // Where the plugin is looked for, in order: the system folder, then beside the program.
+// After these the library search path is tried.
 std::vector<std::filesystem::path> PasswordPluginCandidates();
 
 // True when the saver may end. `setCursorVisible`, when given, shows the cursor for the

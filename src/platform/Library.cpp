@@ -19,6 +19,13 @@ std::unique_ptr<Library> Library::load(const std::filesystem::path& path) {
     return std::unique_ptr<Library>(new Library(handle));
 }
 
+std::unique_ptr<Library> Library::loadFromSearchPath(const std::string& fileName) {
+    if (fileName.empty() || fileName.find('/') != std::string::npos) return nullptr;
+    void* handle = ::dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    return std::unique_ptr<Library>(new Library(handle));
+}
+
 void* Library::symbol(const std::string& name) const {
     return ::dlsym(handle_, name.c_str());
 }

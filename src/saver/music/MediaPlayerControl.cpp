@@ -2,8 +2,12 @@
 
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+
+#include "saver/music/MidiFile.h"
+#include "saver/music/MidiPlayer.h"
 
 namespace vexil {
 
@@ -86,10 +90,11 @@ void MediaPlayerControl::setPause(bool pause) {
 void MediaPlayerControl::Open() {
     if (fileName_.empty()) throw MediaPlayerError("no file name");
     Close();
-    pinAudioOutput();
-    setPause(true);
     // An absolute path is always read as a local file, never as a URL or protocol.
     const std::string path = std::filesystem::absolute(fileName_).string();
+    if (StartsLikeMidiFile(path)) return openMidi(path);
+    pinAudioOutput();
+    setPause(true);
     const char* args[] = {"loadfile", path.c_str(), "replace", nullptr};
 
     std::unique_lock lock(mutex_);
@@ -110,7 +115,34 @@ void MediaPlayerControl::Open() {
     throw MediaPlayerError("cannot play " + fileName_);
 }
 
+// The synthesizer (and its sound font) is set up once, for the first MIDI file.
+void MediaPlayerControl::openMidi(const std::string& path) {
+    try {
+        if (!midi_) {
+            auto midi =
+                std::make_unique<MidiPlayer>(loop_, FindMidiSoundFont(MidiSoundFontCandidates()));
+            midi->OnEnd = [this] {
+                if (OnNotify) OnNotify(*this);
+            };
+            midi->setVolume(volume_);
+            midi_ = std::move(midi);
+        }
+        midi_->open(path);
+    } catch (const MidiPlayerError& e) {
+        throw MediaPlayerError(e.what());
+    }
+    midiOpen_ = true;
+}
+
 void MediaPlayerControl::Play() {
+    if (midiOpen_) {
+        try {
+            midi_->play();
+        } catch (const MidiPlayerError& e) {
+            throw MediaPlayerError(e.what());
+        }
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         if (load_ != Load::Loaded) throw MediaPlayerError("nothing open to play");
@@ -135,10 +167,15 @@ void MediaPlayerControl::pinAudioOutput() {
 }
 
 void MediaPlayerControl::Stop() {
+    if (midiOpen_) return midi_->pause();
     setPause(true);
 }
 
 void MediaPlayerControl::Close() {
+    if (midiOpen_) {
+        midi_->close();
+        midiOpen_ = false;
+    }
     {
         std::lock_guard lock(mutex_);
         if (entry_ == 0) return;
@@ -150,6 +187,18 @@ void MediaPlayerControl::Close() {
 }
 
 MediaPlayerControl::TMPModes MediaPlayerControl::Mode() const {
+    if (midiOpen_) {
+        switch (midi_->state()) {
+            case MidiPlayer::State::Playing:
+                return TMPModes::Playing;
+            case MidiPlayer::State::Paused:
+                return TMPModes::Paused;
+            case MidiPlayer::State::Ended:
+                return TMPModes::Stopped;
+            default:
+                return TMPModes::NotReady;
+        }
+    }
     std::lock_guard lock(mutex_);
     switch (load_) {
         case Load::Loaded:
@@ -161,6 +210,25 @@ MediaPlayerControl::TMPModes MediaPlayerControl::Mode() const {
         default:
             return TMPModes::NotReady;
     }
+}
+
+std::chrono::milliseconds MediaPlayerControl::Position() const {
+    if (midiOpen_) return midi_->position();
+    {
+        std::lock_guard lock(mutex_);
+        if (load_ != Load::Loaded && load_ != Load::Ended) return {};
+    }
+    double seconds = 0;
+    if (mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0) return {};
+    return std::chrono::milliseconds(int64_t(std::max(0.0, seconds) * 1000));
+}
+
+void MediaPlayerControl::SetVolume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    if (midi_) midi_->setVolume(volume_);
+    double level = volume_;
+    const int result = mpv_set_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &level);
+    if (result < 0) throw MediaPlayerError(mpv_error_string(result));
 }
 
 void MediaPlayerControl::eventThread() {

@@ -2,15 +2,18 @@
 // MediaPlayerControl: the system media player for music, on libmpv with audio only
 // (no video output, no user config, scripts or network helpers). Sound goes to the
 // default sound server; with none it plays to mpv's null output at real speed, so a
-// track still lasts its length and its end is still reported.
+// track still lasts its length and its end is still reported. MIDI files, which libmpv
+// cannot decode here, go to a MidiPlayer (FluidSynth) that behaves the same way.
 //
-// The calls are those of a media control: Close, SetFileName, Open, Play, Stop, Mode,
-// and OnNotify when a track has played to its end.
+// The calls are those of a media control: Close, SetFileName, Open, Play, Stop (which
+// pauses: Play resumes), Mode, Position, volume, and OnNotify when a track has played
+// to its end.
 //
 // Threading: all calls and OnNotify happen on the main thread. An internal thread waits
 // for libmpv's events and posts the end of a track to the EventLoop; Open waits for
 // libmpv to load (or refuse) the file. Errors are thrown as MediaPlayerError.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -26,6 +29,8 @@ struct mpv_handle;
 struct mpv_event;
 
 namespace vexil {
+
+class MidiPlayer;
 
 class MediaPlayerError : public std::runtime_error {
   public:
@@ -49,6 +54,11 @@ class MediaPlayerControl {
     void Stop();
     void Close();
     TMPModes Mode() const;
+    // Time played of the open file; zero when none is open.
+    std::chrono::milliseconds Position() const;
+    // 0 to 100, for this player's own output only (never the system mixer).
+    void SetVolume(int percent);
+    int Volume() const { return volume_; }
 
     std::function<void(MediaPlayerControl& sender)> OnNotify;
 
@@ -62,6 +72,7 @@ class MediaPlayerControl {
     void eventThread();
     void handleEvent(const mpv_event& event);
     void endOfTrack(int64_t entry);
+    void openMidi(const std::string& path);
 
     EventLoop& loop_;
     mpv_handle* mpv_ = nullptr;
@@ -69,7 +80,10 @@ class MediaPlayerControl {
     std::thread events_;
     std::string audioOutput_;  // the output libmpv opened first
     bool aoPinned_ = false;
-    mutable std::mutex mutex_;  // guards the fields below
+    int volume_ = 100;
+    std::unique_ptr<MidiPlayer> midi_;  // created for the first MIDI file
+    bool midiOpen_ = false;             // the open file is the MIDI player's
+    mutable std::mutex mutex_;          // guards the fields below
     std::condition_variable changed_;
     bool quitting_ = false;
     int64_t entry_ = 0;         // libmpv's playlist entry of the open file; 0 when none

@@ -11,7 +11,8 @@ struct MusicOptions {
     bool LoopMusic = true;
     // Play MP3 files through the media player instead of the MP3 decoder library.
     bool MediaPlayerMp3 = false;
-    // Folder of the MP3 decoder library; empty: beside the program, then the build's.
+    // Folder of the MP3 decoder library; empty: the system folder, beside the program,
+    // then the library search path.
     std::filesystem::path mpegLibraryFolder;
 };
 

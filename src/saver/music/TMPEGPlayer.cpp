@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "mpegdll.h"
+#include "platform/Folders.h"
 #include "platform/Library.h"
 
 namespace vexil {
@@ -61,6 +62,17 @@ std::unique_ptr<Library> loadFrom(const std::filesystem::path& folder) {
     return nullptr;
 }
 
+// As an installed program finds it: the default folders, then the library search path.
+std::unique_ptr<Library> loadFromDefaultPlaces() {
+    for (const auto& folder : DefaultMpegLibraryFolders()) {
+        if (auto library = loadFrom(folder)) return library;
+    }
+    for (const std::string& name : MpegLibraryFileNames()) {
+        if (auto library = Library::loadFromSearchPath(name)) return library;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> MpegLibraryFileNames() {
@@ -68,14 +80,7 @@ std::vector<std::string> MpegLibraryFileNames() {
 }
 
 std::vector<std::filesystem::path> DefaultMpegLibraryFolders() {
-    std::vector<std::filesystem::path> folders;
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) folders.push_back(exe.parent_path());
-#ifdef VEXIL_MPEGDLL_BUILD_DIR
-    folders.emplace_back(VEXIL_MPEGDLL_BUILD_DIR);
-#endif
-    return folders;
+    return {Folders::system(), Folders::executablePath().parent_path()};
 }
 
 TMPEGPlayer::TMPEGPlayer(EventLoop& loop) : loop_(loop) {}
@@ -119,11 +124,8 @@ std::string TMPEGPlayer::ErrorText(int code) {
 
 void TMPEGPlayer::LoadLibrary() {
     if (library_) return;
-    const auto folders = PathToDLL.empty() ? DefaultMpegLibraryFolders() : std::vector{PathToDLL};
-    std::unique_ptr<Library> library;
-    for (const auto& folder : folders) {
-        if ((library = loadFrom(folder))) break;
-    }
+    std::unique_ptr<Library> library =
+        PathToDLL.empty() ? loadFromDefaultPlaces() : loadFrom(PathToDLL);
     if (!library) throw TMPEGError(kErrorCantLoad, ErrorText(kErrorCantLoad));
 
     auto functions = std::make_unique<MpegLibraryFunctions>();

@@ -117,8 +117,9 @@ class TMPEGPlayer {
     int endFlag_ = 0;  // written by the library's playback thread (atomic store)
 };
 
-// Where the library is looked for when PathToDLL is empty: the running program's
-// folder, then the build's tools/mpegdll folder.
+// Where the library is looked for when PathToDLL is empty, as an installed program finds
+// it: the system folder (where a setup puts it), then the running program's folder. After
+// these the library search path is tried.
 std::vector<std::filesystem::path> DefaultMpegLibraryFolders();
 
 // The library's file names, in the order they are tried inside a folder.

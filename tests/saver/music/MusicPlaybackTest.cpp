@@ -1,8 +1,11 @@
-// The music for real: the MP3 decoder library and libmpv playing short clips that
-// ffmpeg makes for each test. With no sound device the players keep real time on their
-// null outputs, so each track lasts its length and the next starts after its end.
-// The gap between a track's end and the next start is printed, not asserted; only a
-// track cut to less than half its length fails.
+// The music for real: the MP3 decoder library, libmpv and FluidSynth playing short clips
+// that ffmpeg (or the test, for MIDI) makes for each test. With no sound device the
+// players keep real time on their null outputs, so each track lasts its length and the
+// next starts after its end. The gap between a track's end and the next start is
+// printed, not asserted; only a track cut to less than half its length fails.
+//
+// The decoder library is found as an installed program finds it; CTest puts the build's
+// copy on the library search path.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +13,13 @@
 #include <fstream>
 #include <iostream>
 
-#include "support/TempFolder.h"
+#include "MidiBytes.h"
 #include "saver/music/BackgroundMusic.h"
+#include "saver/music/MediaPlayerControl.h"
 #include "saver/music/PumpedEventLoop.h"
 #include "saver/music/RealMusicPlayers.h"
 #include "saver/music/TMPEGPlayer.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
@@ -95,13 +100,18 @@ class MusicPlaybackTest : public test::TempFolderTest {
         TempFolderTest::TearDown();
     }
 
-    // A sine clip of kTrackMs; the extension picks the format.
-    std::string clip(const std::string& name, int frequency = 440) {
+    // A sine clip of kTrackMs (or `ms`); the extension picks the format. A ".mid" clip
+    // is three notes.
+    std::string clip(const std::string& name, int frequency = 440, int ms = kTrackMs) {
         const fs::path path = dir() / name;
+        if (path.extension() == ".mid") {
+            writeFile(path, test::MidiNotes(3, ms / 3));
+            return path.string();
+        }
         const std::string command =
             "ffmpeg -nostdin -loglevel error -y -f lavfi -i sine=frequency=" +
             std::to_string(frequency) +
-            ":sample_rate=22050:duration=" + std::to_string(kTrackMs / 1000.0) + " -ac 1 '" +
+            ":sample_rate=22050:duration=" + std::to_string(ms / 1000.0) + " -ac 1 '" +
             path.string() + "'";
         if (std::system(command.c_str()) != 0 || !fs::exists(path)) {
             ADD_FAILURE() << "ffmpeg could not make " << path;
@@ -117,7 +127,7 @@ class MusicPlaybackTest : public test::TempFolderTest {
     void start(const std::vector<std::string>& list, bool loop, fs::path libraryFolder = {}) {
         MusicOptions options;
         options.LoopMusic = loop;
-        options.mpegLibraryFolder = libraryFolder.empty() ? fs::path(MPEGDLL_DIR) : libraryFolder;
+        options.mpegLibraryFolder = libraryFolder;
         options.MediaPlayerMp3 = mediaPlayerMp3_;
         music_->StartMusic(options, list);
     }
@@ -189,24 +199,80 @@ TEST_F(MusicPlaybackTest, MediaPlayerMp3PlaysMp3WithoutTheLibrary) {
     EXPECT_EQ(players_.names(), (Names{"1.mp3", "2.mp3"}));
 }
 
-TEST_F(MusicPlaybackTest, CorruptFilesAreRefusedByBothPlayers) {
-    const fs::path bad = dir() / "noise.mp3";
-    {
-        std::ofstream out(bad, std::ios::binary);
-        for (int i = 0; i < 20000; ++i) out.put(char((i * 7919) >> 3));
+TEST_F(MusicPlaybackTest, CorruptFilesAreRefusedByEveryPlayer) {
+    std::string noise;
+    for (int i = 0; i < 20000; ++i) noise += char((i * 7919) >> 3);
+    const std::string midi = test::MidiNotes(3, 200);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool mediaPlayerMp3;
+    } cases[] = {
+        {"noise.mp3", noise, false},
+        {"noise.mp3", noise, true},
+        {"noise.mid", noise, false},
+        {"cut.mid", midi.substr(0, midi.size() - 5), false},
+        {"header.mid", midi.substr(0, 14) + noise, false},
+    };
+    const std::string after = clip("after.wav");
+    for (const auto& c : cases) {
+        writeFile(dir() / c.name, c.bytes);
+        mediaPlayerMp3_ = c.mediaPlayerMp3;
+        start({(dir() / c.name).string(), after}, false);
+        idle(1000ms);
+        EXPECT_TRUE(players_.starts.empty()) << c.name << (c.mediaPlayerMp3 ? " (media)" : "");
     }
-    for (bool media : {false, true}) {
-        mediaPlayerMp3_ = media;
-        start({bad.string(), clip("after.wav")}, false);
-        idle(1500ms);
-        EXPECT_TRUE(players_.starts.empty()) << (media ? "media player" : "mp3 player");
-    }
+}
+
+TEST_F(MusicPlaybackTest, MidiTracksPlayInTurnWithOtherTracks) {
+    start(clips({"1.mid", "2.wav", "3.mid"}), false);
+    ASSERT_TRUE(playUntilSilent(3, 15s));
+    idle(1000ms);
+    EXPECT_EQ(players_.names(), (Names{"1.mid", "2.wav", "3.mid"}));
+    EXPECT_EQ(music_->MusicSet().CurrentFile, "");
+    for (long gap : players_.gapsMs()) EXPECT_GT(gap, -kTrackMs / 2) << "a track was cut short";
+    printGaps("midi and wav");
+}
+
+// The MIDI player behind the media control: its position is audio played, so it ends
+// with the last note whatever the machine's load; stopped, it holds its place.
+TEST_F(MusicPlaybackTest, MediaPlayerPlaysMidiToItsEndAndHoldsItWhenStopped) {
+    using Mode = MediaPlayerControl::TMPModes;
+    MediaPlayerControl control(loop_);
+    int ends = 0;
+    control.OnNotify = [&](MediaPlayerControl&) { ++ends; };
+    control.SetVolume(50);
+    control.SetFileName(clip("short.mid"));
+    control.Open();
+    EXPECT_EQ(control.Mode(), Mode::Paused);
+    control.Play();
+    EXPECT_EQ(control.Mode(), Mode::Playing);
+    ASSERT_TRUE(loop_.runUntil([&] { return control.Position() > 0ms; }, 5s));
+    ASSERT_TRUE(loop_.runUntil([&] { return ends == 1; }, 10s));
+    EXPECT_EQ(control.Mode(), Mode::Stopped);
+    EXPECT_NEAR(double(control.Position().count()), kTrackMs, 100);
+
+    // A minute long: stopped well before its end, whatever the load.
+    control.SetFileName(clip("long.mid", 0, 60000));
+    control.Open();
+    control.Play();
+    ASSERT_TRUE(loop_.runUntil([&] { return control.Position() > 100ms; }, 5s));
+    control.Stop();
+    EXPECT_EQ(control.Mode(), Mode::Paused);
+    const auto held = control.Position();
+    idle(500ms);
+    EXPECT_EQ(control.Position(), held);
+    control.Play();
+    ASSERT_TRUE(loop_.runUntil([&] { return control.Position() > held + 100ms; }, 5s));
+    control.Close();
+    EXPECT_EQ(control.Mode(), Mode::NotReady);
+    idle(300ms);
+    EXPECT_EQ(ends, 1);
 }
 
 // The plugin itself, through TMPEGPlayer: length, position, end flag, stop.
 TEST_F(MusicPlaybackTest, Mp3PlayerReportsLengthPositionAndEnd) {
     TMPEGPlayer player(loop_);
-    player.PathToDLL = MPEGDLL_DIR;
     player.SetTimerFreq(100);
     int ends = 0;
     int lastPosition = 0;
@@ -225,10 +291,13 @@ TEST_F(MusicPlaybackTest, Mp3PlayerReportsLengthPositionAndEnd) {
     EXPECT_NEAR(lastPosition, kTrackMs, 60);
     EXPECT_NE(player.PlayerMode(), TMPEGPlayer::kModePlaying);
 
-    // Played again, then stopped half way: no end is reported.
+    // A track half a minute long, stopped well before its end whatever the load: no end
+    // is reported.
+    player.SetStreamName(clip("long.mp3", 440, 30000));
     player.Play();
     idle(200ms);
     player.Stop();
+    EXPECT_NE(player.PlayerMode(), TMPEGPlayer::kModePlaying);
     idle(1000ms);
     EXPECT_EQ(ends, 1);
     player.Close();

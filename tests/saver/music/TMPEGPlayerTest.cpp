@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Folders.h"
 #include "platform/Library.h"
 #include "saver/music/PumpedEventLoop.h"
 #include "saver/music/TMPEGPlayer.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
@@ -150,6 +152,17 @@ TEST_F(TMPEGPlayerTest, LoadFailures) {
     fake_->function<void (*)(int)>("fake_reset")(0);  // init fails with error 1
     EXPECT_EQ(errorOf([&] { player_.LoadLibrary(); }), 1);
     EXPECT_FALSE(player_.LibraryLoaded());
+}
+
+// Without a folder of its own the player looks where a setup installs the library before
+// the library search path (where CTest puts the real one).
+TEST_F(TMPEGPlayerTest, LibraryInTheSystemFolderComesFirst) {
+    test::TempFolder root;
+    fs::create_symlink(fs::path(FAKE_MPEGDLL_DIR) / "libmpegdll.so",
+                       Folders::system() / "libmpegdll.so");
+    TMPEGPlayer installed(loop_);
+    installed.LoadLibrary();
+    EXPECT_EQ(log(), "init;");
 }
 
 }  // namespace
