@@ -12,7 +12,8 @@ enum class Sequence { InOrder = 0, Shuffle = 1, IntelligentRandom = 2 };
 
 // The index after `current` in a list of `count` entries (count > 0). Shuffle draws
 // uniformly and redraws (at most 300 times) while it hits `current`, so a picture never
-// follows itself in a list of two or more; the other two step on and wrap.
+// follows itself in a list of two or more; every other code (In Order, Intelligent Random,
+// and any value outside the three) steps on and wraps.
 int NextPictureIndex(int sequence, int current, int count);
 
 // A uniform draw from the members 1..150 of `set`; 0 (no transition) when it has none.

@@ -10,7 +10,7 @@ namespace vexil {
 namespace {
 
 TEST(NextPictureIndex, InOrderAndIntelligentRandomStepAndWrap) {
-    for (int sequence : {0, 2}) {
+    for (int sequence : {0, 2, 5, 255}) {  // a code outside the three shows in order
         int index = -1;
         std::vector<int> seen;
         for (int i = 0; i < 7; ++i) seen.push_back(index = NextPictureIndex(sequence, index, 3));
