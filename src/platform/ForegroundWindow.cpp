@@ -1,49 +1,38 @@
-#include "ForegroundWindow.h"
+#include "platform/ForegroundWindow.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstdlib>
+#include <optional>
+
+#include "platform/XErrorTrap.h"
 
 namespace vexil {
 
 namespace {
 
-bool g_xError = false;
-
-int recordError(Display*, XErrorEvent*) {
-    g_xError = true;
-    return 0;
-}
-
-// A display connection for one call, with an error handler that records X errors (a
-// window that has gone) instead of ending the process. Main thread only.
+// A display connection for one call that records X errors (a window that has gone)
+// instead of ending the process. Main thread only.
 class XSession {
   public:
     XSession() : display_(std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr) {
-        if (!display_) return;
-        g_xError = false;
-        previous_ = XSetErrorHandler(recordError);
+        if (display_) trap_.emplace(display_);
     }
     ~XSession() {
-        if (!display_) return;
-        XSync(display_, False);
-        XSetErrorHandler(previous_);
-        XCloseDisplay(display_);
+        trap_.reset();
+        if (display_) XCloseDisplay(display_);
     }
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
     Display* display() const { return display_; }
     // True when no X error came back for the requests made so far.
-    bool succeeded() const {
-        XSync(display_, False);
-        return !g_xError;
-    }
+    bool succeeded() const { return !trap_->failed(); }
 
   private:
     Display* display_;
-    XErrorHandler previous_ = nullptr;
+    std::optional<XErrorTrap> trap_;
 };
 
 Window activeWindowProperty(Display* display) {

@@ -5,7 +5,8 @@
 
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
-#include "saver/window/SaverWindowHelpers.h"
+#include "saverwindow/qt/ForeignWindow.h"
+#include "saverwindow/qt/WindowLook.h"
 
 namespace vexil {
 

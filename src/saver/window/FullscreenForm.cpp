@@ -1,8 +1,8 @@
 #include "saver/window/FullscreenForm.h"
 
 #include "saver/driver/qt/VexilscreenShow.h"
-#include "saver/window/SaverMusic.h"
-#include "saver/window/SaverWindowHelpers.h"
+#include "saver/music/qt/SaverMusic.h"
+#include "saverwindow/qt/WindowLook.h"
 
 namespace vexil {
 

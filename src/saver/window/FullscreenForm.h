@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "saver/window/SaverForm.h"
+#include "saverwindow/qt/SaverForm.h"
 
 namespace vexil {
 

@@ -9,9 +9,9 @@
 #include "PasswordStore.h"
 #include "app/Password.h"
 #include "common/DialogDriver.h"
-#include "support/TempFolder.h"
 #include "platform/Folders.h"
-#include "saver/window/SaverWindowHelpers.h"
+#include "platform/SaverRunning.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {

@@ -1,4 +1,4 @@
-#include "saver/window/SaverForm.h"
+#include "saverwindow/qt/SaverForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,8 +9,11 @@
 
 #include "app/Password.h"
 #include "platform/Random.h"
-#include "saver/mirror/MultiScreenForm.h"
-#include "saver/window/SaverWindowHelpers.h"
+#include "platform/SaverRunning.h"
+#include "saverwindow/qt/ForeignWindow.h"
+#include "saverwindow/qt/Monitors.h"
+#include "saverwindow/qt/MultiScreenForm.h"
+#include "saverwindow/qt/WindowLook.h"
 
 namespace vexil {
 
@@ -81,7 +84,7 @@ void SaverForm::showSaver() {
     if (hosted()) {
         if (!EmbedInForeignWindow(this, globals_.hostWindow)) ShowSaverWindow(this, 0);
     } else {
-        SetSaverRunning(true, false, globals_.parentWindow);
+        SetSaverRunning(globals_.parentWindow == 0);
         setCursorHidden(!globals_.settings.ShowCursor && SaverRunning());
         placeOnMonitors();
     }
@@ -160,7 +163,7 @@ void SaverForm::FormClose() {
     releaseKeyboard();
     FreeMirrorWindows();
     stopContent();
-    if (!hosted()) SetSaverRunning(false, false, globals_.parentWindow);
+    if (!hosted()) SetSaverRunning(false);
     setCursorHidden(false);
     hide();
 }

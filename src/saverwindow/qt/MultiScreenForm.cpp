@@ -1,4 +1,4 @@
-#include "saver/mirror/MultiScreenForm.h"
+#include "saverwindow/qt/MultiScreenForm.h"
 
 #include <QEvent>
 #include <QPainter>

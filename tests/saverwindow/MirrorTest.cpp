@@ -1,10 +1,10 @@
-#include "saver/mirror/MultiScreenForm.h"
+#include "saverwindow/qt/MultiScreenForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "saver/window/SaverWindowHelpers.h"
+#include "saverwindow/qt/Monitors.h"
 
 namespace vexil {
 namespace {

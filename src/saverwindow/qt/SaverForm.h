@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "app/Startup.h"
-#include "saver/window/ExitRule.h"
+#include "saverwindow/ExitRule.h"
 
 namespace vexil {
 

@@ -1,4 +1,4 @@
-#include "saver/window/SaverMusic.h"
+#include "saver/music/qt/SaverMusic.h"
 
 #include <algorithm>
 

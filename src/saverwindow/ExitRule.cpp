@@ -1,4 +1,4 @@
-#include "saver/window/ExitRule.h"
+#include "saverwindow/ExitRule.h"
 
 #include "app/SaverSetting.h"
 
