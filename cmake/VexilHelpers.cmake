@@ -1,14 +1,3 @@
-# Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
-function(vexil_add_subfolders)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()
-
 # vexil_test_suite(NAME <target> LABEL <subsystem> [SERIAL] [TIMEOUT s] SOURCES ... LIBS ...
 #                  [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable; its tests are registered with CTest under the label. SERIAL
