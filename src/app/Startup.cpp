@@ -60,21 +60,26 @@ void ParseCommandLine(StartupGlobals& g, const std::string& executablePath,
     g.runMode = RunMode::Configure;
     if (args.empty()) return;
 
-    // XScreenSaver's conventions: "-window-id ID" previews in ID, "-root" runs, hosted in
-    // $XSCREENSAVER_WINDOW when the daemon set it.
-    const std::string& first = args[0];
-    if (isXScreenSaverOption(first, "window-id")) {
-        g.runMode = RunMode::Preview;
-        g.parentWindow = args.size() >= 2 ? ReadParentWindow(args[1]) : 0;
-        return;
+    // XScreenSaver's conventions, anywhere on the line: "-window-id ID" previews in ID (its
+    // settings program passes "--root --window-id ID", so the window wins over -root);
+    // "-root" runs, hosted in $XSCREENSAVER_WINDOW when the daemon set it.
+    bool root = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (isXScreenSaverOption(args[i], "window-id")) {
+            g.runMode = RunMode::Preview;
+            g.parentWindow = i + 1 < args.size() ? ReadParentWindow(args[i + 1]) : 0;
+            return;
+        }
+        root = root || isXScreenSaverOption(args[i], "root");
     }
-    if (isXScreenSaverOption(first, "root")) {
+    if (root) {
         g.runMode = RunMode::Run;
         g.previousForegroundWindow = foregroundWindow();
         if (xscreensaverWindow) g.hostWindow = ReadParentWindow(xscreensaverWindow);
         return;
     }
 
+    const std::string& first = args[0];
     std::string command = ToUpperAscii(first);
     command.erase(0, 1);
     char letter = command.empty() ? '\0' : command[0];
@@ -176,8 +181,10 @@ std::string SaverNameOf(const fs::path& executablePath) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// A saver hosted by XScreenSaver neither takes nor obeys the lock: the daemon runs one
+// saver per screen itself, and its settings preview may run beside it.
 bool NeedsSingleInstance(const StartupGlobals& g) {
-    return g.runMode == RunMode::Run && g.saverKind != SaverKind::Video;
+    return g.runMode == RunMode::Run && g.saverKind != SaverKind::Video && g.hostWindow == 0;
 }
 
 }  // namespace vexil

@@ -81,7 +81,8 @@ void StartUp(StartupGlobals& g, const std::filesystem::path& executablePath);
 
 // The name of the single-instance lock that keeps a second saver from starting.
 inline constexpr const char* kSingleInstanceMutex = "quendrelscreensaverp";
-// Whether this start must hold the single-instance lock (run mode, any kind but video).
+// Whether this start must hold the single-instance lock: run mode, any kind but video, and
+// not hosted by XScreenSaver.
 bool NeedsSingleInstance(const StartupGlobals& g);
 
 }  // namespace vexil

@@ -20,7 +20,13 @@ TEST_P(CommandLine, DecidesModeAndParent) {
     const CommandLineCase& c = GetParam();
     StartupGlobals g;
     int asked = 0;
-    ParseCommandLine(g, "/opt/vexilpro", c.args, [&] { ++asked; return kForeground; }, nullptr);
+    ParseCommandLine(
+        g, "/opt/vexilpro", c.args,
+        [&] {
+            ++asked;
+            return kForeground;
+        },
+        nullptr);
     EXPECT_EQ(g.runMode, c.mode);
     EXPECT_EQ(g.parentWindow, c.parent);
     EXPECT_EQ(g.previousForegroundWindow, c.recordsForeground ? kForeground : 0);
@@ -39,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"/S"}, RunMode::Run, 0, true},
         CommandLineCase{{"s2"}, RunMode::Run, 0, true},  // "2" after the dropped first letter
         CommandLineCase{{"Execute"}, RunMode::Run, 0, true},
-        CommandLineCase{{"/"}, RunMode::Run, 0, true},
-        CommandLineCase{{""}, RunMode::Run, 0, true},
+        CommandLineCase{{"/"}, RunMode::Run, 0, true}, CommandLineCase{{""}, RunMode::Run, 0, true},
         CommandLineCase{{"/p", "1234"}, RunMode::Preview, 1234, false},
         CommandLineCase{{"/p"}, RunMode::Configure, 0, false},
         CommandLineCase{{"/p", "abc"}, RunMode::Preview, 0, false},
@@ -50,17 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"-window-id", "0x1e00004"}, RunMode::Preview, 0x1e00004, false},
         CommandLineCase{{"--window-id", "4242"}, RunMode::Preview, 4242, false},
         CommandLineCase{{"-window-id", "junk"}, RunMode::Preview, 0, false},
+        // XScreenSaver's settings program previews with both flags: the window wins.
+        CommandLineCase{{"--root", "--window-id", "0x1e00004"}, RunMode::Preview, 0x1e00004, false},
+        CommandLineCase{{"-root", "-window-id", "77"}, RunMode::Preview, 77, false},
         CommandLineCase{{"-root"}, RunMode::Run, 0, true},
         CommandLineCase{{"--root"}, RunMode::Run, 0, true}));
 
 TEST(CommandLineHost, RootRunIsHostedInTheDaemonsWindow) {
     StartupGlobals g;
-    ParseCommandLine(g, "/x/saver", {"-root"}, [] { return uint64_t(0); }, "0x400007");
+    ParseCommandLine(
+        g, "/x/saver", {"-root"}, [] { return uint64_t(0); }, "0x400007");
     EXPECT_EQ(g.runMode, RunMode::Run);
     EXPECT_EQ(g.hostWindow, 0x400007u);
 
+    StartupGlobals preview;  // the settings program's preview is no hosted run
+    ParseCommandLine(
+        preview, "/x/saver", {"--root", "--window-id", "99"}, [] { return uint64_t(0); },
+        "0x400007");
+    EXPECT_EQ(preview.runMode, RunMode::Preview);
+    EXPECT_EQ(preview.parentWindow, 99u);
+    EXPECT_EQ(preview.hostWindow, 0u);
+
     StartupGlobals own;  // "/s" runs on its own even when the variable is set
-    ParseCommandLine(own, "/x/saver", {"/s"}, [] { return uint64_t(0); }, "0x400007");
+    ParseCommandLine(
+        own, "/x/saver", {"/s"}, [] { return uint64_t(0); }, "0x400007");
     EXPECT_EQ(own.hostWindow, 0u);
 }
 
@@ -97,6 +115,9 @@ TEST(SingleInstance, OnlyRunningSaversOtherThanVideo) {
     g.saverKind = SaverKind::Video;
     EXPECT_FALSE(NeedsSingleInstance(g));
     g.saverKind = SaverKind::Image;
+    g.hostWindow = 0x400007;  // XScreenSaver runs one saver per screen itself
+    EXPECT_FALSE(NeedsSingleInstance(g));
+    g.hostWindow = 0;
     g.runMode = RunMode::Preview;
     EXPECT_FALSE(NeedsSingleInstance(g));
 }
