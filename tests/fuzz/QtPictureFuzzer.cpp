@@ -13,8 +13,7 @@ using namespace vexil;
 
 namespace {
 
-const char* const kExtensions[] = {".bmp", ".png", ".ico", ".webp",
-                                   ".tif", ".svg", ".tga", ".ppm"};
+const char* const kExtensions[] = {".bmp", ".png", ".ico", ".webp", ".tif", ".svg", ".tga", ".ppm"};
 
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 

@@ -5,28 +5,39 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace vexil::fuzz {
 
 namespace {
 
-void removeFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(ScratchFolder(), ignored);
-}
+// Created on first use, removed with everything in it when the process exits normally.
+struct Folder {
+    std::string path;
+    Folder() {
+        // Memory-backed when possible: the settings writer syncs every file it saves,
+        // which on a disk would cost more than the parsing being tested.
+        std::error_code ec;
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, ec) || access(base.c_str(), W_OK) != 0)
+            base = std::filesystem::temp_directory_path();
+        path = (base / "vexil-fuzz-XXXXXX").string();
+        if (!mkdtemp(path.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
 
 }  // namespace
 
 const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexil-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        std::atexit(removeFolder);
-        return pattern;
-    }();
-    return folder;
+    static const Folder folder;
+    return folder.path;
 }
 
 std::string WriteScratchFile(std::string_view name, const uint8_t* data, size_t size) {
