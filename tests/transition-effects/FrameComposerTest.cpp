@@ -64,6 +64,28 @@ TEST(FrameComposer, RestoringOnlyStalePixelsGivesFreshFrames) {
     }
 }
 
+// Effects that write every pixel read the old screen where the composer keeps it
+// instead of from a restored screen; their frames, consecutive ones included, must equal
+// those drawn in place, in both orientations and with odd sizes (the squeezes round).
+TEST(FrameComposer, WholeFrameEffectsReadingTheOldScreenMatchInPlaceFrames) {
+    for (auto [w, h] : {std::pair{41, 23}, std::pair{23, 41}}) {
+        const Bitmap old = noisy(w, h, 3), picture = Patterned(w, h);
+        for (int style = 1; style <= kEffectCount; ++style) {
+            if (!EffectByNumber(style).blendsWholeFrame) continue;
+            FrameComposer composer;
+            Bitmap screen;
+            for (int progress : {1, 3, 37, 50, 51, 99, 100, 0, 64}) {
+                int p = progress;
+                Rect changed, freshChanged;
+                composer.composeFrame(old, screen, picture, style, p, 3);
+                Bitmap fresh = freshFrame(old, picture, style, progress, 3, freshChanged);
+                ASSERT_EQ(screen, fresh)
+                    << w << "x" << h << " effect " << style << " P " << progress;
+            }
+        }
+    }
+}
+
 TEST(FrameComposer, RestoreResizesTheScreenAndStyleZeroEndsAtOnce) {
     Bitmap old(12, 9, MakeColor(1, 2, 3)), picture = Patterned(12, 9), screen(3, 3);
     FrameComposer composer;

@@ -451,6 +451,36 @@ void RegionBuilder::build(Region& out) {
     rects_.clear();
 }
 
+namespace {
+
+// Copies n bytes between distinct buffers. The spans of bar and shred regions are a few
+// pixels wide, where a library call costs more than the copy itself: short spans move
+// as two overlapping loads and stores, or 16-byte pieces with the last one ending at
+// the span's end.
+inline void copySpan(uint8_t* d, const uint8_t* s, size_t n) {
+    auto move = [&](size_t at, auto piece) {
+        std::memcpy(&piece, s + at, sizeof piece);
+        std::memcpy(d + at, &piece, sizeof piece);
+    };
+    struct Block16 {
+        uint64_t a, b;
+    };
+    if (n >= 128) {
+        std::memcpy(d, s, n);
+    } else if (n >= 16) {
+        for (size_t at = 0; at + 16 < n; at += 16) move(at, Block16{});
+        move(n - 16, Block16{});
+    } else if (n >= 8) {
+        move(0, uint64_t{}), move(n - 8, uint64_t{});
+    } else if (n >= 4) {
+        move(0, uint32_t{}), move(n - 4, uint32_t{});
+    } else if (n > 0) {
+        move(0, uint16_t{}), move(n - 1, uint8_t{});  // n is 3: a region span is whole pixels
+    }
+}
+
+}  // namespace
+
 void DrawRegion(Bitmap& dst, const Bitmap& src, const Region& region) {
     Rect clip = Intersect(dst.rect(), src.rect());
     if (clip.isEmpty() || !overlaps(region.bounds(), clip)) return;
@@ -464,13 +494,17 @@ void DrawRegion(Bitmap& dst, const Bitmap& src, const Region& region) {
             std::memcpy(dst.row(y1), src.row(y1), size_t(y2 - y1) * dst.stride());
             return;
         }
+        // Spans clipped once per band, as byte offsets and lengths.
+        size_t first = 0, last = n;
+        while (first < last && spans[first].x2 <= clip.left) ++first;
+        while (last > first && spans[last - 1].x1 >= clip.right) --last;
         for (int y = y1; y < y2; ++y) {
             uint8_t* d = dst.row(y);
             const uint8_t* s = src.row(y);
-            for (size_t k = 0; k < n; ++k) {
-                int x1 = std::max(spans[k].x1, clip.left), x2 = std::min(spans[k].x2, clip.right);
-                if (x1 < x2)
-                    std::memcpy(d + size_t(x1) * 3, s + size_t(x1) * 3, size_t(x2 - x1) * 3);
+            for (size_t k = first; k < last; ++k) {
+                const int x1 = std::max(spans[k].x1, clip.left);
+                const int x2 = std::min(spans[k].x2, clip.right);
+                copySpan(d + size_t(x1) * 3, s + size_t(x1) * 3, size_t(x2 - x1) * 3);
             }
         }
     });

@@ -97,8 +97,8 @@ struct EffectContext {
     Region& spare;
     RegionBuilder& builder;
     Rect rect;  // the frame rectangle (0, 0, W, H)
-    // For effects that blend the whole frame: where to read the old screen when `screen`
-    // was not restored first (null: `screen` holds it).
+    // For effects that write the whole frame (blendsWholeFrame): where to read the old screen when
+    // `screen` was not restored first (null: `screen` holds it).
     const Bitmap* oldScreen = nullptr;
 };
 
@@ -108,8 +108,9 @@ struct TEffect {
     const char* Name;
     EffectKind Kind;
     EffectProc Proc;
-    // A pixel effect that writes every pixel from the old screen and the picture alone:
-    // the frame need not restore the old screen before it runs.
+    // A pixel or procedure effect that writes every pixel from the old screen and the
+    // picture alone: the frame need not restore the old screen before it runs, and hands
+    // it over as ctx.oldScreen instead (the cross-fade, the pushes).
     bool blendsWholeFrame = false;
 };
 

@@ -135,14 +135,14 @@ const std::array<TEffect, kEffectCount> EffectTable = {{
     {"Speckle appear from bottom", EffectKind::Region, Speckle<0, 1>},  // 125
     {"Speckle appear from top", EffectKind::Region, Speckle<0, 2>},  // 126
     {"Random squares appear", EffectKind::Region, RandomSquares},  // 127
-    {"Push right", EffectKind::Procedure, PushHorizontally<true, false>},  // 128
-    {"Push left", EffectKind::Procedure, PushHorizontally<false, false>},  // 129
-    {"Push and squeeze right", EffectKind::Procedure, PushHorizontally<true, true>},  // 130
-    {"Push and squeeze left", EffectKind::Procedure, PushHorizontally<false, true>},  // 131
-    {"Push down", EffectKind::Procedure, PushVertically<true, false>},  // 132
-    {"Push up", EffectKind::Procedure, PushVertically<false, false>},  // 133
-    {"Push and sqeeze down", EffectKind::Procedure, PushVertically<true, true>},  // 134
-    {"Push and sqeeze up", EffectKind::Procedure, PushVertically<false, true>},  // 135
+    {"Push right", EffectKind::Procedure, PushHorizontally<true, false>, true},  // 128
+    {"Push left", EffectKind::Procedure, PushHorizontally<false, false>, true},  // 129
+    {"Push and squeeze right", EffectKind::Procedure, PushHorizontally<true, true>, true},  // 130
+    {"Push and squeeze left", EffectKind::Procedure, PushHorizontally<false, true>, true},  // 131
+    {"Push down", EffectKind::Procedure, PushVertically<true, false>, true},  // 132
+    {"Push up", EffectKind::Procedure, PushVertically<false, false>, true},  // 133
+    {"Push and sqeeze down", EffectKind::Procedure, PushVertically<true, true>, true},  // 134
+    {"Push and sqeeze up", EffectKind::Procedure, PushVertically<false, true>, true},  // 135
     {"Blind vertically", EffectKind::Procedure, Blind<true>},  // 136
     {"Blind horizontally", EffectKind::Procedure, Blind<false>},  // 137
     {"Uneven blind from left", EffectKind::Procedure, UnevenBlinds<true, false>},  // 138

@@ -1,10 +1,13 @@
 // The push effects (128..135): the old screen moves out (or is squeezed) while the new
-// picture moves in. The old screen exists only in the screen bitmap itself, so its
-// copy is done in place, in an order that reads every source pixel before it is
-// overwritten.
+// picture moves in. Between them they write every pixel, so a composed frame hands them
+// the old screen (ctx.oldScreen) instead of restoring it first, and both parts are
+// rectangle copies into the screen. Without it the old screen exists only in the screen
+// bitmap itself, and its copy is done in place, in an order that reads every source
+// pixel before it is overwritten.
 #include <cstring>
 #include <vector>
 
+#include "transition/core/CopyPicture.h"
 #include "transition/effects/ShapeEffects.h"
 
 namespace vexil {
@@ -43,6 +46,12 @@ void PushColumns(EffectContext& c, bool toRight, bool squeeze) {
     const int oldFrom = toRight || squeeze ? 0 : ex;  // where it comes from (unsqueezed)
     const int newTo = toRight ? 0 : kept;
     const int newFrom = toRight ? kept : 0;
+    if (c.oldScreen) {
+        const Rect oldSource = squeeze ? c.rect : Rect{oldFrom, 0, oldFrom + kept, H};
+        if (kept > 0) CopyPicture(c.screen, {oldTo, 0, oldTo + kept, H}, *c.oldScreen, oldSource);
+        CopyPicture(c.screen, {newTo, 0, newTo + ex, H}, c.picture, {newFrom, 0, newFrom + ex, H});
+        return;
+    }
 
     thread_local std::vector<int> columns;
     if (squeeze && kept > 0) {
@@ -63,7 +72,15 @@ void PushColumns(EffectContext& c, bool toRight, bool squeeze) {
 // Vertical pushes, row by row: down copies from the bottom up, since every destination
 // row lies at or below its source row; up copies from the top down.
 void PushRows(EffectContext& c, bool down, bool squeeze) {
-    const int H = c.g.H, ey = c.g.ey, kept = H - ey;
+    const int W = c.g.W, H = c.g.H, ey = c.g.ey, kept = H - ey;
+    const int newTo = down ? 0 : kept, newFrom = down ? kept : 0;
+    if (c.oldScreen) {
+        const int oldTo = down ? ey : 0;
+        const Rect oldSource = squeeze ? c.rect : Rect{0, down ? 0 : ey, W, (down ? 0 : ey) + kept};
+        if (kept > 0) CopyPicture(c.screen, {0, oldTo, W, oldTo + kept}, *c.oldScreen, oldSource);
+        CopyPicture(c.screen, {0, newTo, W, newTo + ey}, c.picture, {0, newFrom, W, newFrom + ey});
+        return;
+    }
     const size_t stride = c.screen.stride();
     auto moveRow = [&](int to, int from) {
         if (to != from) std::memcpy(c.screen.row(to), c.screen.row(from), stride);
@@ -73,7 +90,6 @@ void PushRows(EffectContext& c, bool down, bool squeeze) {
         const int source = squeeze ? squeezed(k, kept, H) : (down ? k : k + ey);
         moveRow(down ? ey + k : k, source);
     }
-    const int newTo = down ? 0 : kept, newFrom = down ? kept : 0;
     for (int i = 0; i < ey; ++i)
         std::memcpy(c.screen.row(newTo + i), c.picture.row(newFrom + i), stride);
 }
