@@ -1,20 +1,22 @@
 // saver-watch: starts a program and watches the X screen from outside, through XDamage.
 //
-//   saver-watch [--colour RRGGBB] [--tolerance N] [--timeout MS] [--frames] [--quiet MS]
-//               -- program [arguments...]
+//   saver-watch [--colour RRGGBB] [--tolerance N] [--timeout MS] [--frames]
+//               [--background RRGGBB] [--quiet MS] [--gap MS] -- program [arguments...]
 //
 // Time 0 is just before the program is executed. Every damage rectangle carries the X
-// server's own time of the drawing (milliseconds of CLOCK_MONOTONIC, as Xvfb keeps it),
-// so the figures do not depend on how quickly this watcher gets to run; the first rectangle whose
-// middle row holds pixels of the picture colour (within the tolerance) marks the first picture on
-// screen. With --frames the watch goes on until the screen has been still for --quiet ms and then
-// reports the frames seen after the first picture: damage arriving within --gap ms of the
-// previous damage belongs to the same frame.
+// server's own time of the drawing (milliseconds of CLOCK_MONOTONIC, as Xvfb keeps it), so
+// the figures do not depend on how quickly this watcher gets to run. The first rectangle
+// whose middle row holds pixels of the picture colour (within the tolerance) marks the
+// first picture on screen. With --frames the watch goes on until the screen has been still
+// for --quiet ms and then reports the frames seen from the first one that showed anything
+// but the --background colour (the transition's first frame); damage within --gap ms of
+// the previous damage belongs to the same frame.
 //
-// Output, one key=value per line: first_ms (server time), first_seen_ms (when this
-// watcher saw it), cpu_ms and runqueue_ms (the program's threads until then: time on a
-// CPU, time ready but waiting for one), and with --frames frames and intervals_ms (a
-// comma list). Exit status 0 when the picture was seen, 1 when not, 2 on a usage error.
+// Output, one key=value per line: first_ms (server time) and first_seen_ms (when this
+// watcher saw it); without --frames cpu_ms and runqueue_ms (the program's threads until
+// the first picture: time on a CPU, time ready but waiting for one); with --frames frames,
+// intervals_ms (a comma list), frame_cpu_ms and frame_runqueue_ms (per frame after the
+// first). Exit status 0 when the picture was seen, 1 when not, 2 on a usage error.
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
@@ -40,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
     unsigned long colour = 0x2060C0;
+    unsigned long background = 0x000000;
     int tolerance = 40;
     int timeoutMs = 10000;
     bool frames = false;
@@ -61,6 +64,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.frames = true;
         } else if (a == "--colour" && (v = value())) {
             o.colour = std::strtoul(v, nullptr, 16);
+        } else if (a == "--background" && (v = value())) {
+            o.background = std::strtoul(v, nullptr, 16);
         } else if (a == "--tolerance" && (v = value())) {
             o.tolerance = std::atoi(v);
         } else if (a == "--timeout" && (v = value())) {
@@ -114,9 +119,32 @@ bool showsPicture(Display* display, Window root, const XRectangle& area, const O
     return hits >= std::min<int>(8, area.width);
 }
 
+// Whether `area` shows anything but the background on one of a few rows: the first frame
+// of a transition, however little of the picture it shows.
+bool showsChange(Display* display, Window root, const XRectangle& area, const Options& o) {
+    constexpr int kRows = 7;
+    for (int i = 0; i < kRows && area.width > 0; ++i) {
+        int y = area.y + int(area.height) * (2 * i + 1) / (2 * kRows);
+        XImage* row = XGetImage(display, root, area.x, y, area.width, 1, AllPlanes, ZPixmap);
+        if (!row) continue;
+        bool changed = false;
+        for (int x = 0; x < area.width && !changed; ++x)
+            changed = !near(XGetPixel(row, x, 0) & 0xFFFFFF, o.background, 3);
+        XDestroyImage(row);
+        if (changed) return true;
+    }
+    return false;
+}
+
 pid_t start(std::vector<char*>& program) {
+    // For timing prints of a local build: the program's own clock readings minus this
+    // give times from the exec.
+    const auto t0 =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
+    const std::string t0Text = std::to_string(t0.count());
     pid_t pid = fork();
     if (pid == 0) {
+        setenv("SAVER_WATCH_T0_NS", t0Text.c_str(), 1);
         execv(program[0], program.data());
         std::perror(program[0]);
         _exit(127);
@@ -165,10 +193,11 @@ bool exited(pid_t pid) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr,
-                     "usage: %s [--colour RRGGBB] [--tolerance N] [--timeout MS] "
-                     "[--frames] [--quiet MS] [--gap MS] -- program [arguments...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--colour RRGGBB] [--tolerance N] [--timeout MS] "
+            "[--frames] [--background RRGGBB] [--quiet MS] [--gap MS] -- program [arguments...]\n",
+            argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -190,9 +219,9 @@ int main(int argc, char** argv) {
     pid_t pid = start(o.program);
     if (pid < 0) return 2;
 
-    std::vector<double> damageTimes;  // after the first picture, for --frames
+    std::vector<double> damageTimes;  // from the first change on, for --frames
     double firstMs = -1, firstSeenMs = -1, lastDamageMs = -1;
-    std::pair<double, double> firstSched{0, 0};
+    std::pair<double, double> firstSched{0, 0}, lastSched{0, 0};
     bool childGone = false;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     for (;;) {
@@ -213,15 +242,15 @@ int main(int argc, char** argv) {
         const auto& damage = *reinterpret_cast<XDamageNotifyEvent*>(&event);
         const double at = serverMsSince(serverT0, damage.timestamp);
         lastDamageMs = msSince(t0, Clock::now());
-        if (firstMs < 0) {
-            if (showsPicture(display, root, damage.area, o)) {
-                firstMs = at;
-                firstSeenMs = lastDamageMs;
-                firstSched = schedulerMs(pid);
-                damageTimes.push_back(at);
-            }
-        } else {
+        if (o.frames && (!damageTimes.empty() || showsChange(display, root, damage.area, o))) {
+            if (damageTimes.empty()) firstSched = schedulerMs(pid);
             damageTimes.push_back(at);
+            lastSched = schedulerMs(pid);
+        }
+        if (firstMs < 0 && showsPicture(display, root, damage.area, o)) {
+            firstMs = at;
+            firstSeenMs = lastDamageMs;
+            if (!o.frames) firstSched = schedulerMs(pid);
         }
     }
     if (!childGone) stop(pid);
@@ -232,8 +261,9 @@ int main(int argc, char** argv) {
         if (childGone) std::fprintf(stderr, "the program ended before showing the picture\n");
         return 1;
     }
-    std::printf("first_ms=%.0f\nfirst_seen_ms=%.1f\ncpu_ms=%.1f\nrunqueue_ms=%.1f\n", firstMs,
-                firstSeenMs, firstSched.first, firstSched.second);
+    std::printf("first_ms=%.0f\nfirst_seen_ms=%.1f\n", firstMs, firstSeenMs);
+    if (!o.frames)
+        std::printf("cpu_ms=%.1f\nrunqueue_ms=%.1f\n", firstSched.first, firstSched.second);
     if (o.frames) {
         std::vector<double> frameStarts;
         for (size_t i = 0; i < damageTimes.size(); ++i)
@@ -243,6 +273,13 @@ int main(int argc, char** argv) {
         for (size_t i = 1; i < frameStarts.size(); ++i)
             std::printf("%s%.0f", i > 1 ? "," : "", frameStarts[i] - frameStarts[i - 1]);
         std::printf("\n");
+        // Work and waiting per frame after the first: what the pace costs the program.
+        if (frameStarts.size() > 1) {
+            const double n = double(frameStarts.size() - 1);
+            std::printf("frame_cpu_ms=%.1f\nframe_runqueue_ms=%.1f\n",
+                        (lastSched.first - firstSched.first) / n,
+                        (lastSched.second - firstSched.second) / n);
+        }
     }
     return 0;
 }
