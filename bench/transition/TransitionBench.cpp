@@ -136,14 +136,17 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     double floorNs = 0;
 };
 
-// Families in number order: the key is the family's first effect number.
+// Families in number order: the key is the family's first effect number. The pivots
+// are apart because their goal is looser.
 std::pair<int, const char*> familyOf(int n) {
     if (n <= 17) return {1, "1-17 horizontal copies"};
     if (n <= 34) return {18, "18-34 vertical copies"};
     if (n <= 57) return {35, "35-57 corner/centre copies"};
     if (n <= 117 || (n >= 123 && n <= 127)) return {58, "58-117,123-127 regions"};
-    if (n <= 122) return {118, "118-122 pixel"};
-    return {128, "128-150 procedures"};
+    if (n == 118) return {118, "118 fade"};
+    if (n <= 122) return {119, "119-122 pivots"};
+    if (n <= 135) return {128, "128-135 pushes"};
+    return {136, "136-150 procedures"};
 }
 
 double median(std::vector<double> v) {
@@ -154,6 +157,7 @@ double median(std::vector<double> v) {
 
 void printSummary(double floor, int twoStep) {
     std::map<int, double> worstPerEffect;
+    std::map<int, std::vector<double>> perEffect;
     std::map<std::pair<int, const char*>, std::vector<double>> perFamily;
     std::vector<double> all;
     for (const auto& [key, ns] : g_best) {
@@ -161,6 +165,7 @@ void printSummary(double floor, int twoStep) {
         if (composition != twoStep) continue;
         double ratio = ns / floor;
         worstPerEffect[style] = std::max(worstPerEffect[style], ratio);
+        perEffect[style].push_back(ratio);
         perFamily[familyOf(style)].push_back(ratio);
         all.push_back(ratio);
     }
@@ -173,6 +178,9 @@ void printSummary(double floor, int twoStep) {
                     *std::max_element(ratios.begin(), ratios.end()));
     std::printf("%-30s %8zu %8.2f %8.2f\n", "all", all.size(), median(all),
                 *std::max_element(all.begin(), all.end()));
+    std::vector<double> effectMedians;
+    for (auto& [style, ratios] : perEffect) effectMedians.push_back(median(ratios));
+    std::printf("median over effects of each effect's median: %.2f\n", median(effectMedians));
     std::printf("worst ratio per effect:\n");
     int col = 0;
     for (auto& [style, ratio] : worstPerEffect)
