@@ -8,7 +8,7 @@
 namespace vexil {
 
 class Library {
-public:
+  public:
     ~Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -23,9 +23,11 @@ public:
     void* symbol(const std::string& name) const;
 
     template <typename F>
-    F function(const std::string& name) const { return reinterpret_cast<F>(symbol(name)); }
+    F function(const std::string& name) const {
+        return reinterpret_cast<F>(symbol(name));
+    }
 
-private:
+  private:
     explicit Library(void* handle) : handle_(handle) {}
     void* handle_;
 };
