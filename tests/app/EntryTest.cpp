@@ -1,48 +1,26 @@
 // Starts the real programs and looks at their windows on the X server ($DISPLAY).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
+#include "support/Process.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace vexil {
 namespace {
 
 using namespace std::chrono_literals;
+using test::Process;
 using test::TempFolder;
 
 const std::filesystem::path kPrograms = std::filesystem::path(VEXIL_BINARY_DIR) / "src" / "main";
 
-pid_t start(const std::filesystem::path& program, const std::vector<std::string>& args) {
-    std::vector<std::string> all{program.string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-// The exit code, or -1 when the process is still running after `timeout`.
-int waitExit(pid_t pid, std::chrono::milliseconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        std::this_thread::sleep_for(20ms);
-    }
-    return -1;
-}
-
 int visibleWindows(pid_t pid) {
-    std::string command = "xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null";
+    std::string command =
+        "xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null";
     FILE* out = popen(command.c_str(), "r");
     if (!out) return 0;
     int count = 0;
@@ -61,63 +39,38 @@ bool waitForWindow(pid_t pid, std::chrono::milliseconds timeout = 15s) {
     return false;
 }
 
-int stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int code = waitExit(pid, 10s);
-    if (code == -1) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    return code;
-}
-
 struct Entry : ::testing::Test {
     TempFolder dir;
-    std::vector<pid_t> started;
 
     void SetUp() override {
         if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
         setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
         unsetenv("XSCREENSAVER_WINDOW");
     }
-    // No program outlives its test, whatever failed.
-    void TearDown() override {
-        for (pid_t pid : started) {
-            if (waitpid(pid, nullptr, WNOHANG) == 0) {
-                kill(pid, SIGKILL);
-                waitpid(pid, nullptr, 0);
-            }
-        }
-    }
-    pid_t launch(const std::filesystem::path& program, const std::vector<std::string>& args) {
-        pid_t pid = start(program, args);
-        if (pid > 0) started.push_back(pid);
-        return pid;
-    }
 };
 
 TEST_F(Entry, SecondImageSaverEndsAtOnceWithoutAWindow) {
-    pid_t first = launch(kPrograms / "CreatedImageSaver.scr", {"/s"});
-    ASSERT_TRUE(waitForWindow(first));
-    pid_t second = launch(kPrograms / "CreatedImageSaver.scr", {"/S"});
-    EXPECT_EQ(waitExit(second, 5s), 0);
-    EXPECT_EQ(visibleWindows(first), 1);
-    EXPECT_EQ(stop(first), 0);  // SIGTERM ends the saver cleanly
+    Process first(kPrograms / "CreatedImageSaver.scr", {"/s"});
+    ASSERT_TRUE(waitForWindow(first.pid()));
+    Process second(kPrograms / "CreatedImageSaver.scr", {"/S"});
+    EXPECT_EQ(second.waitExit(5s), 0);
+    EXPECT_EQ(visibleWindows(first.pid()), 1);
+    EXPECT_TRUE(first.stopBy(SIGTERM));
 }
 
 TEST_F(Entry, VideoSaversMayRunTwice) {
-    pid_t first = launch(kPrograms / "CreatedVideoSaver.scr", {"/s"});
-    pid_t second = launch(kPrograms / "CreatedVideoSaver.scr", {"/s"});
-    EXPECT_TRUE(waitForWindow(first));
-    EXPECT_TRUE(waitForWindow(second));
-    EXPECT_EQ(stop(first), 0);
-    EXPECT_EQ(stop(second), 0);
+    Process first(kPrograms / "CreatedVideoSaver.scr", {"/s"});
+    Process second(kPrograms / "CreatedVideoSaver.scr", {"/s"});
+    EXPECT_TRUE(waitForWindow(first.pid()));
+    EXPECT_TRUE(waitForWindow(second.pid()));
+    EXPECT_TRUE(first.stopBy(SIGTERM));
+    EXPECT_TRUE(second.stopBy(SIGTERM));
 }
 
 TEST_F(Entry, PasswordArgumentWithoutWindowOpensTheBuilder) {
-    pid_t builder = launch(kPrograms / "vexilpro", {"/a"});
-    EXPECT_TRUE(waitForWindow(builder));
-    EXPECT_EQ(stop(builder), 0);
+    Process builder(kPrograms / "vexilpro", {"/a"});
+    EXPECT_TRUE(waitForWindow(builder.pid()));
+    EXPECT_TRUE(builder.stopBy(SIGTERM));
 }
 
 TEST_F(Entry, PasswordChangeEndsWithoutAWindow) {
@@ -126,8 +79,8 @@ TEST_F(Entry, PasswordChangeEndsWithoutAWindow) {
     auto alone = dir / "vexilpro";
     std::filesystem::copy_file(kPrograms / "vexilpro", alone);
     for (const char* window : {"abc", "1234"}) {
-        pid_t change = launch(alone, {"/a", window});
-        EXPECT_EQ(waitExit(change, 5s), 0) << window;
+        Process change(alone, {"/a", window});
+        EXPECT_EQ(change.waitExit(5s), 0) << window;
     }
 }
 
@@ -136,11 +89,43 @@ TEST_F(Entry, RenamedBuilderCopyRunsTheSaverOfItsName) {
     // copy, started as a saver, keeps a second (image) saver out.
     auto copy = dir / "Flash Saver(Orvane).scr";
     std::filesystem::copy_file(kPrograms / "vexilpro", copy);
-    pid_t flash = launch(copy, {"/s"});
-    ASSERT_TRUE(waitForWindow(flash));
-    pid_t image = launch(kPrograms / "CreatedImageSaver.scr", {"/s"});
-    EXPECT_EQ(waitExit(image, 5s), 0);
-    EXPECT_EQ(stop(flash), 0);
+    Process flash(copy, {"/s"});
+    ASSERT_TRUE(waitForWindow(flash.pid()));
+    Process image(kPrograms / "CreatedImageSaver.scr", {"/s"});
+    EXPECT_EQ(image.waitExit(5s), 0);
+    EXPECT_TRUE(flash.stopBy(SIGTERM));
+}
+
+TEST_F(Entry, WithoutADisplayEveryProgramSaysSoInOneLine) {
+    const std::pair<const char*, std::optional<std::string>> displays[] = {{"unset", std::nullopt},
+                                                                           {":987", ":987"}};
+    for (const char* program : {"vexilpro", "CreatedImageSaver.scr"}) {
+        for (const auto& [label, display] : displays) {
+            const auto errors = dir / "stderr.txt";
+            Process run(kPrograms / program, {"/s"},
+                        {{"DISPLAY", display}, {"QT_QPA_PLATFORM", std::nullopt}}, errors);
+            EXPECT_EQ(run.waitExit(10s), 1) << program << " " << label;
+            const std::string text = test::ReadFile(errors);
+            EXPECT_NE(text.find("cannot open display"), std::string::npos) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        }
+    }
+}
+
+TEST_F(Entry, StartsQuietlyWithoutARuntimeFolderOfItsOwn) {
+    // Qt would warn and make a runtime folder under the temporary folder.
+    const auto tmp = dir / "tmp";
+    std::filesystem::create_directories(tmp);
+    const auto errors = dir / "stderr.txt";
+    for (const char* program : {"vexilpro", "CreatedImageSaver.scr"}) {
+        Process run(kPrograms / program, {"/s"},
+                    {{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmp.string()}}, errors);
+        ASSERT_TRUE(waitForWindow(run.pid())) << program;
+        EXPECT_TRUE(run.stopBy(SIGTERM)) << program;
+        const std::string text = test::ReadFile(errors);
+        EXPECT_EQ(text.find("XDG_RUNTIME_DIR"), std::string::npos) << text;
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << program;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <exception>
 #include <system_error>
 
-#include "build/scramble/Scramble.h"
+#include "app/Scramble.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 #include "saver/driver/ShowChoices.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "build/scramble/Scramble.h"
+#include "app/Scramble.h"
 #include "support/TempFolder.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"

@@ -1,4 +1,4 @@
-#include "build/scramble/Scramble.h"
+#include "app/Scramble.h"
 
 #include "platform/AtomicFile.h"
 
