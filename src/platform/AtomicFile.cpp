@@ -58,17 +58,29 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 // Temporary names beside the target: ".<name>.<pid>.<n>.tmp". The pid tells a file left by
-// a process that died mid-write from one that is still being written.
+// a process that died mid-write from one that is still being written. Built by appending:
+// gcc 12 warns wrongly (-Wrestrict) on "." + std::string.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    std::string prefix(1, '.');
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
 std::string temporaryName(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    return "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-           std::to_string(counter++) + ".tmp";
+    std::string name = temporaryPrefix(target);
+    name += std::to_string(::getpid());
+    name += '.';
+    name += std::to_string(counter++);
+    name += ".tmp";
+    return name;
 }
 
 // The writer's pid when `name` is a temporary name of `target`'s, else nothing.
 std::optional<pid_t> temporaryNameOwner(std::string_view name,
                                         const std::filesystem::path& target) {
-    std::string prefix = "." + target.filename().string() + ".";
+    const std::string prefix = temporaryPrefix(target);
     if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return std::nullopt;
     std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
     size_t dot = middle.find('.');

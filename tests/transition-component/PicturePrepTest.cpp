@@ -16,21 +16,23 @@ constexpr Color kBack = MakeColor(10, 20, 30);
 TEST(PicturePrep, FittedSizes) {
     struct Case {
         Size picture;
-        int mode;
+        PictureFit mode;
         Size fitted;
     } cases[] = {
-        {{400, 300}, kFitShrink, {400, 300}},    // smaller: unchanged
-        {{1600, 900}, kFitShrink, {800, 450}},   // width-limited
-        {{900, 1600}, kFitShrink, {337, 600}},   // height-limited, 337.5 cut
-        {{1000, 900}, kFitShrink, {666, 600}},   // 900 / 600 > 1000 / 800
-        {{1600, 1200}, kFitShrink, {800, 600}},  // tie: height-limited, exact
-        {{400, 300}, kFitAlways, {800, 600}},   {{200, 400}, kFitAlways, {300, 600}},
-        {{1000, 500}, kFitCrop, {800, 600}},    {{400, 300}, kFitCrop, {400, 300}},
+        {{400, 300}, PictureFit::Shrink, {400, 300}},    // smaller: unchanged
+        {{1600, 900}, PictureFit::Shrink, {800, 450}},   // width-limited
+        {{900, 1600}, PictureFit::Shrink, {337, 600}},   // height-limited, 337.5 cut
+        {{1000, 900}, PictureFit::Shrink, {666, 600}},   // 900 / 600 > 1000 / 800
+        {{1600, 1200}, PictureFit::Shrink, {800, 600}},  // tie: height-limited, exact
+        {{400, 300}, PictureFit::Always, {800, 600}},
+        {{200, 400}, PictureFit::Always, {300, 600}},
+        {{1000, 500}, PictureFit::Crop, {800, 600}},
+        {{400, 300}, PictureFit::Crop, {400, 300}},
     };
     for (const Case& c : cases) {
         Size got = FittedSize(c.picture, {800, 600}, c.mode);
         EXPECT_EQ(got, c.fitted) << c.picture.width << "x" << c.picture.height << " mode "
-                                 << c.mode;
+                                 << int(c.mode);
         Bitmap picture(c.picture.width, c.picture.height);
         FitPicture(picture, {800, 600}, c.mode, kBack);
         EXPECT_EQ(picture.width(), c.fitted.width);
@@ -41,7 +43,7 @@ TEST(PicturePrep, FittedSizes) {
 TEST(PicturePrep, CropTakesTheMiddleColumnsAndCentresVertically) {
     Bitmap picture(1000, 500);
     for (int x = 0; x < 1000; ++x) picture.setPixel(x, 0, MakeColor(x & 0xFF, x >> 8, 1));
-    ASSERT_TRUE(FitPicture(picture, {800, 600}, kFitCrop, kBack));
+    ASSERT_TRUE(FitPicture(picture, {800, 600}, PictureFit::Crop, kBack));
     EXPECT_EQ(picture.pixel(0, 50), MakeColor(100, 0, 1));           // source column 100
     EXPECT_EQ(picture.pixel(799, 50), MakeColor(899 & 0xFF, 3, 1));  // source column 899
     EXPECT_EQ(picture.pixel(0, 49), kBack);
@@ -61,7 +63,7 @@ TEST(PicturePrep, CaptionPositions) {
         {5, 0, 900, 700, {730, 580}},  // beyond the control: back inside by the text size
     };
     for (const Case& c : cases) {
-        CaptionLayout caption{"caption", {}, c.position, c.x, c.y, c.areaHeight};
+        CaptionLayout caption{"caption", {}, CaptionPlace(c.position), c.x, c.y, c.areaHeight};
         EXPECT_EQ(CaptionOrigin({70, 20}, {800, 600}, caption), c.expected) << c.position;
     }
 }
@@ -69,7 +71,7 @@ TEST(PicturePrep, CaptionPositions) {
 TEST(PicturePrep, CoverBorderAroundASmallerPicture) {
     Bitmap previous(800, 600, MakeColor(1, 1, 1));
     Bitmap picture(700, 500, MakeColor(2, 2, 2));
-    ASSERT_TRUE(PadToCover(picture, previous, false, {800, 600}, 0, kBack));
+    ASSERT_TRUE(PadToCover(picture, previous, false, {800, 600}, BackdropFill::Colour, kBack));
     EXPECT_EQ(picture.width(), 803);
     EXPECT_EQ(picture.height(), 603);
     EXPECT_EQ(picture.pixel(51, 52), kBack);
@@ -79,10 +81,12 @@ TEST(PicturePrep, CoverBorderAroundASmallerPicture) {
     EXPECT_EQ(previous, Bitmap(700, 500, MakeColor(2, 2, 2)));  // unpadded copy
 
     Bitmap larger(900, 700);
-    EXPECT_FALSE(PadToCover(larger, previous, false, {800, 600}, 0, kBack));
-    EXPECT_FALSE(PadToCover(larger, previous, false, {800, 600}, 1, kBack));  // backdrop
+    EXPECT_FALSE(PadToCover(larger, previous, false, {800, 600}, BackdropFill::Colour, kBack));
+    EXPECT_FALSE(
+        PadToCover(larger, previous, false, {800, 600}, BackdropFill::Tiled, kBack));  // backdrop
     Bitmap any(10, 10);
-    ASSERT_TRUE(PadToCover(any, previous, true, {800, 600}, 0, kBack));  // client rect
+    ASSERT_TRUE(
+        PadToCover(any, previous, true, {800, 600}, BackdropFill::Colour, kBack));  // client rect
     EXPECT_EQ(any.width(), 803);
 }
 
@@ -90,7 +94,8 @@ TEST(PicturePrep, RandomPositionStaysInsideTheControl) {
     RandomSeed(7);
     for (int i = 0; i < 50; ++i) {
         Bitmap picture(300, 200, MakeColor(5, 5, 5));
-        ASSERT_TRUE(PlaceOnBackdrop(picture, {400, 300}, true, 0, Bitmap(), kBack));
+        ASSERT_TRUE(
+            PlaceOnBackdrop(picture, {400, 300}, true, BackdropFill::Colour, Bitmap(), kBack));
         ASSERT_EQ(picture.width(), 400);
         int placed = 0;
         for (int y = 0; y < 300; ++y)
@@ -98,19 +103,19 @@ TEST(PicturePrep, RandomPositionStaysInsideTheControl) {
         EXPECT_EQ(placed, 300 * 200);
     }
     Bitmap full(400, 300);
-    EXPECT_FALSE(PlaceOnBackdrop(full, {400, 300}, true, 0, Bitmap(), kBack));
+    EXPECT_FALSE(PlaceOnBackdrop(full, {400, 300}, true, BackdropFill::Colour, Bitmap(), kBack));
 }
 
 TEST(PicturePrep, BackdropTiledOrStretched) {
     Bitmap tile(2, 2, MakeColor(9, 9, 9));
     tile.setPixel(1, 1, MakeColor(8, 8, 8));
     Bitmap picture(2, 2, MakeColor(5, 5, 5));
-    ASSERT_TRUE(PlaceOnBackdrop(picture, {6, 6}, false, 1, tile, kBack));
+    ASSERT_TRUE(PlaceOnBackdrop(picture, {6, 6}, false, BackdropFill::Tiled, tile, kBack));
     EXPECT_EQ(picture.pixel(5, 5), MakeColor(8, 8, 8));
     EXPECT_EQ(picture.pixel(4, 4), MakeColor(9, 9, 9));
     EXPECT_EQ(picture.pixel(3, 3), MakeColor(5, 5, 5));  // centred at (2, 2)
     Bitmap another(2, 2, MakeColor(5, 5, 5));
-    ASSERT_TRUE(PlaceOnBackdrop(another, {6, 6}, false, 2, tile, kBack));
+    ASSERT_TRUE(PlaceOnBackdrop(another, {6, 6}, false, BackdropFill::Stretched, tile, kBack));
     EXPECT_EQ(another.pixel(5, 5), MakeColor(8, 8, 8));  // the stretched tile's corner
 }
 
@@ -129,7 +134,7 @@ TEST(LoadPicture, PreparesAPictureWithCaptionInTheControl) {
     screen.setCaptionRenderer(&captions);
     screen.SetColor(kBack);
     screen.CaptionText = "hello";
-    screen.CaptionPosition = 1;
+    screen.CaptionPosition = CaptionPlace::BelowPicture;
     screen.CaptionFont.color = MakeColor(0, 255, 0);
     int changes = 0;
     screen.OnChange = [&](TCustomVexilscreen&) { ++changes; };
@@ -148,7 +153,7 @@ TEST(LoadPicture, PreparesAPictureWithCaptionInTheControl) {
     // A smaller one after it gets the cover border.
     std::string small = dir.file("small.jpg");
     WriteJpeg(small, Bitmap(700, 500, MakeColor(250, 250, 250)));
-    screen.CaptionPosition = 0;
+    screen.CaptionPosition = CaptionPlace::None;
     screen.LoadPicture(small);
     EXPECT_EQ(screen.Picture().width(), 803);
     EXPECT_EQ(screen.Picture().height(), 603);

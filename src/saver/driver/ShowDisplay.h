@@ -5,19 +5,22 @@
 //
 // Threading: main thread only.
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "transition/core/Caption.h"
+#include "transition/core/PictureLook.h"
 
 namespace vexil {
 
 // How the component prepares and paints pictures; applied as one block.
 struct ShowLook {
-    int fitMode = 0;     // 0 shrink larger pictures, 1 actual size cropped, 2 always scale
-    uint32_t color = 0;  // background, 0x00BBGGRR
+    PictureFit fitMode = PictureFit::Shrink;
+    uint32_t color = 0;              // background, 0x00BBGGRR
     std::optional<int> step, delay;  // unset: keep the component's speed
-    int captionPosition = 0;
+    CaptionPlace captionPosition = CaptionPlace::None;
     int captionX = 0, captionY = 0;
     FontSpec captionFont;
     bool transparentFrame = false;
@@ -29,11 +32,13 @@ class ShowDisplay {
   public:
     virtual ~ShowDisplay() = default;
     virtual void ApplyLook(const ShowLook& look) = 0;
-    // Backdrop: mode 0 plain colour; 1 tiled or 2 stretched picture from `file`. Returns
+    // Backdrop: the plain colour, or the picture from `file` tiled or stretched. Returns
     // false (and keeps the plain colour) when the picture cannot be loaded.
-    virtual bool SetBackdrop(int mode, const std::string& file) = 0;
+    virtual bool SetBackdrop(BackdropFill mode, const std::string& file) = 0;
     virtual void SetCaptionText(const std::string& text) = 0;
     virtual void LoadPicture(const std::string& file) = 0;
+    // The same for a picture held in memory; `name` gives its type by extension.
+    virtual void LoadPictureData(std::span<const uint8_t> bytes, const std::string& name) = 0;
     virtual bool Busy() const = 0;
     virtual void Stop() = 0;
     virtual void Clear() = 0;

@@ -1,21 +1,18 @@
 #include "saver/music/BackgroundMusic.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <system_error>
 
 #include "platform/Random.h"
+#include "platform/Text.h"
 
 namespace vexil {
 
 namespace {
 
 bool isMp3(const std::string& file) {
-    std::string ext = std::filesystem::path(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return ext == ".MP3";
+    return IEquals(std::filesystem::path(file).extension().string(), ".mp3");
 }
 
 bool isExistingFile(const std::string& file) {

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/AtomicFile.h"
 #include "saver/music/MidiFile.h"
 
 namespace vexil {
@@ -36,10 +37,9 @@ std::string readMidiFile(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error || size > kMaxMidiFileBytes) throw MidiPlayerError("cannot read " + file.string());
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) throw MidiPlayerError("cannot read " + file.string());
-    return bytes;
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) throw MidiPlayerError("cannot read " + file.string());
+    return std::move(*bytes);
 }
 
 }  // namespace

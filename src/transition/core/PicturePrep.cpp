@@ -19,18 +19,19 @@ Size ScaleToFit(Size picture, Size box) {
     return {int(w * H / h), box.height};
 }
 
-Size FittedSize(Size picture, Size box, int mode) {
+Size FittedSize(Size picture, Size box, PictureFit mode) {
     bool larger = picture.width > box.width || picture.height > box.height;
-    if (mode == kFitAlways || (mode == kFitShrink && larger)) return ScaleToFit(picture, box);
-    if (mode == kFitCrop && larger) return box;
+    if (mode == PictureFit::Always || (mode == PictureFit::Shrink && larger))
+        return ScaleToFit(picture, box);
+    if (mode == PictureFit::Crop && larger) return box;
     return picture;
 }
 
-bool FitPicture(Bitmap& picture, Size box, int mode, Color color) {
+bool FitPicture(Bitmap& picture, Size box, PictureFit mode, Color color) {
     Size size{picture.width(), picture.height()};
     if (picture.empty() || box.width <= 0 || box.height <= 0) return false;
     bool larger = size.width > box.width || size.height > box.height;
-    if (mode == kFitCrop) {
+    if (mode == PictureFit::Crop) {
         if (!larger) return false;
         Bitmap cropped(box.width, box.height, color);
         // Centre the picture: a larger side is cut on both ends, a smaller one bordered.
@@ -38,7 +39,7 @@ bool FitPicture(Bitmap& picture, Size box, int mode, Color color) {
         picture = std::move(cropped);
         return true;
     }
-    if (mode != kFitAlways && !(mode == kFitShrink && larger)) return false;
+    if (mode != PictureFit::Always && !(mode == PictureFit::Shrink && larger)) return false;
     Size fitted = ScaleToFit(size, box);
     if (fitted == size) return false;
     Bitmap scaled(std::max(fitted.width, 1), std::max(fitted.height, 1), color);
@@ -47,14 +48,15 @@ bool FitPicture(Bitmap& picture, Size box, int mode, Color color) {
     return true;
 }
 
-bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdropMode,
+bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, BackdropFill backdropMode,
                      const Bitmap& backdrop, Color color) {
     int w = picture.width(), h = picture.height();
     bool random = randomPosition && (w < box.width || h < box.height);
-    if ((!random && backdropMode == 0) || box.width <= 0 || box.height <= 0) return false;
+    if ((!random && backdropMode == BackdropFill::Colour) || box.width <= 0 || box.height <= 0)
+        return false;
     Bitmap canvas(box.width, box.height, color);
-    if (backdropMode == 1) TileBitmap(canvas, backdrop, canvas.rect());
-    if (backdropMode == 2 && !backdrop.empty())
+    if (backdropMode == BackdropFill::Tiled) TileBitmap(canvas, backdrop, canvas.rect());
+    if (backdropMode == BackdropFill::Stretched && !backdrop.empty())
         CopyPicture(canvas, canvas.rect(), backdrop, backdrop.rect());
     int x, y;
     if (random) {
@@ -72,7 +74,7 @@ bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdro
 
 Point CaptionOrigin(Size text, Size box, const CaptionLayout& caption) {
     int W = box.width, H = box.height, tw = text.width, th = text.height;
-    if (caption.position == 5) {
+    if (caption.position == CaptionPlace::AtXY) {
         int x = std::max(caption.x, 0), y = std::max(caption.y, 0);
         if (x > W) x = W - tw;
         if (y > H) y = H - th;
@@ -83,16 +85,16 @@ Point CaptionOrigin(Size text, Size box, const CaptionLayout& caption) {
     int top = (H - caption.pictureAreaHeight) / 2;
     int y;
     switch (caption.position) {
-        case 1:
+        case CaptionPlace::BelowPicture:
             y = top + caption.pictureAreaHeight + 10;
             break;
-        case 2:
+        case CaptionPlace::AbovePicture:
             y = top - band;
             break;
-        case 4:
+        case CaptionPlace::ControlTop:
             y = 10;
             break;
-        default:
+        default:  // the bottom of the control, and any code without a name
             y = H - band;
             break;
     }
@@ -110,7 +112,8 @@ void DrawCaption(Bitmap& target, const CaptionLayout& caption, CaptionRenderer* 
 
 bool BurnCaption(Bitmap& picture, Size box, const CaptionLayout& caption, CaptionRenderer* renderer,
                  Color color) {
-    if (caption.text.empty() || caption.position == 0 || box.width <= 0 || box.height <= 0)
+    if (caption.text.empty() || caption.position == CaptionPlace::None || box.width <= 0 ||
+        box.height <= 0)
         return false;
     Bitmap canvas(box.width, box.height, color);
     DrawBitmap(canvas, (box.width - picture.width()) / 2, (box.height - picture.height()) / 2,
@@ -120,9 +123,9 @@ bool BurnCaption(Bitmap& picture, Size box, const CaptionLayout& caption, Captio
     return true;
 }
 
-bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box, int backdropMode,
-                Color color) {
-    if (backdropMode != 0) return false;
+bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box,
+                BackdropFill backdropMode, Color color) {
+    if (backdropMode != BackdropFill::Colour) return false;
     Size reference = useClientRect ? box : Size{previous.width(), previous.height()};
     int w = picture.width(), h = picture.height();
     Bitmap bordered;

@@ -9,30 +9,27 @@
 #include "transition/core/Bitmap.h"
 #include "transition/core/Caption.h"
 #include "transition/core/Geometry.h"
+#include "transition/core/PictureLook.h"
 #include "transition/core/Size.h"
 
 namespace vexil {
-
-// How a picture larger than the control is fitted.
-enum FitModes : int { kFitShrink = 0, kFitCrop = 1, kFitAlways = 2 };
 
 // Proportional shrink (or growth) of `picture` into `box`: width-limited when
 // w / W > h / H, else height-limited (ties included), the other side truncated.
 Size ScaleToFit(Size picture, Size box);
 
 // The size FitPicture gives `picture` for a fit mode.
-Size FittedSize(Size picture, Size box, int mode);
+Size FittedSize(Size picture, Size box, PictureFit mode);
 
-bool FitPicture(Bitmap& picture, Size box, int mode, Color color);
+bool FitPicture(Bitmap& picture, Size box, PictureFit mode, Color color);
 
-// Backdrop modes: 0 plain colour, 1 backdrop tiled, 2 backdrop stretched.
-bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, int backdropMode,
+bool PlaceOnBackdrop(Bitmap& picture, Size box, bool randomPosition, BackdropFill backdropMode,
                      const Bitmap& backdrop, Color color);
 
 struct CaptionLayout {
     std::string text;
     FontSpec font;
-    int position = 0;  // 0 none, 1 below, 2 above the picture, 3 bottom, 4 top, 5 at (x, y)
+    CaptionPlace position = CaptionPlace::None;
     int x = 0, y = 0;
     int pictureAreaHeight = 0;
 };
@@ -49,8 +46,8 @@ bool BurnCaption(Bitmap& picture, Size box, const CaptionLayout& caption, Captio
 // Pads the picture with a border of `color` so that it is larger than `previous` (or the
 // client area with useClientRect) in both directions, then makes `previous` a copy of
 // the unpadded picture. Does nothing with a backdrop.
-bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box, int backdropMode,
-                Color color);
+bool PadToCover(Bitmap& picture, Bitmap& previous, bool useClientRect, Size box,
+                BackdropFill backdropMode, Color color);
 
 // Proportional fit of `source` centred in `target`.
 Rect FitRect(const Rect& source, const Rect& target);

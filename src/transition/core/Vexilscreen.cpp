@@ -304,8 +304,8 @@ void TCustomVexilscreen::UpdateDisplay() {
             OnCustomDraw(*this, pictureBitmap_, screenBitmap_);
             changed = screenBitmap_.rect();
         } else {
-            changed = composer_.drawEffect(screenBitmap_, pictureBitmap_, style_, progress,
-                                           step_, invalidate);
+            changed = composer_.drawEffect(screenBitmap_, pictureBitmap_, style_, progress, step_,
+                                           invalidate);
         }
     }
     progress_ = progress;
@@ -428,13 +428,21 @@ bool TCustomVexilscreen::LoadPictureFile(const std::string& fileName, Bitmap& pi
 }
 
 void TCustomVexilscreen::LoadPicture(const std::string& fileName) {
+    loadAndPrepare(PictureInput::File(fileName));
+}
+
+void TCustomVexilscreen::LoadPicture(std::span<const uint8_t> bytes, const std::string& name) {
+    loadAndPrepare(PictureInput::Memory(bytes, name));
+}
+
+void TCustomVexilscreen::loadAndPrepare(const PictureInput& input) {
     try {
         Size box = host_.clientSize();
         FitTarget fit;
-        if (PrepareOnLoad && FitMode != kFitCrop)
+        if (PrepareOnLoad && FitMode != PictureFit::Crop)
             fit = [box, mode = FitMode](Size real) { return FittedSize(real, box, mode); };
         Bitmap loaded;
-        if (!vexil::LoadPictureFile(fileName, color_, loaded, fit)) return;
+        if (!LoadPictureInput(input, color_, loaded, fit)) return;
         SetPicture(std::move(loaded));
         if (!PrepareOnLoad) return;
 

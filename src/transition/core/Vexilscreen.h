@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "transition/core/AnimateThread.h"
@@ -26,9 +27,12 @@
 #include "transition/core/Caption.h"
 #include "transition/core/FrameComposer.h"
 #include "transition/core/Geometry.h"
+#include "transition/core/PictureLook.h"
 #include "transition/core/Size.h"
 
 namespace vexil {
+
+struct PictureInput;
 
 class VexilscreenHost;
 
@@ -99,14 +103,14 @@ class TCustomVexilscreen {
 
     // --- Picture preparation settings (set by the show driver) -------------------
     bool PrepareOnLoad = true;
-    int FitMode = 0;             // 0 shrink larger, 1 crop larger, 2 always scale
+    PictureFit FitMode = PictureFit::Shrink;
     bool UseClientRect = false;  // pad every picture to the client size
     bool RandomPosition = false;
-    int BackdropMode = 0;  // 0 colour, 1 BackdropPicture tiled, 2 stretched
+    BackdropFill BackdropMode = BackdropFill::Colour;
     Bitmap BackdropPicture;
     std::string CaptionText;
     FontSpec CaptionFont;
-    int CaptionPosition = 0;  // 0 none, 1 below, 2 above, 3 bottom, 4 top, 5 (X, Y)
+    CaptionPlace CaptionPosition = CaptionPlace::None;
     int CaptionX = 0, CaptionY = 0;
     bool TransparentFrame = false;
     vexil::Color TransparentColor = 0;
@@ -123,6 +127,8 @@ class TCustomVexilscreen {
     // Loads a picture file into Picture and prepares it. Never throws: a failure leaves
     // Picture as far as it got.
     void LoadPicture(const std::string& fileName);
+    // The same for a picture held in memory; `name` gives its type by extension.
+    void LoadPicture(std::span<const uint8_t> bytes, const std::string& name);
     // Loads a picture file by extension into `picture`, on a plain bitmap of Color.
     bool LoadPictureFile(const std::string& fileName, Bitmap& picture) const;
 
@@ -152,6 +158,7 @@ class TCustomVexilscreen {
     Rect ClientRect() const;
 
   private:
+    void loadAndPrepare(const PictureInput& input);
     void setStretchFlag(bool& flag, bool value);
     void runMainThreadLoop();
     bool transitionAtEnd() const;

@@ -10,7 +10,6 @@ ShowEnvironment ShowEnvironmentFrom(StartupGlobals& g) {
     env.settingsFile = g.settingsFile.get();
     env.folders = {g.installFolder, g.programFolder};
     env.createdSaver = g.createdSaverRole;
-    env.tempImageFileBase = g.tempImageFileBase;
     return env;
 }
 
@@ -32,9 +31,9 @@ class VexilscreenShow::Display : public ShowDisplay {
         c_.TransparentColor = look.transparentColor;
         c_.UseClientRect = look.useClientRect;
     }
-    bool SetBackdrop(int mode, const std::string& file) override {
-        c_.BackdropMode = 0;
-        if (mode == 0) return true;
+    bool SetBackdrop(BackdropFill mode, const std::string& file) override {
+        c_.BackdropMode = BackdropFill::Colour;
+        if (mode == BackdropFill::Colour) return true;
         Bitmap picture;
         if (!c_.LoadPictureFile(file, picture)) return false;
         c_.BackdropPicture = std::move(picture);
@@ -43,6 +42,9 @@ class VexilscreenShow::Display : public ShowDisplay {
     }
     void SetCaptionText(const std::string& text) override { c_.CaptionText = text; }
     void LoadPicture(const std::string& file) override { c_.LoadPicture(file); }
+    void LoadPictureData(std::span<const uint8_t> bytes, const std::string& name) override {
+        c_.LoadPicture(bytes, name);
+    }
     bool Busy() const override { return c_.Busy(); }
     void Stop() override { c_.Stop(); }
     void Clear() override { c_.Clear(); }
