@@ -54,11 +54,13 @@ void makeJpeg() {
 }
 
 void BM_LoadAndFit(benchmark::State& state) {
-    FitTarget fit = [](Size real) { return std::optional<Size>(FittedSize(real, kTarget, 0)); };
+    FitTarget fit = [](Size real) {
+        return std::optional<Size>(FittedSize(real, kTarget, PictureFit::Shrink));
+    };
     for (auto _ : state) {
         Bitmap picture;
         if (!LoadPictureFile(g_file, 0, picture, fit)) state.SkipWithError("load failed");
-        FitPicture(picture, kTarget, 0, 0);
+        FitPicture(picture, kTarget, PictureFit::Shrink, 0);
         benchmark::DoNotOptimize(picture.data());
     }
 }

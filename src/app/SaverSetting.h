@@ -97,7 +97,6 @@ struct TSaverSetting {
     uint8_t Build_NotCreateIcons = 0;
     uint8_t Build_DisableSetupPrompt = 0;
     uint8_t NoUserSetting = 0;
-    std::string TempImageFileBase;
     uint8_t Back_Mode_UseColor = 1;
     uint8_t Back_Image_UseTiled = 1;
     std::string Back_Image_Filename;

@@ -144,8 +144,6 @@ void InitializePaths(StartupGlobals& g, const fs::path& executablePath) {
     } else {
         g.installFolder = fs::path(install);
     }
-    g.tempImageFileBase = g.programFolder / "tempimagefile";
-    g.settings.TempImageFileBase = g.tempImageFileBase.string();
     if (!g.settingsFile) g.settingsFile = std::make_unique<IniFile>(g.settingsFileName);
 }
 

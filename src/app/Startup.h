@@ -51,7 +51,6 @@ struct StartupGlobals {
     std::string settingsName;
     std::filesystem::path settingsFileName;
     std::filesystem::path installFolder;
-    std::filesystem::path tempImageFileBase;
     std::unique_ptr<IniFile> settingsFile;  // opened once, shared by every reader and writer
     TSaverSetting settings;                 // includes the five content lists
     std::vector<std::string> scratchList;   // the builder's working list

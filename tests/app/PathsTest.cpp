@@ -16,7 +16,6 @@ TEST(Paths, BuilderUsesItsFixedSettingsName) {
     InitializePaths(g, dir / "bin" / "vexilpro");
     EXPECT_EQ(g.settingsName, "VexilPro");
     EXPECT_EQ(g.settingsFileName, dir / "bin" / "VexilPro.002");
-    EXPECT_EQ(g.tempImageFileBase, dir / "bin" / "tempimagefile");
     EXPECT_EQ(g.installFolder, Folders::programFiles() / "orvane" / "Screensaver");
     std::filesystem::create_directories(Folders::programFiles() / "orvane" / "Screensaver Pro");
     InitializePaths(g, dir / "bin" / "vexilpro");

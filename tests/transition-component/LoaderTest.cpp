@@ -86,8 +86,10 @@ TEST(JpegLoader, ScaledDecodeGivesTheExactFittedSize) {
     WriteJpeg(file, Gradient(3001, 1999), 80);
     struct Case {
         Size box;
-        int mode;
-    } cases[] = {{{800, 600}, kFitShrink}, {{333, 333}, kFitShrink}, {{1600, 1200}, kFitAlways}};
+        PictureFit mode;
+    } cases[] = {{{800, 600}, PictureFit::Shrink},
+                 {{333, 333}, PictureFit::Shrink},
+                 {{1600, 1200}, PictureFit::Always}};
     for (const Case& c : cases) {
         Size fitted = FittedSize({3001, 1999}, c.box, c.mode);
         Size real{};
@@ -170,7 +172,6 @@ TEST(LoadPicture, UnreadableFilesLeaveThePictureUnchanged) {
         {"huge.jpg", hugeJpeg},
         {"truncated.gif", truncated(gif)},
         {"corrupt.gif", garbled(gif, 13)},
-        {"huge.gif", hugeGif},
         {"notapicture.bmp", {'B', 'M', 1, 2, 3}},
     };
     FakeHost host;
@@ -188,6 +189,15 @@ TEST(LoadPicture, UnreadableFilesLeaveThePictureUnchanged) {
     }
     screen.LoadPicture(dir.file("missing.jpg"));
     EXPECT_EQ(screen.Picture(), shown);
+
+    // A GIF's huge logical screen around a small image is no damage: it is composed
+    // straight at its fitted size, and refused only where it would be made whole.
+    WriteBytes(dir.file("huge.gif"), hugeGif);
+    Bitmap target(3, 3);
+    ASSERT_TRUE(LoadFittedBitmap(target, dir.file("huge.gif"), 100, 100, kBack));
+    EXPECT_EQ(target.width(), 100);
+    EXPECT_EQ(target.height(), 100);
+    EXPECT_FALSE(LoadFittedBitmap(target, dir.file("huge.gif"), -1, -1, kBack));
 }
 
 TEST(LoadFittedBitmap, ShrinksIntoTheBoxOrKeepsTheSize) {

@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 #include "saver/driver/ShowChoices.h"
+#include "transition/loader/PictureLoader.h"
 
 namespace vexil {
 
@@ -39,13 +40,13 @@ void TRunVexilscreen::ApplySettings() {
     if (env_.useMediaPlayerForMp3) env_.useMediaPlayerForMp3(s.MediaPlayerMp3 != 0);
 
     ShowLook look;
-    look.fitMode = s.ImageSize;
+    look.fitMode = PictureFit(s.ImageSize);
     look.color = s.BackgroundColor;
     if (auto speed = SpeedFor(s.EffectSpeed2)) {
         look.step = speed->step;
         look.delay = speed->delay;
     }
-    look.captionPosition = s.Position;
+    look.captionPosition = CaptionPlace(s.Position);
     look.captionX = s.X;
     look.captionY = s.Y;
     look.captionFont =
@@ -56,11 +57,11 @@ void TRunVexilscreen::ApplySettings() {
     look.useClientRect = flags_.PreviewMode;
     display_.ApplyLook(look);
 
-    int backdrop = 0;
+    BackdropFill backdrop = BackdropFill::Colour;
     if (!flags_.PreviewMode && !s.Back_Mode_UseColor && isFile(s.Back_Image_Filename))
-        backdrop = s.Back_Image_UseTiled ? 1 : 2;
-    if (backdrop == 0 || !display_.SetBackdrop(backdrop, s.Back_Image_Filename))
-        display_.SetBackdrop(0, {});
+        backdrop = s.Back_Image_UseTiled ? BackdropFill::Tiled : BackdropFill::Stretched;
+    if (backdrop == BackdropFill::Colour || !display_.SetBackdrop(backdrop, s.Back_Image_Filename))
+        display_.SetBackdrop(BackdropFill::Colour, {});
 }
 
 int TRunVexilscreen::IntervalMs() const {
@@ -171,13 +172,12 @@ void TRunVexilscreen::StartTransition() {
 }
 
 void TRunVexilscreen::LoadScrambledPicture(const std::string& path) {
-    const fs::path temp = env_.tempImageFileBase.string() + fs::path(path).extension().string();
-    try {
-        if (ScrambleFile(path, temp)) display_.LoadPicture(temp.string());
-    } catch (const ScrambleError&) {
-    }
-    std::error_code ec;
-    fs::remove(temp, ec);
+    // Unscrambled in memory only: the clear picture never reaches the disk.
+    const std::string name = fs::path(path).filename().string();
+    std::optional<std::vector<uint8_t>> bytes = ReadScrambledFile(
+        path, kMaxScrambledPictureBytes,
+        [&](std::span<const uint8_t> head) { return PictureHeaderPlausible(head, name); });
+    if (bytes) display_.LoadPictureData(*bytes, name);
 }
 
 }  // namespace vexil

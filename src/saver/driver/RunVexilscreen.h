@@ -5,7 +5,7 @@
 // starts the transition; the end of the transition re-arms the timer, so the interval
 // counts from there and transitions never overlap. It also shows an optional splash
 // picture once, the background picture or colour, and reads scrambled pictures in a
-// created saver.
+// created saver, unscrambling them in memory.
 //
 // Settings are read from the record at each picture, so changes made in memory apply at
 // the next picture or the next ApplySettings.
@@ -13,6 +13,7 @@
 // Threading: main thread only. Ownership: the display, the timer and the environment's
 // settings and settings file must outlive the show.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ namespace vexil {
 class IniFile;
 
 inline constexpr int kFirstTickMs = 100;
+// A scrambled picture is held whole in memory while it is decoded; larger ones are skipped.
+inline constexpr int64_t kMaxScrambledPictureBytes = int64_t(256) << 20;
 
 struct ShowFlags {
     bool PreviewMode = false;  // no background picture, no captions, pictures padded
@@ -39,7 +42,6 @@ struct ShowEnvironment {
     const IniFile* settingsFile = nullptr;  // sections "captions" and "effects"; may be null
     ItemFolders folders;                    // where the splash and sample pictures are found
     bool createdSaver = false;              // scrambled pictures only in a created saver
-    std::filesystem::path tempImageFileBase;
     std::function<void(bool)> useMediaPlayerForMp3;  // handed "MediaPlayerMp3"; optional
 };
 

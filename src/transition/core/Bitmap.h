@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "transition/core/Geometry.h"
@@ -38,6 +39,11 @@ public:
     // Changes the size; the content is undefined afterwards unless filled. Keeps the
     // allocation when it is large enough.
     void resize(int width, int height);
+    // Makes room for width x height pixels without touching the memory: a bitmap then
+    // grown row by row with resize costs only the rows it has reached.
+    void reserve(int width, int height) {
+        data_.reserve(size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 3);
+    }
     // Resize and fill with one colour.
     void reset(int width, int height, Color fill);
     void fill(Color c);

@@ -1,12 +1,12 @@
 #include "transition/loader/GifLoader.h"
 
 #include <gif_lib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
-
-#include "transition/loader/PictureLoader.h"
 
 namespace vexil {
 
@@ -23,6 +23,43 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 bool fail(std::string& error, const char* why) {
     error = why;
     return false;
+}
+
+// In-memory GIF data handed to giflib's read callback.
+struct MemoryReader {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+};
+
+int readMemory(GifFileType* gif, GifByteType* out, int length) {
+    auto* reader = static_cast<MemoryReader*>(gif->UserData);
+    size_t n = std::min(size_t(std::max(length, 0)), reader->bytes.size() - reader->at);
+    std::memcpy(out, reader->bytes.data() + reader->at, n);
+    reader->at += n;
+    return int(n);
+}
+
+GifHandle open(const PictureInput& input, MemoryReader& reader, std::string& error) {
+    int openError = 0;
+    if (input.inMemory) {
+        if (input.bytes.empty() || int64_t(input.bytes.size()) > kMaxPictureFileBytes) {
+            error = "picture empty or too large";
+            return nullptr;
+        }
+        reader.bytes = input.bytes;
+        GifHandle gif(DGifOpen(&reader, readMemory, &openError));
+        if (!gif) error = "not a GIF picture";
+        return gif;
+    }
+    struct stat info {};
+    if (::stat(input.name.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_size > kMaxPictureFileBytes) {
+        error = "file too large";
+        return nullptr;
+    }
+    GifHandle gif(DGifOpenFileName(input.name.c_str(), &openError));
+    if (!gif) error = "cannot open GIF";
+    return gif;
 }
 
 // Rows of an interlaced image arrive in four passes.
@@ -62,47 +99,79 @@ bool skipToImage(GifFileType* gif, int& transparent, std::string& error) {
     }
 }
 
+// The screen coordinate under the centre of each of `out` output pixels when `in` screen
+// pixels are stretched onto them (the same rule as CopyPicture).
+std::vector<int> sampleGrid(int out, int in) {
+    std::vector<int> grid(static_cast<size_t>(out));
+    for (int i = 0; i < out; ++i)
+        grid[size_t(i)] = int(((2 * int64_t(i) + 1) * in) / (2 * int64_t(out)));
+    return grid;
+}
+
 }  // namespace
 
-bool LoadGifFile(const std::string& fileName, Color background, Bitmap& picture,
-                 std::string& error) {
-    int openError = 0;
-    GifHandle gif(DGifOpenFileName(fileName.c_str(), &openError));
-    if (!gif) return fail(error, "cannot open GIF");
+bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
+             std::string& error) {
+    MemoryReader reader;
+    GifHandle gif = open(input, reader, error);
+    if (!gif) return false;
     int transparent = NO_TRANSPARENT_COLOR;
     if (!skipToImage(gif.get(), transparent, error)) return false;
     if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return fail(error, "bad image descriptor");
 
     const GifImageDesc& desc = gif->Image;
-    int width = gif->SWidth > 0 ? gif->SWidth : desc.Left + desc.Width;
-    int height = gif->SHeight > 0 ? gif->SHeight : desc.Top + desc.Height;
-    if (desc.Width <= 0 || desc.Height <= 0 || !PictureSizeAcceptable(width, height) ||
-        !PictureSizeAcceptable(desc.Width, desc.Height))
-        return fail(error, "bad or too large picture size");
+    const Size screen{gif->SWidth > 0 ? gif->SWidth : desc.Left + desc.Width,
+                      gif->SHeight > 0 ? gif->SHeight : desc.Top + desc.Height};
+    if (desc.Width <= 0 || desc.Height <= 0 || screen.width <= 0 || screen.height <= 0)
+        return fail(error, "bad picture size");
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!map || !map->Colors) return fail(error, "no palette");
 
-    Bitmap canvas(width, height, background);
+    // The composed bitmap: the screen itself, or directly the size it is fitted to.
+    std::optional<Size> want = fit ? fit(screen) : std::nullopt;
+    Size out = screen;
+    if (want && want->width > 0 && want->height > 0 &&
+        (want->width < screen.width || want->height < screen.height))
+        out = *want;
+    if (!PictureSizeAcceptable(out.width, out.height)) return fail(error, "picture too large");
+    std::vector<int> rowSource = sampleGrid(out.height, screen.height);
+    std::vector<int> columnSource = sampleGrid(out.width, screen.width);
+    // The image's column behind each output column, or -1 outside the image.
+    std::vector<int> imageColumn(columnSource.size());
+    for (size_t x = 0; x < columnSource.size(); ++x) {
+        int column = columnSource[x] - desc.Left;
+        imageColumn[x] = column >= 0 && column < desc.Width ? column : -1;
+    }
+
+    Bitmap canvas(out.width, out.height, background);
     std::vector<GifPixelType> line(size_t(desc.Width));
     for (int y : rowOrder(desc.Height, desc.Interlace)) {
         if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
             return fail(error, "truncated or corrupt image data");
-        int cy = desc.Top + y;
-        if (cy < 0 || cy >= height) continue;
-        uint8_t* out = canvas.row(cy);
-        int first = std::max(0, -desc.Left), last = std::min(desc.Width, width - desc.Left);
-        for (int x = first; x < last; ++x) {
-            int index = line[size_t(x)];
-            if (index == transparent) continue;
-            uint8_t* p = out + size_t(desc.Left + x) * 3;
-            if (index >= map->ColorCount) {
-                p[0] = p[1] = p[2] = 0;
+        // The output rows that show screen row top + y (a run, the grid is monotone).
+        const int screenRow = desc.Top + y;
+        auto first = std::lower_bound(rowSource.begin(), rowSource.end(), screenRow);
+        auto last = std::upper_bound(first, rowSource.end(), screenRow);
+        for (auto r = first; r != last; ++r) {
+            uint8_t* row = canvas.row(int(r - rowSource.begin()));
+            if (r != first) {  // a stretched row repeats the one just composed
+                std::memcpy(row, canvas.row(int(r - rowSource.begin()) - 1), canvas.stride());
                 continue;
             }
-            const GifColorType& c = map->Colors[index];
-            p[0] = c.Blue;
-            p[1] = c.Green;
-            p[2] = c.Red;
+            for (size_t x = 0; x < imageColumn.size(); ++x) {
+                if (imageColumn[x] < 0) continue;
+                int index = line[size_t(imageColumn[x])];
+                if (index == transparent) continue;
+                uint8_t* p = row + x * 3;
+                if (index >= map->ColorCount) {
+                    p[0] = p[1] = p[2] = 0;
+                    continue;
+                }
+                const GifColorType& c = map->Colors[index];
+                p[0] = c.Blue;
+                p[1] = c.Green;
+                p[2] = c.Red;
+            }
         }
     }
     picture = std::move(canvas);

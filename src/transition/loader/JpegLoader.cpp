@@ -1,9 +1,16 @@
 #include "transition/loader/JpegLoader.h"
 
-#include <turbojpeg.h>
+#include <sys/stat.h>
 
-#include <cstring>
-#include <fstream>
+// jpeglib.h needs FILE and size_t declared first.
+#include <csetjmp>
+#include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,137 +20,167 @@ namespace vexil {
 
 namespace {
 
-// A JPEG of the largest accepted size is far below this even at top quality.
-constexpr std::streamoff kMaxFileBytes = std::streamoff(1) << 30;
-// Scratch buffers (file bytes, reduced decode) are kept between pictures up to this
-// size, so a slideshow's loads do not pay fresh page faults every time.
+constexpr int64_t kMinWorkingMemory = int64_t(64) << 20;
+constexpr int64_t kMaxWorkingMemory = int64_t(1) << 30;
+// The reduced decode is kept between pictures up to this size, so a slideshow's loads
+// do not pay fresh page faults every time.
 constexpr size_t kKeptScratchBytes = size_t(64) << 20;
 
-// Per-thread scratch space of one load; oversized buffers are dropped afterwards.
-struct Scratch {
-    std::vector<unsigned char> file;
-    Bitmap decoded;
-    void trim() {
-        if (file.capacity() > kKeptScratchBytes) std::vector<unsigned char>().swap(file);
-        if (decoded.byteSize() > kKeptScratchBytes) decoded.clear();
-    }
+// libjpeg reports errors through this: fatal ones and a cut-off file jump back to the
+// decode; other warnings (recoverable damage) are remembered and decoding goes on.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
 
-bool readFile(const std::string& fileName, std::vector<unsigned char>& data, std::string& error) {
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open file";
-        return false;
-    }
-    std::streamoff size = in.tellg();
-    if (size <= 0 || size > kMaxFileBytes) {
-        error = "file empty or too large";
-        return false;
-    }
-    data.resize(size_t(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(data.data()), size)) {
-        error = "read failed";
-        return false;
-    }
-    return true;
+[[noreturn]] void onError(j_common_ptr cinfo) {
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    cinfo->err->format_message(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
 }
 
-struct HandleCloser {
-    void operator()(void* handle) const { tjDestroy(handle); }
+void onMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;  // trace output
+    int code = cinfo->err->msg_code;
+    cinfo->err->num_warnings++;
+    // The data ends before the picture does: whatever follows would be invented.
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) onError(cinfo);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
-using Handle = std::unique_ptr<void, HandleCloser>;
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // The largest reduction of 1/2, 1/4 and 1/8 whose decoded size still covers `want`.
-tjscalingfactor chooseScale(Size real, Size want) {
-    static const tjscalingfactor kReductions[] = {{1, 8}, {1, 4}, {1, 2}};
-    for (const tjscalingfactor& f : kReductions) {
-        if (TJSCALED(real.width, f) >= want.width && TJSCALED(real.height, f) >= want.height)
-            return f;
-    }
-    return {1, 1};
+int chooseDenominator(Size real, Size want) {
+    auto scaled = [](int size, int denom) { return (size + denom - 1) / denom; };
+    for (int denom : {8, 4, 2})
+        if (scaled(real.width, denom) >= want.width && scaled(real.height, denom) >= want.height)
+            return denom;
+    return 1;
 }
 
-bool isTruncation(const char* message) {
-    return message &&
-           (std::strstr(message, "Premature end") || std::strstr(message, "premature end"));
+// Adobe applications store inks inverted; the product of ink and black is the channel.
+void cmykRowToBgr(const JSAMPLE* in, uint8_t* out, int width) {
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        out[0] = uint8_t(in[2] * in[3] / 255);
+        out[1] = uint8_t(in[1] * in[3] / 255);
+        out[2] = uint8_t(in[0] * in[3] / 255);
+    }
 }
 
-// Decodes into `out` (already sized). Recoverable damage is accepted, a cut-off file is
-// not. CMYK pictures are decoded as CMYK and converted: the values are stored
-// inverted, as Adobe applications write them.
-bool decode(tjhandle handle, const std::vector<unsigned char>& data, bool cmyk, Bitmap& out,
-            std::string& error) {
-    std::vector<unsigned char> inks;
-    if (cmyk) inks.resize(size_t(out.width()) * out.height() * 4);
-    unsigned char* target = cmyk ? inks.data() : out.data();
-    int pitch = cmyk ? out.width() * 4 : int(out.stride());
-    if (tjDecompress2(handle, data.data(), data.size(), target, out.width(), pitch, out.height(),
-                      cmyk ? TJPF_CMYK : TJPF_BGR, 0) != 0) {
-        bool warning = tjGetErrorCode(handle) == TJERR_WARNING;
-        const char* message = tjGetErrorStr2(handle);
-        if (!warning || isTruncation(message)) {
-            error = message ? message : "decode failed";
-            return false;
-        }
+// Everything that must survive a jump back from the decoder lives here, set up before
+// the jump point; the decode itself calls only C functions and writes into these.
+struct Decode {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager errors{};
+    bool created = false;
+    std::vector<JSAMPROW> rows;
+    std::vector<JSAMPLE> inks;
+    ~Decode() {
+        if (created) jpeg_destroy_decompress(&cinfo);
     }
-    if (cmyk) {
-        const unsigned char* in = inks.data();
-        unsigned char* p = out.data();
-        for (size_t n = size_t(out.width()) * out.height(); n > 0; --n, in += 4, p += 3) {
-            p[0] = uint8_t(in[2] * in[3] / 255);
-            p[1] = uint8_t(in[1] * in[3] / 255);
-            p[2] = uint8_t(in[0] * in[3] / 255);
-        }
-    }
-    return true;
-}
+};
 
 }  // namespace
 
-bool LoadJpegFile(const std::string& fileName, Bitmap& picture, const FitTarget& fit,
-                  std::string& error) {
-    thread_local Scratch scratch;
-    struct Trim {
-        Scratch& s;
-        ~Trim() { s.trim(); }
-    } trim{scratch};
-    std::vector<unsigned char>& data = scratch.file;
-    if (!readFile(fileName, data, error)) return false;
-    Handle handle(tjInitDecompress());
-    if (!handle) {
-        error = "decoder unavailable";
+int64_t JpegWorkingMemoryLimit(int64_t fileBytes) {
+    return std::clamp(fileBytes * 1024, kMinWorkingMemory, kMaxWorkingMemory);
+}
+
+bool LoadJpeg(const PictureInput& input, Bitmap& picture, const FitTarget& fit,
+              std::string& error) {
+    thread_local Bitmap scratch;
+    FileHandle file;
+    int64_t inputBytes = int64_t(input.bytes.size());
+    if (!input.inMemory) {
+        file.reset(std::fopen(input.name.c_str(), "rbe"));
+        struct stat info {};
+        if (!file || fstat(fileno(file.get()), &info) != 0) {
+            error = "cannot open file";
+            return false;
+        }
+        inputBytes = S_ISREG(info.st_mode) ? int64_t(info.st_size) : 0;
+        if (S_ISREG(info.st_mode) && (inputBytes <= 0 || inputBytes > kMaxPictureFileBytes)) {
+            error = "file empty or too large";
+            return false;
+        }
+        std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
+    } else if (input.bytes.empty() || inputBytes > kMaxPictureFileBytes) {
+        error = "picture empty or too large";
         return false;
     }
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), data.data(), data.size(), &width, &height, &subsampling,
-                            &colorspace) != 0) {
-        error = tjGetErrorStr2(handle.get());
+
+    // Only `d` and `scratch` are looked at after a jump back from the decoder.
+    Decode d;
+    Bitmap full;
+    Bitmap* decoded = &full;
+    std::optional<Size> want;
+    d.cinfo.err = jpeg_std_error(&d.errors.pub);
+    d.errors.pub.error_exit = onError;
+    d.errors.pub.emit_message = onMessage;
+    if (setjmp(d.errors.jump)) {
+        error = d.errors.message;
+        scratch = Bitmap();  // its room may have been reserved for a huge picture
         return false;
     }
+    jpeg_create_decompress(&d.cinfo);
+    d.created = true;
+    d.cinfo.mem->max_memory_to_use = long(JpegWorkingMemoryLimit(inputBytes));
+    if (input.inMemory)
+        jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
+    else
+        jpeg_stdio_src(&d.cinfo, file.get());
+    jpeg_read_header(&d.cinfo, TRUE);
+
+    const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
+    // The caller's target decides the DCT reduction; none when it is not smaller.
+    want = fit ? fit(real) : std::nullopt;
+    if (want && (want->width <= 0 || want->height <= 0 ||
+                 (want->width >= real.width && want->height >= real.height)))
+        want.reset();
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = want ? unsigned(chooseDenominator(real, *want)) : 1;
+    bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    jpeg_calc_output_dimensions(&d.cinfo);
+    const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
     if (!PictureSizeAcceptable(width, height)) {
         error = "picture too large";
         return false;
     }
-    // The caller's target decides the DCT reduction; none when it is not smaller.
-    std::optional<Size> want = fit ? fit({width, height}) : std::nullopt;
-    if (want &&
-        (want->width <= 0 || want->height <= 0 || (want->width >= width && want->height >= height)))
-        want.reset();
-    tjscalingfactor scale = want ? chooseScale({width, height}, *want) : tjscalingfactor{1, 1};
-    bool reduced = scale.num != scale.denom;
-    Bitmap full;
-    Bitmap& decoded = reduced ? scratch.decoded : full;
-    decoded.resize(TJSCALED(width, scale), TJSCALED(height, scale));
-    bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
-    if (!decode(handle.get(), data, cmyk, decoded, error)) return false;
+    bool reduced = d.cinfo.scale_denom != 1;
+    if (reduced) decoded = &scratch;
+    jpeg_start_decompress(&d.cinfo);
+    // Grown as rows arrive: a file whose data stops early costs only what it held.
+    decoded->reserve(width, height);
+
+    const int batch = std::max(int(d.cinfo.rec_outbuf_height), 1);
+    d.rows.resize(size_t(batch));
+    if (cmyk) d.inks.resize(size_t(width) * 4 * size_t(batch));
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        const int y = int(d.cinfo.output_scanline);
+        const int count = std::min(batch, height - y);
+        decoded->resize(width, y + count);
+        for (int i = 0; i < count; ++i)
+            d.rows[size_t(i)] = cmyk ? d.inks.data() + size_t(i) * width * 4 : decoded->row(y + i);
+        const int got = int(jpeg_read_scanlines(&d.cinfo, d.rows.data(), JDIMENSION(count)));
+        if (cmyk)
+            for (int i = 0; i < got; ++i)
+                cmykRowToBgr(d.rows[size_t(i)], decoded->row(y + i), width);
+    }
+    jpeg_finish_decompress(&d.cinfo);
+
     if (!reduced) {
         picture = std::move(full);
         return true;
     }
     Bitmap fitted;
     fitted.resize(want->width, want->height);  // every pixel is written below
-    CopyPicture(fitted, fitted.rect(), decoded, decoded.rect());
+    CopyPicture(fitted, fitted.rect(), *decoded, decoded->rect());
+    if (decoded->byteSize() > kKeptScratchBytes) *decoded = Bitmap();
     picture = std::move(fitted);
     return true;
 }

@@ -1,10 +1,10 @@
 #include "transition/loader/PictureLoader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <mutex>
 
+#include "platform/Text.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/GifLoader.h"
 #include "transition/loader/JpegLoader.h"
@@ -22,10 +22,7 @@ std::shared_ptr<GenericPictureLoader> genericLoader() {
 }
 
 std::string upperExtension(const std::string& fileName) {
-    std::string ext = std::filesystem::path(fileName).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return ext;
+    return ToUpperAscii(std::filesystem::path(fileName).extension().string());
 }
 
 }  // namespace
@@ -39,18 +36,18 @@ void SetGenericPictureLoader(std::shared_ptr<GenericPictureLoader> loader) {
     g_generic = std::move(loader);
 }
 
-bool LoadPictureFile(const std::string& fileName, Color background, Bitmap& picture,
-                     const FitTarget& fit, std::string* error) {
+bool LoadPictureInput(const PictureInput& input, Color background, Bitmap& picture,
+                      const FitTarget& fit, std::string* error) {
     std::string reason;
     Bitmap loaded;
     bool ok = false;
-    std::string ext = upperExtension(fileName);
+    std::string ext = upperExtension(input.name);
     if (ext == ".JPG" || ext == ".JPEG") {
-        ok = LoadJpegFile(fileName, loaded, fit, reason);
+        ok = LoadJpeg(input, loaded, fit, reason);
     } else if (ext == ".GIF") {
-        ok = LoadGifFile(fileName, background, loaded, reason);
+        ok = LoadGif(input, background, loaded, fit, reason);
     } else if (auto generic = genericLoader()) {
-        ok = generic->load(fileName, background, loaded, reason);
+        ok = generic->load(input, background, loaded, fit, reason);
     } else {
         reason = "no loader for this file type";
     }
@@ -66,16 +63,36 @@ bool LoadPictureFile(const std::string& fileName, Color background, Bitmap& pict
     return true;
 }
 
+bool PictureHeaderPlausible(std::span<const uint8_t> head, const std::string& name) {
+    std::string ext = upperExtension(name);
+    auto startsWith = [&](std::initializer_list<uint8_t> magic) {
+        return head.size() >= magic.size() && std::equal(magic.begin(), magic.end(), head.begin());
+    };
+    if (ext == ".JPG" || ext == ".JPEG") return startsWith({0xFF, 0xD8, 0xFF});
+    if (ext == ".GIF") return startsWith({'G', 'I', 'F', '8'});
+    return true;
+}
+
+bool LoadPictureFile(const std::string& fileName, Color background, Bitmap& picture,
+                     const FitTarget& fit, std::string* error) {
+    return LoadPictureInput(PictureInput::File(fileName), background, picture, fit, error);
+}
+
+bool LoadPictureData(std::span<const uint8_t> bytes, const std::string& name, Color background,
+                     Bitmap& picture, const FitTarget& fit, std::string* error) {
+    return LoadPictureInput(PictureInput::Memory(bytes, name), background, picture, fit, error);
+}
+
 bool LoadFittedBitmap(Bitmap& target, const std::string& fileName, int maxWidth, int maxHeight,
                       Color background) {
     if (fileName.empty()) return false;
     Size box{maxWidth, maxHeight};
     bool limited = maxWidth > 0 && maxHeight > 0;
     FitTarget fit;
-    if (limited) fit = [box](Size real) { return FittedSize(real, box, kFitShrink); };
+    if (limited) fit = [box](Size real) { return FittedSize(real, box, PictureFit::Shrink); };
     Bitmap picture;
     if (!LoadPictureFile(fileName, background, picture, fit)) return false;
-    if (limited) FitPicture(picture, box, kFitShrink, background);
+    if (limited) FitPicture(picture, box, PictureFit::Shrink, background);
     target = std::move(picture);
     return true;
 }

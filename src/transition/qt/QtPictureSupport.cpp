@@ -1,12 +1,15 @@
 #include "transition/qt/QtPictureSupport.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -44,10 +47,8 @@ uint32_t le32(const QByteArray& b, int at) {
 
 // Qt's BMP reader shows a truncated file with its missing rows blank; an uncompressed
 // BMP whose pixel data is cut short is refused instead, as the other decoders do.
-bool bmpDataComplete(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray header = file.read(34);
+bool bmpDataComplete(QIODevice& device) {
+    QByteArray header = device.peek(34);
     if (header.size() < 34 || header[0] != 'B' || header[1] != 'M') return true;
     uint32_t infoSize = le32(header, 14);
     if (infoSize < 40) return true;  // old OS/2 header: left to Qt
@@ -56,7 +57,15 @@ bool bmpDataComplete(const QString& fileName) {
     uint32_t compression = le32(header, 30);
     if (compression != 0 && compression != 3) return true;  // RLE: no fixed size
     int64_t rowBytes = ((std::abs(width) * bits + 31) / 32) * 4;
-    return int64_t(le32(header, 10)) + rowBytes * std::abs(height) <= file.size();
+    return int64_t(le32(header, 10)) + rowBytes * std::abs(height) <= device.size();
+}
+
+// Qt refuses to make an image above its allocation limit (in MiB). The limit is set for
+// each read to what that read needs: eight bytes a pixel, the widest format Qt decodes
+// into, of the size it decodes at.
+void allowAllocationFor(int64_t pixels) {
+    int64_t mib = (pixels * 8 + (1 << 20) - 1) >> 20;
+    QImageReader::setAllocationLimit(int(std::clamp<int64_t>(mib, 1, kMaxPicturePixels * 8 >> 20)));
 }
 
 const QImage& metricsDevice() {
@@ -71,24 +80,54 @@ const QImage& metricsDevice() {
 
 }  // namespace
 
-QtPictureLoader::QtPictureLoader() {
-    // Room for the largest accepted picture at four bytes a pixel.
-    QImageReader::setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 16);
-}
+QtPictureLoader::QtPictureLoader() = default;
 
-bool QtPictureLoader::load(const std::string& fileName, Color background, Bitmap& picture,
-                           std::string& error) {
-    QString name = QString::fromStdString(fileName);
-    QImageReader reader(name);
-    QSize announced = reader.size();
-    if (announced.isValid() && !PictureSizeAcceptable(announced.width(), announced.height())) {
-        error = "picture too large";
+bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& picture,
+                           const FitTarget& fit, std::string& error) {
+    QBuffer buffer;
+    QFile file;
+    QIODevice* device = &file;
+    if (input.inMemory) {
+        buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(input.bytes.data()),
+                                               qsizetype(input.bytes.size())));
+        device = &buffer;
+    } else {
+        file.setFileName(QString::fromStdString(input.name));
+    }
+    if (!device->open(QIODevice::ReadOnly)) {
+        error = "cannot open file";
         return false;
     }
-    if (reader.format() == "bmp" && !bmpDataComplete(name)) {
+    if (device->size() <= 0 || device->size() > kMaxPictureFileBytes) {
+        error = "file empty or too large";
+        return false;
+    }
+    // The extension names the format first; the content decides when it does not fit.
+    QByteArray format = QFileInfo(QString::fromStdString(input.name)).suffix().toLower().toLatin1();
+    QImageReader reader(device, format);
+    QSize announced = reader.size();
+    if (reader.format() == "bmp" && !bmpDataComplete(*device)) {
         error = "truncated picture data";
         return false;
     }
+    int64_t pixels = kMaxPicturePixels;
+    if (announced.isValid()) {
+        pixels = int64_t(announced.width()) * announced.height();
+        // A picture too large to decode whole is decoded at its fitted size where the
+        // format can do that, and refused otherwise.
+        if (!PictureSizeAcceptable(announced.width(), announced.height())) {
+            std::optional<Size> want =
+                fit ? fit({announced.width(), announced.height()}) : std::nullopt;
+            if (!want || !PictureSizeAcceptable(want->width, want->height) ||
+                !reader.supportsOption(QImageIOHandler::ScaledSize)) {
+                error = "picture too large";
+                return false;
+            }
+            reader.setScaledSize(QSize(want->width, want->height));
+            pixels = int64_t(want->width) * want->height;
+        }
+    }
+    allowAllocationFor(pixels);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         error = reader.errorString().toStdString();
@@ -104,9 +143,10 @@ bool QtPictureLoader::load(const std::string& fileName, Color background, Bitmap
         QPainter painter(&target);
         painter.drawImage(0, 0, image);
     } else {
-        QImage converted = image.convertToFormat(QImage::Format_BGR888);
+        // In place where Qt can, so the picture is not held twice at full size.
+        image.convertTo(QImage::Format_BGR888);
         for (int y = 0; y < out.height(); ++y)
-            std::memcpy(out.row(y), converted.constScanLine(y), out.stride());
+            std::memcpy(out.row(y), image.constScanLine(y), out.stride());
     }
     picture = std::move(out);
     return true;

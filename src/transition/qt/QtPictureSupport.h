@@ -11,7 +11,7 @@ namespace vexil {
 class QtPictureLoader : public GenericPictureLoader {
   public:
     QtPictureLoader();
-    bool load(const std::string& fileName, Color background, Bitmap& picture,
+    bool load(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
               std::string& error) override;
 };
 

@@ -2,25 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/Scramble.h"
-#include "support/TempFolder.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
 
-// Records what the show asks of the display. A loaded file's content is kept, so that a
-// test can see what a temporary file held; Execute makes the display busy when it has a
+// Records what the show asks of the display. A loaded picture's content is kept, so that
+// a test can see what the display was given; Execute makes the display busy when it has a
 // picture, and the test completes the transition by hand.
 class FakeDisplay : public ShowDisplay {
   public:
     void ApplyLook(const ShowLook& l) override { look = l; }
-    bool SetBackdrop(int mode, const std::string& file) override {
-        if (mode != 0 && failBackdrop) return false;
+    bool SetBackdrop(BackdropFill mode, const std::string& file) override {
+        if (mode != BackdropFill::Colour && failBackdrop) return false;
         backdropMode = mode;
         backdropFile = file;
         return true;
@@ -30,6 +32,11 @@ class FakeDisplay : public ShowDisplay {
         loaded.push_back(file);
         std::ifstream in(file, std::ios::binary);
         loadedContent.assign(std::istreambuf_iterator<char>(in), {});
+        hasPicture = true;
+    }
+    void LoadPictureData(std::span<const uint8_t> bytes, const std::string& name) override {
+        loaded.push_back("memory:" + name);
+        loadedContent.assign(bytes.begin(), bytes.end());
         hasPicture = true;
     }
     bool Busy() const override { return busy; }
@@ -48,7 +55,7 @@ class FakeDisplay : public ShowDisplay {
     }
 
     ShowLook look;
-    int backdropMode = -1;
+    std::optional<BackdropFill> backdropMode;
     std::string backdropFile;
     bool failBackdrop = false;
     std::string caption;
@@ -76,7 +83,6 @@ class RunVexilscreenTest : public test::TempFolderTest {
         std::filesystem::create_directories(dir() / "sample");
         env.settings = &settings;
         env.folders = {dir(), dir() / "program"};
-        env.tempImageFileBase = dir() / "tempimagefile";
         settings.ImageSequence = 0;
     }
     std::string picture(const std::string& name, const std::string& content = "picture") {
@@ -147,28 +153,28 @@ TEST_F(RunVexilscreenTest, ApplySettingsCopiesLookSpeedAndBackdrop) {
     start();
     EXPECT_EQ(display.look.step, 6);
     EXPECT_EQ(display.look.delay, 20);
-    EXPECT_EQ(display.look.fitMode, 2);
+    EXPECT_EQ(display.look.fitMode, PictureFit::Always);
     EXPECT_EQ(display.look.color, 0x123456u);
-    EXPECT_EQ(display.look.captionPosition, 3);
+    EXPECT_EQ(display.look.captionPosition, CaptionPlace::ControlBottom);
     EXPECT_EQ(display.look.captionFont, (FontSpec{"DejaVu Sans", 20, 16777215, false, true}));
     EXPECT_TRUE(display.look.transparentFrame);
     EXPECT_FALSE(display.look.useClientRect);
-    EXPECT_EQ(display.backdropMode, 2);  // stretched
+    EXPECT_EQ(display.backdropMode, BackdropFill::Stretched);
 
     settings.EffectSpeed2 = 9;  // other values keep the component's speed
     settings.Back_Image_UseTiled = 1;
     show->ApplySettings();
     EXPECT_FALSE(display.look.step);
-    EXPECT_EQ(display.backdropMode, 1);
+    EXPECT_EQ(display.backdropMode, BackdropFill::Tiled);
 
     display.failBackdrop = true;  // unreadable picture: plain colour
     show->ApplySettings();
-    EXPECT_EQ(display.backdropMode, 0);
+    EXPECT_EQ(display.backdropMode, BackdropFill::Colour);
     display.failBackdrop = false;
 
     settings.Back_Image_Filename = file("gone.jpg");
     show->ApplySettings();
-    EXPECT_EQ(display.backdropMode, 0);
+    EXPECT_EQ(display.backdropMode, BackdropFill::Colour);
 }
 
 TEST_F(RunVexilscreenTest, PreviewHasNoBackdropAndNoCaptionsAndPadsPictures) {
@@ -178,7 +184,7 @@ TEST_F(RunVexilscreenTest, PreviewHasNoBackdropAndNoCaptionsAndPadsPictures) {
     settings.Position = 1;
     picture("a.jpg");
     start({.PreviewMode = true});
-    EXPECT_EQ(display.backdropMode, 0);
+    EXPECT_EQ(display.backdropMode, BackdropFill::Colour);
     EXPECT_TRUE(display.look.useClientRect);
     show->TimerTick();
     EXPECT_EQ(display.caption, "");
@@ -318,20 +324,52 @@ TEST_F(RunVexilscreenTest, DemoAlternatesSamplePicturesWithFixedEffect) {
     EXPECT_EQ(display.style, 12);
 }
 
-TEST_F(RunVexilscreenTest, CreatedSaverUnscramblesIntoATemporaryFileAndRemovesIt) {
-    writeFile(file("plain.jpg"), "JFIF picture bytes");
+TEST_F(RunVexilscreenTest, CreatedSaverUnscramblesInMemoryOnly) {
+    namespace fs = std::filesystem;
+    const std::string clear = "\xFF\xD8\xFF\xE0 JFIF picture bytes";
+    writeFile(file("plain.jpg"), clear);
     ScrambleFile(file("plain.jpg"), file("a.jpg"));
+    fs::remove(file("plain.jpg"));
+    // A link planted where a temporary copy used to go, beside the program and here.
+    writeFile(file("victim"), "untouched");
+    fs::create_directories(dir() / "program");
+    for (const fs::path& folder : {dir(), dir() / "program"})
+        fs::create_symlink(file("victim"), folder / "tempimagefile.jpg");
+    auto listing = [&] {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::recursive_directory_iterator(dir()))
+            names.push_back(entry.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<fs::path> before = listing();
     settings.Pictures = {file("a.jpg")};
     settings.ImageEncrypt = 1;
     env.createdSaver = true;
     start();
     show->TimerTick();
-    ASSERT_EQ(display.loaded.size(), 1u);
-    EXPECT_EQ(display.loaded[0], file("tempimagefile.jpg"));
-    EXPECT_EQ(display.loadedContent, "JFIF picture bytes");
-    EXPECT_FALSE(std::filesystem::exists(file("tempimagefile.jpg")));
+    ASSERT_EQ(display.loaded, std::vector<std::string>{"memory:a.jpg"});
+    EXPECT_EQ(display.loadedContent, clear);
+    EXPECT_EQ(readFile(file("victim")), "untouched");
+    EXPECT_EQ(listing(), before);
+
+    // Not a picture of its type once unscrambled, or too large to hold: skipped, with
+    // only its first bytes read.
+    writeFile(file("b.jpg"), "not scrambled at all");
+    {
+        std::ofstream big(file("c.jpg"), std::ios::binary);
+        for (char c : clear.substr(0, 4)) big.put(char(ScrambleByte(uint8_t(c))));
+    }
+    fs::resize_file(file("c.jpg"), uintmax_t(kMaxScrambledPictureBytes) + 1);
+    for (const char* name : {"b.jpg", "c.jpg"}) {
+        settings.Pictures = {file(name)};
+        start();
+        show->TimerTick();
+        EXPECT_EQ(display.loaded.size(), 1u) << name;
+    }
 
     // The builder program shows the same file as it is.
+    settings.Pictures = {file("a.jpg")};
     env.createdSaver = false;
     start();
     show->TimerTick();

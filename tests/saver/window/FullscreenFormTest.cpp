@@ -36,7 +36,6 @@ class FullscreenFormTest : public test::TempFolderTest {
         g.settings.ImageSize = 2;  // scaled to the window
         g.programFolder = dir();
         g.installFolder = dir();
-        g.tempImageFileBase = dir() / "tempimagefile";
     }
     void TearDown() override {
         form.reset();
