@@ -6,6 +6,13 @@
 
 namespace vexil {
 
+namespace {
+// Short names for the pass kinds of the bar, shred and speckle entries.
+using B = BarKind;
+using Sh = ShredKind;
+using Sp = SpeckleKind;
+}  // namespace
+
 // clang-format off
 const std::array<TEffect, kEffectCount> EffectTable = {{
     {"Expand from right", EffectKind::RectCopy, Pairs<ExpandFromRight>},  // 1
@@ -67,56 +74,56 @@ const std::array<TEffect, kEffectCount> EffectTable = {{
     {"Quarters Slide in to middle", EffectKind::RectCopy, Pairs<QuartersSlideInToMiddle>},  // 57
     {"Curved Reveal from left", EffectKind::Region, CurvedRevealFromLeft},  // 58
     {"Curved Reveal from right", EffectKind::Region, CurvedRevealFromRight},  // 59
-    {"Bars in from right", EffectKind::Region, Bars<2, true, 1, 0>},  // 60
-    {"Bars in from left", EffectKind::Region, Bars<2, true, 2, 0>},  // 61
-    {"Bars left then right", EffectKind::Region, Bars<2, true, 4, 0>},  // 62
-    {"Bars right then left", EffectKind::Region, Bars<2, true, 5, 0>},  // 63
-    {"Bars from both sides", EffectKind::Region, Bars<1, false, 3, 0>},  // 64
-    {"Uneven shred from right", EffectKind::Region, UnevenShred<1, 0>},  // 65
-    {"Uneven shred from left", EffectKind::Region, UnevenShred<2, 0>},  // 66
-    {"Uneven shred out from middle (horiz)", EffectKind::Region, UnevenShred<3, 0>},  // 67
-    {"Uneven shred in to middle (horiz)", EffectKind::Region, UnevenShred<4, 0>},  // 68
+    {"Bars in from right", EffectKind::Region, Bars<2, true, B::FromFar, B::None>},  // 60
+    {"Bars in from left", EffectKind::Region, Bars<2, true, B::FromNear, B::None>},  // 61
+    {"Bars left then right", EffectKind::Region, Bars<2, true, B::NearThenFar, B::None>},  // 62
+    {"Bars right then left", EffectKind::Region, Bars<2, true, B::FarThenNear, B::None>},  // 63
+    {"Bars from both sides", EffectKind::Region, Bars<1, false, B::BothEdges, B::None>},  // 64
+    {"Uneven shred from right", EffectKind::Region, UnevenShred<Sh::FromFar, Sh::None>},  // 65
+    {"Uneven shred from left", EffectKind::Region, UnevenShred<Sh::FromNear, Sh::None>},  // 66
+    {"Uneven shred out from middle (horiz)", EffectKind::Region, UnevenShred<Sh::OutFromMiddle, Sh::None>},  // 67
+    {"Uneven shred in to middle (horiz)", EffectKind::Region, UnevenShred<Sh::InFromEdges, Sh::None>},  // 68
     {"Curved Reveal from top", EffectKind::Region, CurvedRevealFromTop},  // 69
     {"Curved Reveal from bottom", EffectKind::Region, CurvedRevealFromBottom},  // 70
-    {"Bars from bottom", EffectKind::Region, Bars<2, true, 0, 1>},  // 71
-    {"Bars from top", EffectKind::Region, Bars<2, true, 0, 2>},  // 72
-    {"Bars top then bottom", EffectKind::Region, Bars<2, true, 0, 4>},  // 73
-    {"Bars bottom then top", EffectKind::Region, Bars<2, true, 0, 5>},  // 74
-    {"Bars from top and bottom", EffectKind::Region, Bars<1, false, 0, 3>},  // 75
-    {"Unven shred from bottom", EffectKind::Region, UnevenShred<0, 1>},  // 76
-    {"Uneven shred from top", EffectKind::Region, UnevenShred<0, 2>},  // 77
-    {"Uneven shred from horizon", EffectKind::Region, UnevenShred<0, 3>},  // 78
-    {"Uneven shred in to horizon", EffectKind::Region, UnevenShred<0, 4>},  // 79
+    {"Bars from bottom", EffectKind::Region, Bars<2, true, B::None, B::FromFar>},  // 71
+    {"Bars from top", EffectKind::Region, Bars<2, true, B::None, B::FromNear>},  // 72
+    {"Bars top then bottom", EffectKind::Region, Bars<2, true, B::None, B::NearThenFar>},  // 73
+    {"Bars bottom then top", EffectKind::Region, Bars<2, true, B::None, B::FarThenNear>},  // 74
+    {"Bars from top and bottom", EffectKind::Region, Bars<1, false, B::None, B::BothEdges>},  // 75
+    {"Unven shred from bottom", EffectKind::Region, UnevenShred<Sh::None, Sh::FromFar>},  // 76
+    {"Uneven shred from top", EffectKind::Region, UnevenShred<Sh::None, Sh::FromNear>},  // 77
+    {"Uneven shred from horizon", EffectKind::Region, UnevenShred<Sh::None, Sh::OutFromMiddle>},  // 78
+    {"Uneven shred in to horizon", EffectKind::Region, UnevenShred<Sh::None, Sh::InFromEdges>},  // 79
     {"Curved reveal from top left", EffectKind::Region, CurvedRevealFromTopLeft},  // 80
     {"Curved reveal from top right", EffectKind::Region, CurvedRevealFromTopRight},  // 81
     {"Curved reveal from bottom left", EffectKind::Region, CurvedRevealFromBottomLeft},  // 82
     {"Curved reveal from bottom right", EffectKind::Region, CurvedRevealFromBottomRight},  // 83
     {"Circular reveal from centre", EffectKind::Region, CircularRevealFromCentre},  // 84
     {"Circular reveal to centre", EffectKind::Region, CircularRevealToCentre},  // 85
-    {"Criss Cross reveal from bottom right", EffectKind::Region, Bars<2, true, 1, 1>},  // 86
-    {"Criss Cross reveal from top right", EffectKind::Region, Bars<2, true, 1, 2>},  // 87
-    {"Criss Cross reveal from bottom left", EffectKind::Region, Bars<2, true, 2, 1>},  // 88
-    {"Criss Cross reveal from top left", EffectKind::Region, Bars<2, true, 2, 2>},  // 89
-    {"Criss Cross reveal bounce from top left", EffectKind::Region, Bars<2, true, 4, 4>},  // 90
-    {"Criss Cross reveal bounce from bottom left", EffectKind::Region, Bars<2, true, 4, 5>},  // 91
-    {"Criss Cross reveal bounce from top right", EffectKind::Region, Bars<2, true, 5, 4>},  // 92
-    {"Criss Cross reveal bounce from bottom right", EffectKind::Region, Bars<2, true, 5, 5>},  // 93
-    {"Criss Cross reveal from right top and bottom", EffectKind::Region, Bars<1, true, 1, 3>},  // 94
-    {"Criss Cross reveal from left top and bottom", EffectKind::Region, Bars<1, true, 2, 3>},  // 95
-    {"Criss Cross reveal from left right and bottom", EffectKind::Region, Bars<1, true, 3, 1>},  // 96
-    {"Criss Cross reveal from left right and top", EffectKind::Region, Bars<1, true, 3, 2>},  // 97
-    {"Criss Cross reveal from top left right and bottom", EffectKind::Region, Bars<1, false, 3, 3>},  // 98
+    {"Criss Cross reveal from bottom right", EffectKind::Region, Bars<2, true, B::FromFar, B::FromFar>},  // 86
+    {"Criss Cross reveal from top right", EffectKind::Region, Bars<2, true, B::FromFar, B::FromNear>},  // 87
+    {"Criss Cross reveal from bottom left", EffectKind::Region, Bars<2, true, B::FromNear, B::FromFar>},  // 88
+    {"Criss Cross reveal from top left", EffectKind::Region, Bars<2, true, B::FromNear, B::FromNear>},  // 89
+    {"Criss Cross reveal bounce from top left", EffectKind::Region, Bars<2, true, B::NearThenFar, B::NearThenFar>},  // 90
+    {"Criss Cross reveal bounce from bottom left", EffectKind::Region, Bars<2, true, B::NearThenFar, B::FarThenNear>},  // 91
+    {"Criss Cross reveal bounce from top right", EffectKind::Region, Bars<2, true, B::FarThenNear, B::NearThenFar>},  // 92
+    {"Criss Cross reveal bounce from bottom right", EffectKind::Region, Bars<2, true, B::FarThenNear, B::FarThenNear>},  // 93
+    {"Criss Cross reveal from right top and bottom", EffectKind::Region, Bars<1, true, B::FromFar, B::BothEdges>},  // 94
+    {"Criss Cross reveal from left top and bottom", EffectKind::Region, Bars<1, true, B::FromNear, B::BothEdges>},  // 95
+    {"Criss Cross reveal from left right and bottom", EffectKind::Region, Bars<1, true, B::BothEdges, B::FromFar>},  // 96
+    {"Criss Cross reveal from left right and top", EffectKind::Region, Bars<1, true, B::BothEdges, B::FromNear>},  // 97
+    {"Criss Cross reveal from top left right and bottom", EffectKind::Region, Bars<1, false, B::BothEdges, B::BothEdges>},  // 98
     {"Criss Cross reveal from bottom left top right", EffectKind::Region, CrissCrossFromBottomLeftTopRight},  // 99
-    {"Uneven shred from bottom and right", EffectKind::Region, UnevenShred<1, 1>},  // 100
-    {"Uneven shred from top and right", EffectKind::Region, UnevenShred<1, 2>},  // 101
-    {"Uneven shred from bottom and left", EffectKind::Region, UnevenShred<2, 1>},  // 102
-    {"Uneven shred from top and left", EffectKind::Region, UnevenShred<2, 2>},  // 103
-    {"Uneven shred from horiz and right", EffectKind::Region, UnevenShred<1, 3>},  // 104
-    {"Uneven shred from horiz and left", EffectKind::Region, UnevenShred<2, 3>},  // 105
-    {"Uneven shred from bottom and vert middle", EffectKind::Region, UnevenShred<3, 1>},  // 106
-    {"Uneven shred from top and vert middle", EffectKind::Region, UnevenShred<3, 2>},  // 107
-    {"Uneven shred from centre", EffectKind::Region, UnevenShred<3, 3>},  // 108
-    {"Uneven shred to centre", EffectKind::Region, UnevenShred<4, 4>},  // 109
+    {"Uneven shred from bottom and right", EffectKind::Region, UnevenShred<Sh::FromFar, Sh::FromFar>},  // 100
+    {"Uneven shred from top and right", EffectKind::Region, UnevenShred<Sh::FromFar, Sh::FromNear>},  // 101
+    {"Uneven shred from bottom and left", EffectKind::Region, UnevenShred<Sh::FromNear, Sh::FromFar>},  // 102
+    {"Uneven shred from top and left", EffectKind::Region, UnevenShred<Sh::FromNear, Sh::FromNear>},  // 103
+    {"Uneven shred from horiz and right", EffectKind::Region, UnevenShred<Sh::FromFar, Sh::OutFromMiddle>},  // 104
+    {"Uneven shred from horiz and left", EffectKind::Region, UnevenShred<Sh::FromNear, Sh::OutFromMiddle>},  // 105
+    {"Uneven shred from bottom and vert middle", EffectKind::Region, UnevenShred<Sh::OutFromMiddle, Sh::FromFar>},  // 106
+    {"Uneven shred from top and vert middle", EffectKind::Region, UnevenShred<Sh::OutFromMiddle, Sh::FromNear>},  // 107
+    {"Uneven shred from centre", EffectKind::Region, UnevenShred<Sh::OutFromMiddle, Sh::OutFromMiddle>},  // 108
+    {"Uneven shred to centre", EffectKind::Region, UnevenShred<Sh::InFromEdges, Sh::InFromEdges>},  // 109
     {"Reveal diagonal from top left", EffectKind::Region, DiagonalFromTopLeft},  // 110
     {"Reveal diagonal from top right", EffectKind::Region, DiagonalFromTopRight},  // 111
     {"Reveal diagonal from bottom left", EffectKind::Region, DiagonalFromBottomLeft},  // 112
@@ -130,10 +137,10 @@ const std::array<TEffect, kEffectCount> EffectTable = {{
     {"Pivot from bottom left", EffectKind::Pixel, Pivot<PivotCorner::BottomLeft>},  // 120
     {"Pivot from top right", EffectKind::Pixel, Pivot<PivotCorner::TopRight>},  // 121
     {"Pivot from bottom right", EffectKind::Pixel, Pivot<PivotCorner::BottomRight>},  // 122
-    {"Speckle appear from right", EffectKind::Region, Speckle<1, 0>},  // 123
-    {"Speckle appear from left", EffectKind::Region, Speckle<2, 0>},  // 124
-    {"Speckle appear from bottom", EffectKind::Region, Speckle<0, 1>},  // 125
-    {"Speckle appear from top", EffectKind::Region, Speckle<0, 2>},  // 126
+    {"Speckle appear from right", EffectKind::Region, Speckle<Sp::FromFar, Sp::None>},  // 123
+    {"Speckle appear from left", EffectKind::Region, Speckle<Sp::FromNear, Sp::None>},  // 124
+    {"Speckle appear from bottom", EffectKind::Region, Speckle<Sp::None, Sp::FromFar>},  // 125
+    {"Speckle appear from top", EffectKind::Region, Speckle<Sp::None, Sp::FromNear>},  // 126
     {"Random squares appear", EffectKind::Region, RandomSquares},  // 127
     {"Push right", EffectKind::Procedure, PushHorizontally<true, false>, true},  // 128
     {"Push left", EffectKind::Procedure, PushHorizontally<false, false>, true},  // 129

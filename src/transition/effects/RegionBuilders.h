@@ -6,6 +6,7 @@
 // frame clips them. The random builders draw from vexil::Random in the order of their
 // loops (a jitter is the first of its two draws minus the second).
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -14,24 +15,46 @@
 
 namespace vexil {
 
+// How one pass (rows or columns) of a bar, shred or speckle builder grows. The codes are
+// those of the effect table; "far" is the right edge for rows and the bottom for columns,
+// "near" the left edge or the top.
+enum class BarKind : uint8_t {
+    None = 0,
+    FromFar = 1,
+    FromNear = 2,
+    BothEdges = 3,    // alternate bars from both edges
+    NearThenFar = 4,  // a second stage fills the gaps from the other edge
+    FarThenNear = 5,
+};
+
+enum class ShredKind : uint8_t {
+    None = 0,
+    FromFar = 1,
+    FromNear = 2,
+    OutFromMiddle = 3,
+    InFromEdges = 4,
+};
+
+enum class SpeckleKind : uint8_t {
+    None = 0,
+    FromFar = 1,
+    FromNear = 2,
+};
+
 // Bars of 5 pixels, one every 10: rows that grow horizontally up to extent `a` and
 // columns that grow vertically up to `b`. An extent above the picture's size runs a
-// second stage over the gaps. Kinds: 0 nothing, 1 from the right (bottom), 2 from the
-// left (top), 3 alternate bars from both edges, 4 left then right (top then bottom), 5
-// right then left (bottom then top). A bar less than `snap` pixels short of full length
-// is drawn full.
-void BarsRegion(RegionBuilder& builder, int width, int height, int a, int b, int snap, int kindH,
-                int kindV, Region& out);
+// second stage over the gaps. A bar less than `snap` pixels short of full length is drawn
+// full.
+void BarsRegion(RegionBuilder& builder, int width, int height, int a, int b, int snap,
+                BarKind kindH, BarKind kindV, Region& out);
 
-// Strips of 5 pixels with randomly jittered ends. Kinds: 0 nothing, 1 from the right
-// (bottom), 2 from the left (top), 3 out from the middle line, 4 in from both edges.
-void UnevenShredRegion(RegionBuilder& builder, int width, int height, int a, int b, int kindH,
-                       int kindV, Region& out);
+// Strips of 5 pixels with randomly jittered ends.
+void UnevenShredRegion(RegionBuilder& builder, int width, int height, int a, int b, ShredKind kindH,
+                       ShredKind kindV, Region& out);
 
-// A solid front with random cells scattered in a zone ahead of it. Kinds: 0 nothing,
-// 1 from the right (bottom), 2 from the left (top).
-void SpeckleRegion(RegionBuilder& builder, int width, int height, int a, int b, int kindH,
-                   int kindV, Region& out);
+// A solid front with random cells scattered in a zone ahead of it.
+void SpeckleRegion(RegionBuilder& builder, int width, int height, int a, int b, SpeckleKind kindH,
+                   SpeckleKind kindV, Region& out);
 
 // About P percent of the squares centred on a grid whose pitch grows with the progress.
 void RandomSquaresRegion(RegionBuilder& builder, const FrameGeometry& g, Region& out);

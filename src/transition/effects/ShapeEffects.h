@@ -10,18 +10,18 @@
 namespace vexil {
 
 // Bars: extents `Scale` times ex and ey, snapping by the step width when `Snap`.
-template <int Scale, bool Snap, int KindH, int KindV>
+template <int Scale, bool Snap, BarKind KindH, BarKind KindV>
 void Bars(EffectContext& c) {
     BarsRegion(c.builder, c.g.W, c.g.H, Scale * c.g.ex, Scale * c.g.ey, Snap ? c.g.S : 0, KindH,
                KindV, c.region);
 }
 
-template <int KindH, int KindV>
+template <ShredKind KindH, ShredKind KindV>
 void UnevenShred(EffectContext& c) {
     UnevenShredRegion(c.builder, c.g.W, c.g.H, c.g.ex, c.g.ey, KindH, KindV, c.region);
 }
 
-template <int KindH, int KindV>
+template <SpeckleKind KindH, SpeckleKind KindV>
 void Speckle(EffectContext& c) {
     SpeckleRegion(c.builder, c.g.W, c.g.H, c.g.ex, c.g.ey, KindH, KindV, c.region);
 }

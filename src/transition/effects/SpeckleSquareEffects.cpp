@@ -11,14 +11,14 @@ namespace vexil {
 namespace {
 
 // Rows (or, turned, columns) of cells; w along the rows, h across them.
-void specklePass(const PassSink& out, int w, int h, int a, int kind) {
-    if (kind == 0) return;
+void specklePass(const PassSink& out, int w, int h, int a, SpeckleKind kind) {
+    if (kind == SpeckleKind::None) return;
     const int zone = a < w ? w / 10 : 0;
     const int cell = std::max(zone / 20, 2);
     const int places = zone / cell;
     const int nearLimit = (3 * zone / cell) / 4;
     for (int y = 0; y < h; y += cell / 2) {  // rows overlap by half a cell
-        if (kind == 1)
+        if (kind == SpeckleKind::FromFar)
             out.add(w - a, y, w, y + cell);
         else
             out.add(0, y, a, y + cell);
@@ -26,7 +26,7 @@ void specklePass(const PassSink& out, int w, int h, int a, int kind) {
             // A cell i places ahead shows with chance 2/i near the front, 1/i beyond.
             const int near = i <= nearLimit ? 1 : 0;
             if (near < Random(i)) continue;
-            if (kind == 1)
+            if (kind == SpeckleKind::FromFar)
                 out.add(w - a - cell * i, y, w - a - cell * i + cell, y + cell);
             else
                 out.add(a + cell * i - cell, y, a + cell * i, y + cell);
@@ -36,8 +36,8 @@ void specklePass(const PassSink& out, int w, int h, int a, int kind) {
 
 }  // namespace
 
-void SpeckleRegion(RegionBuilder& builder, int width, int height, int a, int b, int kindH,
-                   int kindV, Region& out) {
+void SpeckleRegion(RegionBuilder& builder, int width, int height, int a, int b, SpeckleKind kindH,
+                   SpeckleKind kindV, Region& out) {
     specklePass({builder, false}, width, height, a, kindH);
     specklePass({builder, true}, height, width, b, kindV);
     builder.build(out);
