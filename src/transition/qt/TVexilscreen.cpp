@@ -8,7 +8,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace vexil {
@@ -99,6 +101,24 @@ void TVexilscreen::setTransparent(bool on) {
     if (component_) component_->Invalidate();
 }
 
+namespace {
+
+// One row of 24-bit B, G, R pixels to 32-bit 0xFFRRGGBB. A 4-byte load holds a whole
+// pixel and the first byte of the next, which the mask drops; the last pixel is read
+// byte by byte so that the load never runs past the row.
+void convertRow(const uint8_t* in, uint32_t* out, int count) {
+    static_assert(std::endian::native == std::endian::little);
+    int x = 0;
+    for (; x + 1 < count; ++x, in += 3) {
+        uint32_t pixel;
+        std::memcpy(&pixel, in, sizeof pixel);
+        out[x] = 0xFF000000u | (pixel & 0x00FFFFFFu);
+    }
+    if (x < count) out[x] = 0xFF000000u | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
+}
+
+}  // namespace
+
 void TVexilscreen::convertToImage(const Rect& area) {
     const Bitmap& frame = component_->FrameBuffer();
     QImage::Format format =
@@ -106,16 +126,16 @@ void TVexilscreen::convertToImage(const Rect& area) {
     if (image_.width() != frame.width() || image_.height() != frame.height() ||
         image_.format() != format) {
         image_ = QImage(frame.width(), frame.height(), format);
-        image_.fill(Qt::black);
+        // Whatever this conversion leaves out must not show garbage; a whole frame
+        // covers everything and needs no fill first.
+        if (area != Rect{0, 0, frame.width(), frame.height()}) image_.fill(Qt::black);
     }
     Color key = component_->TransparentColor;
     uint32_t keyPixel =
         0xFF000000u | (uint32_t(RedOf(key)) << 16) | (uint32_t(GreenOf(key)) << 8) | BlueOf(key);
     for (int y = area.top; y < area.bottom; ++y) {
-        const uint8_t* in = frame.row(y) + size_t(area.left) * 3;
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(y)) + area.left;
-        for (int x = 0; x < area.width(); ++x, in += 3)
-            out[x] = 0xFF000000u | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
+        convertRow(frame.row(y) + size_t(area.left) * 3, out, area.width());
         if (transparent_) {
             for (int x = 0; x < area.width(); ++x)
                 if (out[x] == keyPixel) out[x] = 0;
