@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <variant>
 
+#include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 
@@ -260,11 +259,6 @@ std::string completedFileName(const std::string& stored,
     return full.string();
 }
 
-std::string readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 void LoadSettings(TSaverSetting& s, const IniFile& ini,
@@ -278,7 +272,7 @@ void LoadSettings(TSaverSetting& s, const IniFile& ini,
         std::error_code ec;
         auto licence = installFolder / "licensetext.txt";
         if (std::filesystem::is_regular_file(licence, ec))
-            s.Build_LicenseText = EncodeLineBreaks(readWholeFile(licence));
+            s.Build_LicenseText = EncodeLineBreaks(ReadWholeFile(licence).value_or(std::string()));
     }
     if (!s.Back_Image_Filename.empty())
         s.Back_Image_Filename = completedFileName(s.Back_Image_Filename, installFolder);
