@@ -1,0 +1,9 @@
+#include "media/web/qt/WebFullscreenForm.h"
+
+namespace vexil {
+
+TWebFullscreenForm::TWebFullscreenForm(StartupGlobals& globals) : SaverForm(globals) {
+    setObjectName("WebFullscreenForm");
+}
+
+}  // namespace vexil
