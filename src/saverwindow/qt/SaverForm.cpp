@@ -168,6 +168,11 @@ void SaverForm::FormClose() {
     hide();
 }
 
+void SaverForm::hideCursorAgain() {
+    if (running_ && !inExit_ && !hosted() && !globals_.settings.ShowCursor && SaverRunning())
+        setCursorHidden(true);
+}
+
 void SaverForm::setCursorHidden(bool hidden) {
     // Every hide is undone exactly once, however often an exit attempt is refused, so the
     // cursor is back when the window goes (also when the builder opens it again).

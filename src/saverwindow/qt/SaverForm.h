@@ -38,8 +38,12 @@ class SaverForm : public QWidget {
     QTimer MouseTimer;
 
   protected:
-    // Whether the show stays on the primary monitor (mirrored on the others).
+    // Whether the show stays on the primary monitor (mirrored on the others). Each saver
+    // kind reads its own key ("ImageSameMonitor" here, "VideoSameMonitor", ...).
     virtual bool sameMonitor() const { return globals_.settings.ImageSameMonitor != 0; }
+    // Hides the cursor once more where the window hides it (not with "ShowCursor", not
+    // hosted, not during an exit attempt): for windows whose players may have shown it.
+    void hideCursorAgain();
     // The kind's own content, started after the window is placed and stopped on close.
     virtual void startContent() {}
     virtual void stopContent() {}
