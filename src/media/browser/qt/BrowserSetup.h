@@ -1,0 +1,27 @@
+#pragma once
+// The embedded browser's set-up, done once per process before the first page exists.
+//
+// PrepareBrowserEngine sets the engine's start-up switches: Chromium's sandbox is turned
+// off only when the process runs as root (it refuses to start there otherwise), and pages
+// are drawn in software when the X server offers no direct rendering (Xvfb, Xephyr, VNC).
+// BrowserProfile is the one profile every page uses: off the record (no cache, cookies or
+// history on disk, no downloads) with settings that keep pages apart from the machine.
+//
+// Threading: main thread, after the QApplication exists. Ownership: the profile belongs to
+// the application object.
+
+class QWebEngineProfile;
+
+namespace vexil {
+
+void PrepareBrowserEngine();
+QWebEngineProfile* BrowserProfile();
+
+// What PrepareBrowserEngine decided, for the logs and the tests.
+struct BrowserEngineSwitches {
+    bool sandboxDisabled = false;
+    bool softwareRendering = false;
+};
+BrowserEngineSwitches BrowserEngineState();
+
+}  // namespace vexil
