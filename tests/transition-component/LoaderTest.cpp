@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Fixtures.h"
+#include "transition/core/Blit.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/core/Vexilscreen.h"
 #include "transition/loader/GifLoader.h"
@@ -198,6 +199,153 @@ TEST(LoadPicture, UnreadableFilesLeaveThePictureUnchanged) {
     EXPECT_EQ(target.width(), 100);
     EXPECT_EQ(target.height(), 100);
     EXPECT_FALSE(LoadFittedBitmap(target, dir.file("huge.gif"), -1, -1, kBack));
+}
+
+void writeJpeg(const std::string& file, const Bitmap& picture, int subsampling, int flags) {
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    int rc = tjCompress2(handle, picture.data(), picture.width(), int(picture.stride()),
+                         picture.height(), TJPF_BGR, &jpeg, &size, subsampling, 85, flags);
+    tjDestroy(handle);
+    ASSERT_EQ(rc, 0);
+    WriteBytes(file, std::vector<uint8_t>(jpeg, jpeg + size));
+    tjFree(jpeg);
+}
+
+// A GIF of `size` whose image covers the screen but its first row and column, with a
+// palette of 216 colours so that a cut in the wrong place shows.
+GifFixture texturedGif(Size size) {
+    GifFixture g;
+    g.screenWidth = size.width;
+    g.screenHeight = size.height;
+    g.left = 1;
+    g.top = 1;
+    g.width = size.width - 1;
+    g.height = size.height - 1;
+    for (int i = 0; i < 216; ++i)
+        g.palette.push_back(
+            MakeColor(uint8_t(i % 6 * 51), uint8_t(i / 6 % 6 * 51), uint8_t(i / 36 * 51)));
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            g.pixels.push_back(uint8_t((x * 7 + y * 31 + x * y) % 216));
+    return g;
+}
+
+// The part of `whole` at `part`, as a bitmap of its own.
+Bitmap partOf(const Bitmap& whole, const Rect& part) {
+    Bitmap out(part.width(), part.height());
+    DrawBitmap(out, -part.left, -part.top, whole);
+    return out;
+}
+
+// A picture the control cuts (crop mode, a picture left at its size, a tile larger than
+// the control) is decoded only where it is seen, with exactly the pixels of a whole
+// decode followed by the cut the preparation makes.
+TEST(LoadPicture, CutPicturesEqualTheWholeDecodeCut) {
+    TempDir dir;
+    struct Shape {
+        Size picture, box;
+    } shapes[] = {
+        {{301, 203}, {96, 60}},   // odd differences on both sides
+        {{300, 200}, {96, 60}},   // even differences
+        {{640, 90}, {211, 120}},  // wider, lower than the box
+        {{75, 500}, {80, 157}},   // narrower, higher
+        {{64, 64}, {64, 63}},     // one row too many
+    };
+    struct Format {
+        const char* name;
+        int subsampling = 0, flags = 0;  // JPEG only
+    } formats[] = {
+        {"420.jpg", TJSAMP_420, 0},
+        {"422p.jpg", TJSAMP_422, TJFLAG_PROGRESSIVE},
+        {"444.jpg", TJSAMP_444, 0},
+        {"440.jpg", TJSAMP_440, 0},
+        {"p.gif"},
+    };
+    for (const Shape& s : shapes) {
+        for (const Format& f : formats) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(s.picture.width) + "x" +
+                         std::to_string(s.picture.height));
+            std::string file = dir.file(f.name);
+            if (std::string(f.name).ends_with(".gif"))
+                WriteGif(file, texturedGif(s.picture));
+            else
+                writeJpeg(file, Gradient(s.picture.width, s.picture.height), f.subsampling,
+                          f.flags);
+            Bitmap whole;
+            ASSERT_TRUE(LoadPictureFile(file, kBack, whole));
+            ASSERT_EQ(whole.width(), s.picture.width);
+
+            // Crop mode: the box with the centre of the picture.
+            Bitmap expected = whole;
+            FitPicture(expected, s.box, PictureFit::Crop, kBack);
+            Bitmap cut;
+            ASSERT_TRUE(
+                LoadPictureFile(file, kBack, cut, ShownPictureTarget({s.box, PictureFit::Crop})));
+            EXPECT_EQ(cut, expected) << "crop";
+
+            // A fit code that leaves the picture at its size: what the control shows of it,
+            // centred or at its top left corner.
+            for (bool centred : {true, false}) {
+                PictureView view{s.box, PictureFit(3)};
+                view.centred = centred;
+                Rect part = CentredPart(s.picture, s.box);
+                if (!centred) part = part.translated(-part.left, -part.top);
+                ASSERT_TRUE(LoadPictureFile(file, kBack, cut, ShownPictureTarget(view)));
+                EXPECT_EQ(cut, partOf(whole, part)) << "own size, centred " << centred;
+            }
+
+            // A tile: what one tiling of the box draws.
+            Bitmap tile;
+            ASSERT_TRUE(
+                LoadPictureFile(file, kBack, tile, BackdropTarget(s.box, BackdropFill::Tiled)));
+            Bitmap onWhole(1, 1, kBack), onTile(1, 1, kBack);
+            PlaceOnBackdrop(onWhole, s.box, false, BackdropFill::Tiled, whole, kBack);
+            PlaceOnBackdrop(onTile, s.box, false, BackdropFill::Tiled, tile, kBack);
+            EXPECT_EQ(onTile, onWhole) << "tiled";
+            EXPECT_LE(tile.width(), s.box.width);
+            EXPECT_LE(tile.height(), s.box.height);
+        }
+    }
+}
+
+// The component decodes only what it shows, and shows what it showed before.
+TEST(LoadPicture, ComponentCutsWhatItCannotShow) {
+    TempDir dir;
+    std::string file = dir.file("wide.jpg");
+    WriteJpeg(file, Gradient(1201, 301));
+    Bitmap whole;
+    ASSERT_TRUE(LoadPictureFile(file, kBack, whole));
+
+    FakeHost host;
+    host.client = {400, 300};
+    TCustomVexilscreen screen(host);
+    screen.SetColor(kBack);
+    screen.FitMode = PictureFit::Crop;
+    screen.LoadPicture(file);
+    Bitmap expected = whole;
+    FitPicture(expected, host.client, PictureFit::Crop, kBack);
+    EXPECT_EQ(screen.Picture(), expected);
+
+    // Left at its size on a backdrop: drawn centred on the control-sized bitmap.
+    Bitmap backdrop = Gradient(50, 40);
+    screen.FitMode = PictureFit(7);
+    screen.BackdropMode = BackdropFill::Tiled;
+    screen.BackdropPicture = backdrop;
+    screen.LoadPicture(file);
+    expected = Bitmap(1, 1);
+    expected = whole;
+    PlaceOnBackdrop(expected, host.client, false, BackdropFill::Tiled, backdrop, kBack);
+    EXPECT_EQ(screen.Picture(), expected);
+
+    // A stretched backdrop is decoded at the control's size.
+    Bitmap loaded;
+    ASSERT_TRUE(screen.LoadPictureFile(file, loaded, BackdropFill::Stretched));
+    EXPECT_EQ(loaded.width(), 400);
+    EXPECT_EQ(loaded.height(), 300);
+    ASSERT_TRUE(screen.LoadPictureFile(file, loaded, BackdropFill::Tiled));
+    EXPECT_EQ(loaded, partOf(whole, {0, 0, 400, 300}));
 }
 
 TEST(LoadFittedBitmap, ShrinksIntoTheBoxOrKeepsTheSize) {

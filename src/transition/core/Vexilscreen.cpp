@@ -423,8 +423,10 @@ void TCustomVexilscreen::MouseLeave() {
 
 // --- Loading -----------------------------------------------------------------------
 
-bool TCustomVexilscreen::LoadPictureFile(const std::string& fileName, Bitmap& picture) const {
-    return vexil::LoadPictureFile(fileName, color_, picture);
+bool TCustomVexilscreen::LoadPictureFile(const std::string& fileName, Bitmap& picture,
+                                         BackdropFill backdrop) const {
+    return vexil::LoadPictureFile(fileName, color_, picture,
+                                  BackdropTarget(host_.clientSize(), backdrop));
 }
 
 void TCustomVexilscreen::LoadPicture(const std::string& fileName) {
@@ -438,9 +440,12 @@ void TCustomVexilscreen::LoadPicture(std::span<const uint8_t> bytes, const std::
 void TCustomVexilscreen::loadAndPrepare(const PictureInput& input) {
     try {
         Size box = host_.clientSize();
+        // Only what the preparation and the control can show is decoded.
         FitTarget fit;
-        if (PrepareOnLoad && FitMode != PictureFit::Crop)
-            fit = [box, mode = FitMode](Size real) { return FittedSize(real, box, mode); };
+        if (PrepareOnLoad)
+            fit = ShownPictureTarget({box, FitMode, BackdropMode, RandomPosition,
+                                      !CaptionText.empty() && CaptionPosition != CaptionPlace::None,
+                                      center_, stretch_});
         Bitmap loaded;
         if (!LoadPictureInput(input, color_, loaded, fit)) return;
         SetPicture(std::move(loaded));

@@ -129,8 +129,10 @@ class TCustomVexilscreen {
     void LoadPicture(const std::string& fileName);
     // The same for a picture held in memory; `name` gives its type by extension.
     void LoadPicture(std::span<const uint8_t> bytes, const std::string& name);
-    // Loads a picture file by extension into `picture`, on a plain bitmap of Color.
-    bool LoadPictureFile(const std::string& fileName, Bitmap& picture) const;
+    // Loads a picture file by extension into `picture`, on a plain bitmap of Color. For a
+    // backdrop drawn in `backdrop` mode only what that draws on the control is decoded.
+    bool LoadPictureFile(const std::string& fileName, Bitmap& picture,
+                         BackdropFill backdrop = BackdropFill::Colour) const;
 
     void StepFrame();
     void AnimationComplete();

@@ -127,15 +127,31 @@ bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!map || !map->Colors) return fail(error, "no palette");
 
-    // The composed bitmap: the screen itself, or directly the size it is fitted to.
-    std::optional<Size> want = fit ? fit(screen) : std::nullopt;
+    // The composed bitmap: the screen itself, directly the size it is fitted to, or the
+    // part of the screen that is kept, placed on a bitmap of its own.
+    std::optional<PictureTarget> target = fit ? fit(screen) : std::nullopt;
     Size out = screen;
-    if (want && want->width > 0 && want->height > 0 &&
-        (want->width < screen.width || want->height < screen.height))
-        out = *want;
+    Point at;
+    std::vector<int> rowSource, columnSource;
+    if (target && target->cut()) {
+        out = target->size;
+        at = target->at;
+        const Rect part = Intersect(target->part, {0, 0, screen.width, screen.height});
+        if (out.width <= 0 || out.height <= 0 || part.isEmpty() || at.x < 0 || at.y < 0 ||
+            at.x + part.width() > out.width || at.y + part.height() > out.height)
+            return fail(error, "bad picture target");
+        for (int y = part.top; y < part.bottom; ++y) rowSource.push_back(y);
+        for (int x = part.left; x < part.right; ++x) columnSource.push_back(x);
+    } else {
+        if (target && target->size.width > 0 && target->size.height > 0 &&
+            (target->size.width < screen.width || target->size.height < screen.height))
+            out = target->size;
+        if (PictureSizeAcceptable(out.width, out.height)) {
+            rowSource = sampleGrid(out.height, screen.height);
+            columnSource = sampleGrid(out.width, screen.width);
+        }
+    }
     if (!PictureSizeAcceptable(out.width, out.height)) return fail(error, "picture too large");
-    std::vector<int> rowSource = sampleGrid(out.height, screen.height);
-    std::vector<int> columnSource = sampleGrid(out.width, screen.width);
     // The image's column behind each output column, or -1 outside the image.
     std::vector<int> imageColumn(columnSource.size());
     for (size_t x = 0; x < columnSource.size(); ++x) {
@@ -153,9 +169,9 @@ bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const
         auto first = std::lower_bound(rowSource.begin(), rowSource.end(), screenRow);
         auto last = std::upper_bound(first, rowSource.end(), screenRow);
         for (auto r = first; r != last; ++r) {
-            uint8_t* row = canvas.row(int(r - rowSource.begin()));
+            uint8_t* row = canvas.row(at.y + int(r - rowSource.begin())) + size_t(at.x) * 3;
             if (r != first) {  // a stretched row repeats the one just composed
-                std::memcpy(row, canvas.row(int(r - rowSource.begin()) - 1), canvas.stride());
+                std::memcpy(row, row - canvas.stride(), imageColumn.size() * 3);
                 continue;
             }
             for (size_t x = 0; x < imageColumn.size(); ++x) {

@@ -14,7 +14,8 @@ namespace vexil {
 // giving a smaller size, the screen is composed straight at that size (each pixel the
 // screen pixel under its centre, as a nearest-neighbour stretch of the whole screen
 // would give), so a small image on a huge announced screen costs only the fitted bitmap.
-// Without `fit` the screen is refused beyond kMaxPicturePixels.
+// A target that cuts a part composes only that part of the screen, onto a `background`
+// bitmap of the target's size. The bitmap made is refused beyond kMaxPicturePixels.
 bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
              std::string& error);
 

@@ -11,6 +11,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -90,7 +91,42 @@ int64_t JpegWorkingMemoryLimit(int64_t fileBytes) {
     return std::clamp(fileBytes * 1024, kMinWorkingMemory, kMaxWorkingMemory);
 }
 
-bool LoadJpeg(const PictureInput& input, Bitmap& picture, const FitTarget& fit,
+namespace {
+
+// Decodes only `target.part` of the picture onto a `target.size` bitmap. Columns are
+// cropped and rows skipped with a margin of a few blocks around the part, so that every
+// pixel of the part is upsampled from the same neighbours as in a whole decode.
+bool decodePart(Decode& d, const PictureTarget& target, bool cmyk, Bitmap& canvas) {
+    constexpr int kMargin = 32;
+    const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
+    const Rect part = target.part;
+    JDIMENSION left = JDIMENSION(std::max(part.left - kMargin, 0));
+    JDIMENSION span = JDIMENSION(std::min(part.right + kMargin, width)) - left;
+    jpeg_crop_scanline(&d.cinfo, &left, &span);
+    const int skip = std::max(part.top - kMargin, 0);
+    if (skip > 0) jpeg_skip_scanlines(&d.cinfo, JDIMENSION(skip));
+    const size_t pixelBytes = cmyk ? 4 : 3;
+    d.inks.resize(size_t(d.cinfo.output_width) * pixelBytes);
+    d.rows.assign(1, d.inks.data());
+    const size_t partOffset = size_t(part.left - int(left)) * pixelBytes;
+    while (int(d.cinfo.output_scanline) < std::min(part.bottom, height)) {
+        const int y = int(d.cinfo.output_scanline);
+        if (jpeg_read_scanlines(&d.cinfo, d.rows.data(), 1) != 1) return false;
+        if (y < part.top) continue;
+        uint8_t* out = canvas.row(target.at.y + y - part.top) + size_t(target.at.x) * 3;
+        if (cmyk)
+            cmykRowToBgr(d.inks.data() + partOffset, out, part.width());
+        else
+            std::memcpy(out, d.inks.data() + partOffset, size_t(part.width()) * 3);
+    }
+    // The rows below the part are never needed.
+    jpeg_abort_decompress(&d.cinfo);
+    return true;
+}
+
+}  // namespace
+
+bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
               std::string& error) {
     thread_local Bitmap scratch;
     FileHandle file;
@@ -117,7 +153,7 @@ bool LoadJpeg(const PictureInput& input, Bitmap& picture, const FitTarget& fit,
     Decode d;
     Bitmap full;
     Bitmap* decoded = &full;
-    std::optional<Size> want;
+    std::optional<PictureTarget> target;
     d.cinfo.err = jpeg_std_error(&d.errors.pub);
     d.errors.pub.error_exit = onError;
     d.errors.pub.emit_message = onMessage;
@@ -136,20 +172,37 @@ bool LoadJpeg(const PictureInput& input, Bitmap& picture, const FitTarget& fit,
     jpeg_read_header(&d.cinfo, TRUE);
 
     const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
-    // The caller's target decides the DCT reduction; none when it is not smaller.
-    want = fit ? fit(real) : std::nullopt;
-    if (want && (want->width <= 0 || want->height <= 0 ||
-                 (want->width >= real.width && want->height >= real.height)))
-        want.reset();
+    // The caller's target decides the DCT reduction (none when it is not smaller) or the
+    // part that is decoded.
+    target = fit ? fit(real) : std::nullopt;
+    const bool cut = target && target->cut();
+    const Size want = target ? target->size : real;
+    const bool shrink = target && !cut && want.width > 0 && want.height > 0 &&
+                        (want.width < real.width || want.height < real.height);
+    if (cut &&
+        (want.width <= 0 || want.height <= 0 || !PictureSizeAcceptable(want.width, want.height))) {
+        error = "picture too large";
+        return false;
+    }
     d.cinfo.scale_num = 1;
-    d.cinfo.scale_denom = want ? unsigned(chooseDenominator(real, *want)) : 1;
+    d.cinfo.scale_denom = shrink ? unsigned(chooseDenominator(real, want)) : 1;
     bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_calc_output_dimensions(&d.cinfo);
     const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
-    if (!PictureSizeAcceptable(width, height)) {
+    if (!cut && !PictureSizeAcceptable(width, height)) {
         error = "picture too large";
         return false;
+    }
+    if (cut) {
+        full.reset(want.width, want.height, background);
+        jpeg_start_decompress(&d.cinfo);
+        if (!decodePart(d, *target, cmyk, full)) {
+            error = "picture data ends early";
+            return false;
+        }
+        picture = std::move(full);
+        return true;
     }
     bool reduced = d.cinfo.scale_denom != 1;
     if (reduced) decoded = &scratch;
@@ -173,12 +226,12 @@ bool LoadJpeg(const PictureInput& input, Bitmap& picture, const FitTarget& fit,
     }
     jpeg_finish_decompress(&d.cinfo);
 
-    if (!reduced) {
+    if (!reduced && (!shrink || (width == want.width && height == want.height))) {
         picture = std::move(full);
         return true;
     }
     Bitmap fitted;
-    fitted.resize(want->width, want->height);  // every pixel is written below
+    fitted.resize(want.width, want.height);  // every pixel is written below
     CopyPicture(fitted, fitted.rect(), *decoded, decoded->rect());
     if (decoded->byteSize() > kKeptScratchBytes) *decoded = Bitmap();
     picture = std::move(fitted);

@@ -13,10 +13,14 @@ namespace vexil {
 // much larger than its target is decoded at the largest DCT reduction (1/2, 1/4, 1/8)
 // that still covers the target and then stretched to exactly the target size; the
 // reduced decode is the largest bitmap made, and it is refused beyond kMaxPicturePixels.
+// A target that cuts a part decodes only the rows and block columns around that part
+// (the rest is entropy-decoded, never transformed or stored) onto a bitmap of
+// `background`; the limit then applies to that bitmap.
 // Truncated data is refused, as the moment it shows; other recoverable damage is shown as
 // decoded. The decoder's working memory for multi-scan (progressive) files is bounded by
 // what the file's size can describe (see JpegWorkingMemoryLimit).
-bool LoadJpeg(const PictureInput& input, Bitmap& picture, const FitTarget& fit, std::string& error);
+bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
+              std::string& error);
 
 // The most working memory a JPEG of `fileBytes` bytes may have the decoder hold. A
 // multi-scan file keeps all of its DCT coefficients (128 bytes per 8x8 block); every

@@ -27,6 +27,63 @@ std::string upperExtension(const std::string& fileName) {
 
 }  // namespace
 
+std::optional<PictureTarget> PartTarget(Size real, Size canvas, Rect part, Point at) {
+    part = Intersect(part, {0, 0, real.width, real.height});
+    if (part.isEmpty()) return std::nullopt;
+    if (canvas == real && at == Point{} && part == Rect{0, 0, real.width, real.height})
+        return std::nullopt;
+    return PictureTarget(canvas, part, at);
+}
+
+Rect CentredPart(Size real, Size box) {
+    // The picture drawn at (box - real) / 2: a larger side loses (real - box) / 2 at its
+    // start, the division truncating the same way on both signs.
+    int w = std::min(real.width, box.width), h = std::min(real.height, box.height);
+    int x = real.width > box.width ? (real.width - box.width) / 2 : 0;
+    int y = real.height > box.height ? (real.height - box.height) / 2 : 0;
+    return {x, y, x + w, y + h};
+}
+
+FitTarget ShownPictureTarget(const PictureView& view) {
+    const Size box = view.box;
+    if (box.width <= 0 || box.height <= 0) return {};
+    if (view.fit == PictureFit::Shrink || view.fit == PictureFit::Always)
+        return [box, mode = view.fit](Size real) -> std::optional<PictureTarget> {
+            return FittedSize(real, box, mode);
+        };
+    if (view.fit == PictureFit::Crop)
+        return [box](Size real) -> std::optional<PictureTarget> {
+            if (real.width <= box.width && real.height <= box.height) return std::nullopt;
+            Rect part = CentredPart(real, box);
+            return PartTarget(real, box, part,
+                              {(box.width - part.width()) / 2, (box.height - part.height()) / 2});
+        };
+    // The picture keeps its size; a side larger than the box is cut where it is drawn.
+    return [view](Size real) -> std::optional<PictureTarget> {
+        const Size box = view.box;
+        if (real.width <= box.width && real.height <= box.height) return std::nullopt;
+        bool random = view.randomPosition && (real.width < box.width || real.height < box.height);
+        bool onBox = random || view.backdrop != BackdropFill::Colour || view.caption;
+        if (!onBox && view.stretched) return std::nullopt;  // all of it is shown
+        Rect part = CentredPart(real, box);
+        // A random place puts a side that does not fit at 0; so does an uncentred control.
+        if (random || (!onBox && !view.centred)) part = part.translated(-part.left, -part.top);
+        return PartTarget(real, {part.width(), part.height()}, part, {});
+    };
+}
+
+FitTarget BackdropTarget(Size box, BackdropFill mode) {
+    if (box.width <= 0 || box.height <= 0) return {};
+    if (mode == BackdropFill::Stretched)
+        return [box](Size) -> std::optional<PictureTarget> { return box; };
+    if (mode == BackdropFill::Tiled)
+        return [box](Size real) -> std::optional<PictureTarget> {
+            Rect part{0, 0, std::min(real.width, box.width), std::min(real.height, box.height)};
+            return PartTarget(real, {part.width(), part.height()}, part, {});
+        };
+    return {};
+}
+
 bool PictureSizeAcceptable(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width * height <= kMaxPicturePixels;
 }
@@ -43,7 +100,7 @@ bool LoadPictureInput(const PictureInput& input, Color background, Bitmap& pictu
     bool ok = false;
     std::string ext = upperExtension(input.name);
     if (ext == ".JPG" || ext == ".JPEG") {
-        ok = LoadJpeg(input, loaded, fit, reason);
+        ok = LoadJpeg(input, background, loaded, fit, reason);
     } else if (ext == ".GIF") {
         ok = LoadGif(input, background, loaded, fit, reason);
     } else if (auto generic = genericLoader()) {
@@ -89,7 +146,10 @@ bool LoadFittedBitmap(Bitmap& target, const std::string& fileName, int maxWidth,
     Size box{maxWidth, maxHeight};
     bool limited = maxWidth > 0 && maxHeight > 0;
     FitTarget fit;
-    if (limited) fit = [box](Size real) { return FittedSize(real, box, PictureFit::Shrink); };
+    if (limited)
+        fit = [box](Size real) -> std::optional<PictureTarget> {
+            return FittedSize(real, box, PictureFit::Shrink);
+        };
     Bitmap picture;
     if (!LoadPictureFile(fileName, background, picture, fit)) return false;
     if (limited) FitPicture(picture, box, PictureFit::Shrink, background);

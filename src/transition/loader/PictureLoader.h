@@ -16,6 +16,8 @@
 #include <string>
 
 #include "transition/core/Bitmap.h"
+#include "transition/core/Geometry.h"
+#include "transition/core/PictureLook.h"
 #include "transition/core/Size.h"
 #include "transition/loader/PictureInput.h"
 
@@ -24,10 +26,55 @@ namespace vexil {
 constexpr int64_t kMaxPicturePixels = 100'000'000;
 bool PictureSizeAcceptable(int64_t width, int64_t height);
 
-// Tells a decoder, from a picture's real size, the size its caller will shrink it to (or
-// nothing to keep it). The JPEG decoder then decodes at a reduced DCT scale and returns
-// the picture already at that size.
-using FitTarget = std::function<std::optional<Size>(Size real)>;
+// What a decoder makes of a picture, chosen from the picture's real size: either the
+// whole picture stretched to `size` (an empty `part`), or only `part` of it at its own
+// size, placed at `at` on a `size` bitmap of the background colour. A part is what stays
+// visible of a picture that the control cuts (crop mode, a picture centred in a smaller
+// control, the piece of a tile that fits the control), so nothing else is decoded.
+struct PictureTarget {
+    Size size;
+    Rect part;
+    Point at;
+    PictureTarget(Size fitted) : size(fitted) {}  // NOLINT: a fitted size is a target
+    PictureTarget(Size canvas, Rect visible, Point where)
+        : size(canvas), part(visible), at(where) {}
+    bool cut() const { return !part.isEmpty(); }
+};
+
+// Tells a decoder, from a picture's real size, what to make of it (or nothing to keep it
+// whole at its size). Given a smaller size, the JPEG decoder decodes at a reduced DCT
+// scale and returns the picture already at that size.
+using FitTarget = std::function<std::optional<PictureTarget>(Size real)>;
+
+// The target for a part of a picture: nothing when the part is the whole picture at its
+// own place. `part` is clipped to the picture first.
+std::optional<PictureTarget> PartTarget(Size real, Size canvas, Rect part, Point at);
+
+// The `box` sized part at the centre of a picture of `real` size, as the control shows a
+// centred picture (a side that is not larger is kept whole).
+Rect CentredPart(Size real, Size box);
+
+// How the control will show a picture prepared from what is loaded: what decides which
+// part of it can ever be seen.
+struct PictureView {
+    Size box;  // the control's client size
+    PictureFit fit = PictureFit::Shrink;
+    BackdropFill backdrop = BackdropFill::Colour;
+    bool randomPosition = false;
+    bool caption = false;    // a caption is burned in (the picture goes on a box sized bitmap)
+    bool centred = true;     // the control centres its picture
+    bool stretched = false;  // the control stretches its picture over the client area
+};
+
+// The target that makes only what the preparation steps and the control can show of a
+// picture: fitted by the fit mode, cut to the box in crop mode, and a picture left at
+// its size larger than the box cut to the part that is drawn on the box or in the
+// control. The result equals a whole decode followed by the preparation's own fit.
+FitTarget ShownPictureTarget(const PictureView& view);
+
+// The target for a backdrop picture drawn on a `box` sized bitmap: a tile only up to the
+// box (tiles start at the top left corner), a stretched backdrop decoded fitted to the box.
+FitTarget BackdropTarget(Size box, BackdropFill mode);
 
 // Loads formats that have no dedicated decoder. Transparent parts are drawn over
 // `background`; `fit` is a hint that bounds what the decoder may allocate. Must be

@@ -104,27 +104,45 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
     }
     // The extension names the format first; the content decides when it does not fit.
     QByteArray format = QFileInfo(QString::fromStdString(input.name)).suffix().toLower().toLatin1();
-    QImageReader reader(device, format);
-    QSize announced = reader.size();
-    if (reader.format() == "bmp" && !bmpDataComplete(*device)) {
+    // Checked before the reader moves past the header.
+    if (!bmpDataComplete(*device)) {
         error = "truncated picture data";
         return false;
     }
+    QImageReader reader(device, format);
+    QSize announced = reader.size();
     int64_t pixels = kMaxPicturePixels;
+    std::optional<PictureTarget> target;
+    Rect part;  // the part of the decoded image that is kept, when the picture is cut
     if (announced.isValid()) {
-        pixels = int64_t(announced.width()) * announced.height();
-        // A picture too large to decode whole is decoded at its fitted size where the
-        // format can do that, and refused otherwise.
-        if (!PictureSizeAcceptable(announced.width(), announced.height())) {
-            std::optional<Size> want =
-                fit ? fit({announced.width(), announced.height()}) : std::nullopt;
-            if (!want || !PictureSizeAcceptable(want->width, want->height) ||
+        const Size real{announced.width(), announced.height()};
+        pixels = int64_t(real.width) * real.height;
+        target = fit ? fit(real) : std::nullopt;
+        if (target && target->cut()) {
+            part = Intersect(target->part, {0, 0, real.width, real.height});
+            if (part.isEmpty() || !PictureSizeAcceptable(target->size.width, target->size.height)) {
+                error = "picture too large";
+                return false;
+            }
+            if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+                // The handler decodes only the part.
+                reader.setClipRect(QRect(part.left, part.top, part.width(), part.height()));
+                pixels = int64_t(part.width()) * part.height();
+                part = {0, 0, part.width(), part.height()};
+            } else if (!PictureSizeAcceptable(real.width, real.height)) {
+                error = "picture too large";
+                return false;
+            }
+        } else if (!PictureSizeAcceptable(real.width, real.height)) {
+            // A picture too large to decode whole is decoded at its fitted size where the
+            // format can do that, and refused otherwise.
+            if (!target || !PictureSizeAcceptable(target->size.width, target->size.height) ||
                 !reader.supportsOption(QImageIOHandler::ScaledSize)) {
                 error = "picture too large";
                 return false;
             }
-            reader.setScaledSize(QSize(want->width, want->height));
-            pixels = int64_t(want->width) * want->height;
+            reader.setScaledSize(QSize(target->size.width, target->size.height));
+            pixels = int64_t(target->size.width) * target->size.height;
         }
     }
     allowAllocationFor(pixels);
@@ -137,16 +155,37 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
         error = "picture too large";
         return false;
     }
-    Bitmap out(image.width(), image.height(), background);
+    const bool cut = target && target->cut();
+    if (cut) {
+        // What was decoded is the part, or the whole picture the part is taken from.
+        part = Intersect(part, {0, 0, image.width(), image.height()});
+        if (part.isEmpty()) {
+            error = "picture smaller than announced";
+            return false;
+        }
+    } else {
+        part = {0, 0, image.width(), image.height()};
+    }
+    const Point at = cut ? target->at : Point{};
+    const Size size = cut ? target->size : Size{image.width(), image.height()};
+    if (at.x < 0 || at.y < 0 || at.x + part.width() > size.width ||
+        at.y + part.height() > size.height) {
+        error = "bad picture target";
+        return false;
+    }
+    Bitmap out(size.width, size.height, background);
     if (image.hasAlphaChannel()) {
-        QImage target = wrap(out);
-        QPainter painter(&target);
-        painter.drawImage(0, 0, image);
+        QImage canvas = wrap(out);
+        QPainter painter(&canvas);
+        painter.drawImage(QPoint(at.x, at.y), image,
+                          QRect(part.left, part.top, part.width(), part.height()));
     } else {
         // In place where Qt can, so the picture is not held twice at full size.
         image.convertTo(QImage::Format_BGR888);
-        for (int y = 0; y < out.height(); ++y)
-            std::memcpy(out.row(y), image.constScanLine(y), out.stride());
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(out.row(at.y + y) + size_t(at.x) * 3,
+                        image.constScanLine(part.top + y) + size_t(part.left) * 3,
+                        size_t(part.width()) * 3);
     }
     picture = std::move(out);
     return true;

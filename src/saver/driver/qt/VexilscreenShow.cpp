@@ -35,7 +35,7 @@ class VexilscreenShow::Display : public ShowDisplay {
         c_.BackdropMode = BackdropFill::Colour;
         if (mode == BackdropFill::Colour) return true;
         Bitmap picture;
-        if (!c_.LoadPictureFile(file, picture)) return false;
+        if (!c_.LoadPictureFile(file, picture, mode)) return false;
         c_.BackdropPicture = std::move(picture);
         c_.BackdropMode = mode;
         return true;
