@@ -72,29 +72,60 @@ TEST(HostilePictures, CostOnlyWhatTheLoadedPictureNeeds) {
     MakeSparseFile(dir.file("sparse.jpg"), int64_t(1) << 30);
     WriteBytes(dir.file("photo.jpg"), LargeJpeg(16000, 10000));
 
+    // How the picture is loaded: what the target leaves of it.
+    enum Use { Whole, Fitted, Cropped, OwnSize, Tiled, Stretched };
+    auto targetFor = [](Use use) -> FitTarget {
+        switch (use) {
+            case Whole:
+                return {};
+            case Fitted:
+                return screenFit();
+            case Cropped:
+                return ShownPictureTarget({kScreen, PictureFit::Crop});
+            case OwnSize:
+                return ShownPictureTarget({kScreen, PictureFit(3)});
+            case Tiled:
+                return BackdropTarget(kScreen, BackdropFill::Tiled);
+            case Stretched:
+                return BackdropTarget(kScreen, BackdropFill::Stretched);
+        }
+        return {};
+    };
     struct Case {
         const char* file;
-        bool fitted;
+        Use use;
         std::optional<Size> loaded;  // nothing: refused
     } cases[] = {
-        {"screen.gif", true, Size{1920, 44}},
-        {"cmyk.jpg", true, std::nullopt},
-        {"cmyk.jpg", false, std::nullopt},
-        {"progressive.jpg", true, std::nullopt},
-        {"progressive.jpg", false, std::nullopt},
-        {"sparse.jpg", true, std::nullopt},
-        {"photo.jpg", true, Size{1728, 1080}},
-        // Unfitted, the huge photo would be a 160-megapixel bitmap.
-        {"photo.jpg", false, std::nullopt},
+        {"screen.gif", Fitted, Size{1920, 44}},
+        {"screen.gif", Cropped, kScreen},  // the screen's centre on the box
+        {"screen.gif", OwnSize, kScreen},
+        {"screen.gif", Tiled, Size{1920, 1080}},
+        // Whole (a load for no control), the screen is made: 99.9 megapixels is within
+        // the limit, so that case is a cost by design and not in this table.
+        {"cmyk.jpg", Fitted, std::nullopt},
+        {"cmyk.jpg", Whole, std::nullopt},
+        {"cmyk.jpg", Cropped, std::nullopt},
+        {"progressive.jpg", Fitted, std::nullopt},
+        {"progressive.jpg", Whole, std::nullopt},
+        {"progressive.jpg", Cropped, std::nullopt},
+        {"sparse.jpg", Fitted, std::nullopt},
+        {"sparse.jpg", Cropped, std::nullopt},
+        {"photo.jpg", Fitted, Size{1728, 1080}},
+        {"photo.jpg", Cropped, kScreen},
+        {"photo.jpg", OwnSize, kScreen},
+        {"photo.jpg", Tiled, kScreen},
+        {"photo.jpg", Stretched, kScreen},
+        // Whole, the huge photo would be a 160-megapixel bitmap.
+        {"photo.jpg", Whole, std::nullopt},
     };
+    const char* useNames[] = {"whole", "fitted", "cropped", "own size", "tiled", "stretched"};
     const long baseline = loadInChild([](Bitmap&) { return false; }).peakMiB;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.fitted ? " fitted" : " unfitted"));
+        SCOPED_TRACE(std::string(c.file) + " " + useNames[c.use]);
         std::string file = dir.file(c.file);
         ChildLoad result = loadInChild([&](Bitmap& picture) {
-            FitTarget fit = c.fitted ? screenFit() : FitTarget{};
-            if (!LoadPictureFile(file, kBack, picture, fit)) return false;
-            if (c.fitted) FitPicture(picture, kScreen, PictureFit::Shrink, kBack);
+            if (!LoadPictureFile(file, kBack, picture, targetFor(c.use))) return false;
+            if (c.use == Fitted) FitPicture(picture, kScreen, PictureFit::Shrink, kBack);
             return true;
         });
         EXPECT_EQ(result.loaded, c.loaded.has_value());
