@@ -74,6 +74,8 @@ VEXIL_MPV(int, mpv_set_property_string, (mpv_handle* ctx, const char* name, cons
           (ctx, name, data), MPV_ERROR_UNINITIALIZED)
 VEXIL_MPV(mpv_event*, mpv_wait_event, (mpv_handle* ctx, double timeout), (ctx, timeout), nullptr)
 VEXIL_MPV(void, mpv_wakeup, (mpv_handle* ctx), (ctx), void())
+VEXIL_MPV(void, mpv_set_wakeup_callback, (mpv_handle* ctx, void (*cb)(void* d), void* d),
+          (ctx, cb, d), void())
 
 VEXIL_FLUID(fluid_log_function_t, fluid_set_log_function,
             (int level, fluid_log_function_t fun, void* data), (level, fun, data), nullptr)
