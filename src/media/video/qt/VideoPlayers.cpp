@@ -11,16 +11,21 @@
 #include <filesystem>
 #include <vector>
 
+#include "media/video/qt/DirectRendering.h"
 #include "saverwindow/qt/WindowLook.h"
 
 namespace vexil {
 
 namespace {
 
-// libmpv draws into the control's window: through OpenGL when it gets a hardware context
-// (EGL on X11), else with X11's own image output, which needs no GL at all and is what
-// plays under a virtual X server without a GPU.
-constexpr const char* kVideoOutputs = "gpu,x11";
+// libmpv draws into the control's window: through OpenGL (EGL on X11) when the X server
+// has direct rendering, that is a GPU behind it; else with X11's own image output. On an
+// X server without it (Xvfb) OpenGL would be Mesa's software renderer, which plays too but
+// costs half as much CPU again as the X11 output for a 1080p clip.
+const char* videoOutputs() {
+    static const char* const outputs = XServerHasDirectRendering() ? "gpu,x11" : "x11";
+    return outputs;
+}
 constexpr const char* kGpuContext = "x11egl";
 constexpr int kStatusHeight = 22;
 
@@ -78,7 +83,7 @@ MpvVideoControl::MpvVideoControl(QWidget* parent) : QWidget(parent) {
         setOption(mpv_, "osd-level", "0");
         setOption(mpv_, "idle", "yes");
         setOption(mpv_, "keep-open", "yes");  // the finished clip stays readable
-        setOption(mpv_, "vo", kVideoOutputs);
+        setOption(mpv_, "vo", videoOutputs());
         setOption(mpv_, "gpu-context", kGpuContext);
         setOption(mpv_, "ao", "pipewire,pulse,alsa,null");
         setOption(mpv_, "audio-client-name", "vexil");
