@@ -79,7 +79,8 @@ namespace {
 struct Reading {
     bool progress = false;
     double position = 0;
-    bool finished = false;  // the clip-finished condition, before the highest-position test
+    // The clip-finished condition, asked with the highest position after this tick.
+    std::function<bool(double highest)> finished = [](double) { return false; };
 };
 
 Reading readMediaPlayer(PolledPlayer& player, const VideoPollState& state, PollResult& result) {
@@ -91,7 +92,8 @@ Reading readMediaPlayer(PolledPlayer& player, const VideoPollState& state, PollR
         DiagnosticLine(PlayerKind::MediaPlayer, state.CurrentClip, playState, state.StallTicks,
                        state.HighestPosition, r.position, duration, 0);
     r.progress = duration > 0 || r.position > 0;
-    r.finished = duration - 1 <= state.HighestPosition && (playState == 0 || player.Status() == 0);
+    const bool stopped = playState == 0 || player.Status() == 0;
+    r.finished = [duration, stopped](double highest) { return duration - 1 <= highest && stopped; };
     return r;
 }
 
@@ -108,17 +110,19 @@ Reading readRealPlayer(PolledPlayer& player, const VideoPollState& state,
         DiagnosticLine(PlayerKind::RealPlayer, state.CurrentClip, playState, state.StallTicks,
                        state.HighestPosition, r.position, length, clipWidth);
     r.progress = length > 0 || r.position > 0 || playState == 0 || playState == 3;
-    r.finished = length - 2 < state.HighestPosition;
+    r.finished = [length](double highest) { return length - 2 < highest; };
     return r;
 }
 
-Reading readQuickTime(PolledPlayer& player, const VideoPollState& state, const PollOptions& options,
-                      PollResult& result) {
+Reading readQuickTime(PolledPlayer& player, const PollOptions& options, PollResult& result) {
     Reading r;
     r.position = player.CurrentTime().value_or(-1);
     r.progress = r.position > 0;
     if (r.progress && !options.showStatus) result.enableQuickTimer = true;
-    if (r.progress) r.finished = player.EndTime() - player.StartTime() - 1 < state.HighestPosition;
+    if (r.progress) {
+        const double span = player.EndTime() - player.StartTime();
+        r.finished = [span](double highest) { return span - 1 < highest; };
+    }
     return r;
 }
 
@@ -138,7 +142,7 @@ PollResult PollTick(VideoPollState& state, PlayerKind kind, PolledPlayer* player
                 r = readRealPlayer(*player, state, options, fitRealVideo, result);
                 break;
             case PlayerKind::QuickTime:
-                r = readQuickTime(*player, state, options, result);
+                r = readQuickTime(*player, options, result);
                 break;
         }
     }
@@ -158,7 +162,7 @@ PollResult PollTick(VideoPollState& state, PlayerKind kind, PolledPlayer* player
         state.StallTicks = 0;
         result.nextClip = true;
     } else {
-        result.nextClip = state.HighestPosition > 0 && r.finished;
+        result.nextClip = state.HighestPosition > 0 && r.finished(state.HighestPosition);
     }
     return result;
 }
@@ -202,7 +206,7 @@ bool IsPlayableAddress(std::string_view entry) {
     const size_t scheme = IFind(entry, "://");
     if (scheme == std::string_view::npos) return !entry.empty();
     const std::string name = ToLowerAscii(entry.substr(0, scheme));
-    for (const char* allowed : {"http", "https", "rtsp", "rtmp", "mms", "mmsh", "mmst"})
+    for (const char* allowed : {"file", "http", "https", "rtsp", "rtmp", "mms", "mmsh", "mmst"})
         if (name == allowed) return true;
     return false;
 }

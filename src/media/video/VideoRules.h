@@ -104,8 +104,8 @@ std::optional<ControlRect> DoubleSizePlacement(int windowWidth, int windowHeight
                                                int clipHeight, double position, double length,
                                                int controlWidth);
 
-// Addresses the players may open: local paths, and http, https, rtsp, rtmp and mms
-// streams. Anything else with "://" (libmpv's own protocols such as "lavfi://" or
+// Addresses the players may open: local paths and file addresses, and http, https, rtsp,
+// rtmp and mms streams. Anything else with "://" (libmpv's own protocols such as "lavfi://" or
 // "fd://") is refused.
 bool IsPlayableAddress(std::string_view entry);
 

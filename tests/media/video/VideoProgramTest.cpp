@@ -1,0 +1,184 @@
+// The video saver program as a user runs it ("/s"), with clips made by ffmpeg at test
+// time (solid colours, a few seconds long), looked at through the X server.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/TempFolder.h"
+
+// Last: Xlib's macros would clash with the test framework's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace vexil {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kBlack = 0;
+
+class VideoProgramTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr) << "needs an X server";
+        std::filesystem::create_symlink(VIDEO_SAVER, dir() / "CreatedVideoSaver.scr");
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (display_) XCloseDisplay(display_);
+        TempFolderTest::TearDown();
+    }
+
+    // A clip of one colour, 320x240 unless told.
+    std::string clip(const std::string& name, const char* colour, int seconds,
+                     const char* size = "320x240") {
+        const std::string make =
+            "ffmpeg -loglevel error -y -f lavfi -i color=c=" + std::string(colour) + ":s=" + size +
+            ":d=" + std::to_string(seconds) + " -pix_fmt yuv420p " + file(name);
+        EXPECT_EQ(std::system(make.c_str()), 0) << make;
+        return file(name);
+    }
+    void settings(const std::string& set, const std::vector<std::string>& clips) {
+        std::string text = "[set]\n" + set + "[Video]\n";
+        for (const auto& c : clips) text += c + "=1\n";
+        writeFile(file("CreatedVideoSaver.002"), text);
+    }
+    void start(const std::vector<std::string>& extraEnv = {}) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<std::string> args{file("CreatedVideoSaver.scr"), "/s"};
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        for (auto& e : env) envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    }
+    int waitForExit(std::chrono::milliseconds timeout) {
+        for (auto end = std::chrono::steady_clock::now() + timeout;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+        }
+        return -1;
+    }
+    unsigned long pixel(int x, int y) {
+        XImage* image =
+            XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return ~0ul;
+        const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return value;
+    }
+    // Within the error of a video's colour conversion.
+    static bool near(unsigned long rgb, unsigned long want) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((rgb >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 24)
+                return false;
+        return true;
+    }
+    bool waitForColour(int x, int y, unsigned long want, std::chrono::milliseconds timeout = 10s) {
+        for (auto end = std::chrono::steady_clock::now() + timeout;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
+            if (near(pixel(x, y), want)) return true;
+        return false;
+    }
+    int width() const { return DisplayWidth(display_, 0); }
+    int height() const { return DisplayHeight(display_, 0); }
+
+    Display* display_ = nullptr;
+    pid_t pid_ = -1;
+};
+
+TEST_F(VideoProgramTest, PlaysTheClipsInTurnStartsAgainAndEndsOnAKey) {
+    settings("", {clip("red.mp4", "red", 2), clip("blue.mp4", "blue", 2)});
+    start();
+    const int x = width() / 2, y = height() / 2;
+    ASSERT_TRUE(waitForColour(x, y, kRed)) << std::hex << pixel(x, y);
+    EXPECT_TRUE(near(pixel(10, 10), kRed));  // "Fullscreen": stretched over the screen
+    EXPECT_TRUE(waitForColour(x, y, kBlue)) << std::hex << pixel(x, y);
+    EXPECT_TRUE(waitForColour(x, y, kRed)) << "starts again at the first clip";
+    ASSERT_EQ(std::system("xdotool key a"), 0);
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+// The picture of a 320x240 clip on the screen by "VideoSize", with and without the status
+// strip: where the picture is, and where it is not.
+TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
+    const std::string red = clip("red.mp4", "red", 30);
+    const int cx = width() / 2, cy = height() / 2;
+    const struct {
+        const char* set;
+        std::vector<std::pair<int, int>> picture, black;
+    } cases[] = {
+        {"VideoSize=0\nVideoShowStatus=0\n", {{10, 10}, {width() - 10, height() - 3}}, {}},
+        {"VideoSize=1\nVideoShowStatus=0\n",
+         {{cx - 150, cy}, {cx + 150, cy - 110}},
+         {{cx - 170, cy}, {cx, cy + 130}}},
+        {"VideoSize=2\nVideoShowStatus=0\n",
+         {{cx - 310, cy}, {cx + 310, cy + 230}},
+         {{cx - 330, cy}, {cx, cy + 250}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        settings(c.set, {red});
+        start();
+        ASSERT_TRUE(waitForColour(cx, cy, kRed));
+        std::this_thread::sleep_for(300ms);  // the picture settles at its size
+        for (auto [x, y] : c.picture) EXPECT_TRUE(near(pixel(x, y), kRed)) << x << "," << y;
+        for (auto [x, y] : c.black) EXPECT_TRUE(near(pixel(x, y), kBlack)) << x << "," << y;
+        kill(pid_, SIGTERM);
+        waitForExit(5s);
+    }
+    // The status strip: our own, dark grey, along the bottom; the picture stays above it.
+    settings("VideoSize=0\nVideoShowStatus=1\n", {red});
+    start();
+    ASSERT_TRUE(waitForColour(cx, cy, kRed));
+    EXPECT_TRUE(waitForColour(cx, height() - 3, 0x202020, 2s))
+        << std::hex << pixel(cx, height() - 3);
+    EXPECT_TRUE(near(pixel(cx, height() - 30), kRed));
+}
+
+TEST_F(VideoProgramTest, MissingCorruptAndRefusedEntriesAreSkipped) {
+    writeFile(file("corrupt.mp4"), std::string(4096, '\x5a'));
+    settings("VideoDownloadTime=1\n", {file("missing.mp4"), file("corrupt.mp4"),
+                                       "lavfi://color=c=red", clip("green.mp4", "green", 30)});
+    start();
+    EXPECT_TRUE(waitForColour(width() / 2, height() / 2, kGreen, 20s))
+        << std::hex << pixel(width() / 2, height() / 2);
+    ASSERT_EQ(std::system("xdotool key a"), 0);
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+// Without a loadable player library the error box comes; answering it ends the saver.
+TEST_F(VideoProgramTest, MissingPlayerLibraryShowsTheErrorBoxAndEnds) {
+    settings("", {clip("red.mp4", "red", 2)});
+    start({"LD_LIBRARY_PATH=" FAKE_MPV_DIR});
+    bool boxShown = false;
+    for (int i = 0; i < 250 && !boxShown; ++i, std::this_thread::sleep_for(20ms))
+        boxShown = std::system("xdotool search --onlyvisible --name '^Error$' >/dev/null") == 0;
+    ASSERT_TRUE(boxShown);
+    EXPECT_EQ(std::system("xdotool search --onlyvisible --name '^Error$' windowactivate --sync "
+                          "key --clearmodifiers n"),
+              0);
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+}  // namespace
+}  // namespace vexil
