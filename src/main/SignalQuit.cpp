@@ -1,8 +1,9 @@
 #include "main/SignalQuit.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QApplication>
 #include <QPointer>
@@ -14,10 +15,13 @@ namespace vexil {
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+// The first termination signal, kept also when it comes while the loop is already ending.
+volatile sig_atomic_t g_received = 0;
 
-void onSignal(int) {
-    char byte = 1;
+void onSignal(int signal) {
     // Only async-signal-safe work here: the event loop reads the pipe.
+    if (g_received == 0) g_received = signal;
+    char byte = 1;
     [[maybe_unused]] ssize_t n = write(g_signalPipe[1], &byte, 1);
 }
 
@@ -42,6 +46,23 @@ void QuitOnTerminationSignals(QWidget* mainWindow) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+int ReceivedTerminationSignal() {
+    return g_received;
+}
+
+void EndBySignal(int signal) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);  // not reached: the default action of both signals ends the process
 }
 
 }  // namespace vexil

@@ -9,6 +9,9 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
+// Last: Xlib's macros would clash with the test framework's names.
+#include <X11/Xlib.h>
+
 namespace vexil {
 namespace {
 
@@ -38,6 +41,30 @@ bool waitForWindow(pid_t pid, std::chrono::milliseconds timeout = 15s) {
     }
     return false;
 }
+
+// A plain window of the test's own, as XScreenSaver makes for a saver or for its settings
+// preview; it goes with the object's connection.
+class HostWindow {
+  public:
+    HostWindow() : display_(XOpenDisplay(nullptr)) {
+        if (!display_) return;
+        window_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 240, 180, 0, 0, 0);
+        XMapWindow(display_, window_);
+        XSync(display_, False);
+    }
+    ~HostWindow() {
+        if (display_) XCloseDisplay(display_);
+    }
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
+
+    std::string id() const { return std::to_string(window_); }
+
+  private:
+    Display* display_;
+    Window window_ = 0;
+};
 
 struct Entry : ::testing::Test {
     TempFolder dir;
@@ -94,6 +121,26 @@ TEST_F(Entry, RenamedBuilderCopyRunsTheSaverOfItsName) {
     Process image(kPrograms / "CreatedImageSaver.scr", {"/s"});
     EXPECT_EQ(image.waitExit(5s), 0);
     EXPECT_TRUE(flash.stopBy(SIGTERM));
+}
+
+// XScreenSaver runs one saver per screen itself and its settings preview beside it: a saver
+// it hosts neither takes nor obeys the single-instance lock, which keeps its meaning for /s.
+TEST_F(Entry, HostedSaversNeitherTakeNorObeyTheSingleInstanceLock) {
+    const auto image = kPrograms / "CreatedImageSaver.scr";
+    HostWindow preview, screen, later;
+    Process settings(image, {"--root", "--window-id", preview.id()});
+    ASSERT_TRUE(waitForWindow(settings.pid()));
+    Process hosted(image, {"-root"}, {{"XSCREENSAVER_WINDOW", screen.id()}});
+    ASSERT_TRUE(waitForWindow(hosted.pid()));
+
+    Process own(image, {"/s"});
+    ASSERT_TRUE(waitForWindow(own.pid())) << "a hosted saver holds the lock";
+    Process second(image, {"/s"});
+    EXPECT_EQ(second.waitExit(5s), 0) << "the lock no longer keeps a second saver out";
+    Process hostedLater(image, {"-root"}, {{"XSCREENSAVER_WINDOW", later.id()}});
+    EXPECT_TRUE(waitForWindow(hostedLater.pid())) << "a hosted saver obeys the lock";
+
+    for (Process* p : {&hostedLater, &own, &hosted, &settings}) EXPECT_TRUE(p->stopBy(SIGTERM));
 }
 
 TEST_F(Entry, WithoutADisplayEveryProgramSaysSoInOneLine) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "support/TempFolder.h"
@@ -60,13 +61,15 @@ class SaverProgramTest : public test::TempFolderTest {
         envp.push_back(nullptr);
         ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
     }
-    // The exit status, or -1 while the program still runs after `timeout`.
+    // The exit code (128 + the signal for a program ended by one), or -1 while the program
+    // still runs after `timeout`.
     int waitForExit(std::chrono::milliseconds timeout) {
         for (auto end = std::chrono::steady_clock::now() + timeout;
              std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 pid_ = -1;
+                endedBySignal_ = WIFSIGNALED(status);
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
         }
@@ -120,9 +123,17 @@ class SaverProgramTest : public test::TempFolderTest {
         return {DisplayWidth(display_, 0) / 2, DisplayHeight(display_, 0) / 2};
     }
 
+    Window focus() const {
+        Window window = None;
+        int revert = 0;
+        XGetInputFocus(display_, &window, &revert);
+        return window;
+    }
+
     Display* display_ = nullptr;
     Window window_ = 0;
     pid_t pid_ = -1;
+    bool endedBySignal_ = false;  // of the last program that ended
 };
 
 TEST_F(SaverProgramTest, ShowsThePictureAndAKeyEndsTheProgram) {
@@ -138,8 +149,8 @@ TEST_F(SaverProgramTest, ShowsThePictureAndAKeyEndsTheProgram) {
 std::vector<std::string> openFileNames(pid_t pid) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& fd : std::filesystem::directory_iterator(
-             "/proc/" + std::to_string(pid) + "/fd", ec)) {
+    for (const auto& fd :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
         auto target = std::filesystem::read_symlink(fd.path(), ec);
         if (!ec) names.push_back(target.filename().string());
     }
@@ -153,14 +164,15 @@ bool hasOpen(pid_t pid, const std::string& name) {
 
 TEST_F(SaverProgramTest, PlaysItsMusicListWhileItRunsAndStopsOnExit) {
     for (const char* name : {"one.wav", "two.wav"}) {
-        std::string make = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=1 " +
-                           file(name);
+        std::string make =
+            "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=1 " + file(name);
         ASSERT_EQ(std::system(make.c_str()), 0);
     }
     writeFile(file("CreatedImageSaver.002"),
               "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\nPlayMusic=1\n"
-              "RandomMusic=0\nLoopMusic=0\n[Pictures]\n" + file("blue.jpg") + "=1\n[Music]\n" +
-                  file("one.wav") + "=1\n" + file("two.wav") + "=1\n");
+              "RandomMusic=0\nLoopMusic=0\n[Pictures]\n" +
+                  file("blue.jpg") + "=1\n[Music]\n" + file("one.wav") + "=1\n" + file("two.wav") +
+                  "=1\n");
     start({"/s"});
     auto [x, y] = rootCentre();
     ASSERT_TRUE(waitForPicture(root(), x, y));
@@ -171,13 +183,20 @@ TEST_F(SaverProgramTest, PlaysItsMusicListWhileItRunsAndStopsOnExit) {
     EXPECT_EQ(waitForExit(5s), 0);
 }
 
-TEST_F(SaverProgramTest, SignalsEndTheProgramCleanly) {
+// XScreenSaver stops a hack with SIGTERM and expects it to end by that signal. The clean-up
+// runs first: the window that had the focus before the saver gets it back.
+TEST_F(SaverProgramTest, SignalsEndTheProgramByTheSignalAfterItsCleanUp) {
+    Window before = makeWindow(100, 80);
     for (int signal : {SIGTERM, SIGINT}) {
+        XSetInputFocus(display_, before, RevertToParent, CurrentTime);
+        XSync(display_, False);
         start({"/s"});
         auto [x, y] = rootCentre();
         ASSERT_TRUE(waitForPicture(root(), x, y));
         kill(pid_, signal);
-        EXPECT_EQ(waitForExit(5s), 0) << signal;
+        EXPECT_EQ(waitForExit(5s), 128 + signal) << signal;
+        EXPECT_TRUE(endedBySignal_) << signal;
+        EXPECT_EQ(focus(), before) << signal;
     }
 }
 
@@ -190,7 +209,7 @@ TEST_F(SaverProgramTest, PreviewDrawsInsideTheGivenWindow) {
     XSync(display_, False);
     EXPECT_TRUE(waitFor([&] { return childSize(parent) == std::pair{300, 220}; }));
     kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(5s), 0);
+    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
 }
 
 TEST_F(SaverProgramTest, HostedRunDrawsIntoTheDaemonsWindowAndLeavesInputToIt) {
@@ -203,7 +222,48 @@ TEST_F(SaverProgramTest, HostedRunDrawsIntoTheDaemonsWindowAndLeavesInputToIt) {
     ASSERT_EQ(std::system("xdotool key a click 1"), 0);
     EXPECT_EQ(waitForExit(1s), -1);  // the daemon, not the saver, decides
     kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(5s), 0);
+    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
+    EXPECT_TRUE(endedBySignal_);
+}
+
+// A preview, or a run hosted by XScreenSaver, lives in a window of its host: when the host
+// destroys that window (the display settings close, the daemon is done with the saver) the
+// program ends on its own.
+TEST_F(SaverProgramTest, EndsWhenTheHostDestroysItsWindow) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;  // "ID" stands for the host window
+        bool inEnvironment;             // the id in XSCREENSAVER_WINDOW
+    } cases[] = {
+        {"/p", {"/p", "ID"}, false},
+        {"--root --window-id", {"--root", "--window-id", "ID"}, false},
+        {"-root hosted", {"-root"}, true},
+    };
+    for (const auto& c : cases) {
+        const Window host = makeWindow(200, 150);
+        const std::string id = std::to_string(host);
+        std::vector<std::string> args = c.args;
+        std::replace(args.begin(), args.end(), std::string("ID"), id);
+        start(args, c.inEnvironment ? id.c_str() : nullptr);
+        ASSERT_TRUE(waitForPicture(host, 100, 75)) << c.what;
+
+        XDestroyWindow(display_, host);
+        window_ = 0;
+        XSync(display_, False);
+        const auto destroyed = std::chrono::steady_clock::now();
+        const int status = waitForExit(10s);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - destroyed);
+        EXPECT_EQ(status, 0) << c.what;
+        if (status == -1) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+            continue;
+        }
+        std::cout << "[ ended    ] " << c.what << ": " << ms.count()
+                  << " ms after its window was destroyed" << std::endl;
+    }
 }
 
 }  // namespace
