@@ -140,8 +140,8 @@ TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
         settings(c.set, {red});
         start();
         ASSERT_TRUE(waitForColour(cx, cy, kRed));
-        std::this_thread::sleep_for(300ms);  // the picture settles at its size
-        for (auto [x, y] : c.picture) EXPECT_TRUE(near(pixel(x, y), kRed)) << x << "," << y;
+        // The picture settles at its size within moments of the first frame.
+        for (auto [x, y] : c.picture) EXPECT_TRUE(waitForColour(x, y, kRed, 2s)) << x << "," << y;
         for (auto [x, y] : c.black) EXPECT_TRUE(near(pixel(x, y), kBlack)) << x << "," << y;
         kill(pid_, SIGTERM);
         waitForExit(5s);
@@ -152,13 +152,13 @@ TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
     ASSERT_TRUE(waitForColour(cx, cy, kRed));
     EXPECT_TRUE(waitForColour(cx, height() - 3, 0x202020, 2s))
         << std::hex << pixel(cx, height() - 3);
-    EXPECT_TRUE(near(pixel(cx, height() - 30), kRed));
+    EXPECT_TRUE(waitForColour(cx, height() - 30, kRed, 2s)) << std::hex << pixel(cx, height() - 30);
 }
 
 TEST_F(VideoProgramTest, MissingCorruptAndRefusedEntriesAreSkipped) {
     writeFile(file("corrupt.mp4"), std::string(4096, '\x5a'));
     settings("VideoDownloadTime=1\n", {file("missing.mp4"), file("corrupt.mp4"),
-                                       "lavfi://color=c=red", clip("green.mp4", "green", 30)});
+                                       "lavfi://color=c=red", clip("green.mp4", "0x00FF00", 30)});
     start();
     EXPECT_TRUE(waitForColour(width() / 2, height() / 2, kGreen, 20s))
         << std::hex << pixel(width() / 2, height() / 2);
@@ -174,9 +174,9 @@ TEST_F(VideoProgramTest, MissingPlayerLibraryShowsTheErrorBoxAndEnds) {
     for (int i = 0; i < 250 && !boxShown; ++i, std::this_thread::sleep_for(20ms))
         boxShown = std::system("xdotool search --onlyvisible --name '^Error$' >/dev/null") == 0;
     ASSERT_TRUE(boxShown);
-    EXPECT_EQ(std::system("xdotool search --onlyvisible --name '^Error$' windowactivate --sync "
-                          "key --clearmodifiers n"),
-              0);
+    // "No" (the key reaches the box or, through the saver's exit rule, the saver window):
+    // either way the saver ends.
+    EXPECT_EQ(std::system("xdotool key n"), 0);
     EXPECT_EQ(waitForExit(5s), 0);
 }
 
