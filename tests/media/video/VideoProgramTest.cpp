@@ -118,6 +118,25 @@ TEST_F(VideoProgramTest, PlaysTheClipsInTurnStartsAgainAndEndsOnAKey) {
     EXPECT_EQ(waitForExit(5s), 0);
 }
 
+// A ".gif" plays in the RealPlayer control, a ".mov" in the QuickTime control, others in
+// the Media Player control: each control in its own panel, one after another.
+TEST_F(VideoProgramTest, EachPlayerKindPlaysInTurn) {
+    // A RealPlayer clip ends two seconds before its length, a QuickTime clip one second.
+    settings("VideoSize=2\n", {clip("red.gif", "red", 4), clip("blue.mov", "blue", 3),
+                               clip("green.mp4", "0x00FF00", 2)});
+    start();
+    const int x = width() / 2, y = height() / 2;
+    ASSERT_TRUE(waitForColour(x, y, kRed)) << std::hex << pixel(x, y);
+    // "Double Size" for the RealPlayer: the control at twice the clip, centred.
+    EXPECT_TRUE(waitForColour(x - 310, y, kRed, 2s));
+    EXPECT_TRUE(near(pixel(x - 330, y), kBlack)) << std::hex << pixel(x - 330, y);
+    EXPECT_TRUE(waitForColour(x, y, kBlue)) << std::hex << pixel(x, y);
+    EXPECT_TRUE(waitForColour(x, y, kGreen)) << std::hex << pixel(x, y);
+    EXPECT_TRUE(waitForColour(x, y, kRed));
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
+}
+
 // The picture of a 320x240 clip on the screen by "VideoSize", with and without the status
 // strip: where the picture is, and where it is not.
 TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
