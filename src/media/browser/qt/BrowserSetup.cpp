@@ -8,6 +8,7 @@
 #include <QSGRendererInterface>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlScheme>
 
 #include <X11/Xlib.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 BrowserEngineSwitches g_switches;
 bool g_prepared = false;
+bool g_profileMade = false;
 
 // Direct rendering needs DRI2 or DRI3 on the X server; without either, GL would be a slow
 // software emulation at best.
@@ -73,6 +75,7 @@ void PrepareBrowserEngine() {
 QWebEngineProfile* BrowserProfile() {
     static QWebEngineProfile* profile = [] {
         PrepareBrowserEngine();
+        g_profileMade = true;
         auto* p = new QWebEngineProfile(QCoreApplication::instance());  // off the record
         p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
@@ -81,6 +84,16 @@ QWebEngineProfile* BrowserProfile() {
         return p;
     }();
     return profile;
+}
+
+bool RegisterPageScheme(const QByteArray& name) {
+    if (g_profileMade) return false;
+    if (QWebEngineUrlScheme::schemeByName(name).name() == name) return true;
+    QWebEngineUrlScheme scheme(name);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    return true;
 }
 
 BrowserEngineSwitches BrowserEngineState() {

@@ -10,6 +10,7 @@
 // Threading: main thread, after the QApplication exists. Ownership: the profile belongs to
 // the application object.
 
+class QByteArray;
 class QWebEngineProfile;
 
 namespace vexil {
@@ -23,5 +24,12 @@ struct BrowserEngineSwitches {
     bool softwareRendering = false;
 };
 BrowserEngineSwitches BrowserEngineState();
+
+// Registers a scheme of our own whose pages are served by a QWebEngineUrlSchemeHandler:
+// a secure, CORS-enabled scheme with a host part, so that its pages may fetch their own
+// files (WebAssembly included) and nothing on disk. The engine reads its scheme list once,
+// when the first profile or page is made: call this before that, ideally before the
+// QApplication exists. Later calls are ignored (false).
+bool RegisterPageScheme(const QByteArray& name);
 
 }  // namespace vexil
