@@ -1,0 +1,110 @@
+#include "media/flash/FlashRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ContentLists.h"
+#include "platform/Text.h"
+
+namespace vexil {
+
+FlashPollState& FlashState() {
+    static FlashPollState state;
+    return state;
+}
+
+bool PollTick(FlashPollState& state, FlashPlayerControl& player, const FlashPollOptions& options) {
+    // A movie on the web may pause to download: it gets the longer limit.
+    const bool onWeb = state.CurrentMovie.find("://") != std::string::npos;
+    const int64_t limitTicks = int64_t(onWeb ? options.downloadTime : options.stopTime) * 10;
+    const int frame = player.FrameNum();
+    if (frame < 0) {
+        state.WaitingForLoad = true;
+        state.StallTicks += 1;
+        return state.StallTicks > int64_t(options.downloadTime) * 10;
+    }
+    if (!state.WaitingForLoad && frame <= state.HighestFrame)
+        state.StallTicks += 1;
+    else
+        state.StallTicks = 0;
+    state.WaitingForLoad = false;
+    if (frame > state.HighestFrame) state.HighestFrame = frame;
+    if (state.StallTicks > limitTicks) {
+        state.StallTicks = 0;
+        return true;
+    }
+    return frame > player.TotalFrames() - 1;
+}
+
+std::vector<std::string> PlayableMovies(const std::vector<std::string>& list) {
+    std::vector<std::string> playable;
+    for (const auto& entry : list)
+        if (!IStartsWith(entry, kExternalPrefix)) playable.push_back(entry);
+    return playable;
+}
+
+size_t NextMovieIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
+                      const std::function<int(int)>& random) {
+    const int count = int(list.size());
+    if (sequence == 1) {
+        // Ends also when every entry equals the current one: then the first draw stands.
+        const int first = random(count);
+        if (count < 2 || list[size_t(first)] != current) return size_t(first);
+        bool another = false;
+        for (const auto& entry : list) another = another || entry != current;
+        if (!another) return size_t(first);
+        for (;;) {
+            const int n = random(count);
+            if (list[size_t(n)] != current) return size_t(n);
+        }
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (IEquals(list[i], current)) {
+            n = i + 1;
+            break;
+        }
+    }
+    return n > list.size() - 1 ? 0 : n;
+}
+
+void NextMovie(FlashPollState& state, FlashPlayerControl& player,
+               const std::vector<std::string>& list, int sequence,
+               const std::function<int(int)>& random) {
+    if (list.empty()) return;
+    state.StallTicks = 0;
+    state.HighestFrame = 0;
+    state.CurrentMovie = list[NextMovieIndex(list, state.CurrentMovie, sequence, random)];
+    if (player.Movie() == state.CurrentMovie) {
+        player.Rewind();
+        player.Play();
+    } else {
+        player.SetMovie(state.CurrentMovie);
+    }
+}
+
+uint32_t FlashBackgroundColor(uint32_t windowsColor) {
+    return ((windowsColor & 0xFFu) << 16) | (windowsColor & 0xFF00u) |
+           ((windowsColor >> 16) & 0xFFu);
+}
+
+std::optional<int> FlashScaleMode(int flashSize) {
+    switch (flashSize) {
+        case 0:
+            return 0;
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+int FrameFromPlayTime(double playMs, double frameRate, int numFrames) {
+    if (!(frameRate > 0) || numFrames <= 0 || !std::isfinite(playMs)) return -1;
+    const double shown = std::floor(std::max(playMs, 0.0) * frameRate / 1000.0);
+    return int(std::fmod(shown, double(numFrames)));
+}
+
+}  // namespace vexil

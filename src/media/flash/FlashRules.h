@@ -1,0 +1,85 @@
+#pragma once
+// The Flash saver's rules, free of Qt: the poll tick that decides from the player's frame
+// number alone when a movie has finished, stalled, looped or failed to load (PollTick),
+// the choice and loading of the next movie (NextMovie), the player settings derived from
+// the saver's settings, and the frame number of a looping movie derived from its play
+// time (FrameFromPlayTime), for players that cannot report their current frame.
+//
+// The window owns one FlashPollState per process (FlashState()) and drives its player
+// through the FlashPlayerControl interface, so that the rules run against a fake in tests.
+//
+// Threading: main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexil {
+
+// The state the poll tick keeps for the movie now playing (one set per process).
+struct FlashPollState {
+    std::string CurrentMovie;     // entry now playing; empty before the first movie
+    int32_t StallTicks = 0;       // poll ticks counted against the current time limit
+    int32_t HighestFrame = 0;     // highest frame number seen for the current movie
+    bool WaitingForLoad = false;  // the previous tick saw no valid frame number
+    bool FlashFailed = false;     // creating the player control failed
+};
+FlashPollState& FlashState();
+
+// What the rules use of the player control. FrameNum is the current frame, counted from 0,
+// negative while no movie is loaded; TotalFrames the movie's frame count. Setting Movie
+// loads the movie and starts it.
+class FlashPlayerControl {
+  public:
+    virtual ~FlashPlayerControl() = default;
+    virtual int FrameNum() = 0;
+    virtual int TotalFrames() = 0;
+    virtual std::string Movie() const = 0;
+    virtual void SetMovie(const std::string& movie) = 0;
+    virtual void Play() = 0;
+    virtual void Rewind() = 0;
+};
+
+struct FlashPollOptions {
+    int stopTime = 10;      // "FlashStopTime", seconds
+    int downloadTime = 20;  // "FlashDownloadTime", seconds
+};
+
+// One later tick of the poll timer (every 100 ms) on `player`; true when the next movie
+// is due.
+bool PollTick(FlashPollState& state, FlashPlayerControl& player, const FlashPollOptions& options);
+
+// The entries of the Flash list that can be played: every entry but the "(External) "
+// ones, which only travel with the saver.
+std::vector<std::string> PlayableMovies(const std::vector<std::string>& list);
+
+// The index of the entry after `current`: "FlashSequence" 1 draws at random until an entry
+// differs from `current` (case-sensitive; a list of fewer than two, or of entries that all
+// equal it, takes the first draw); otherwise the entry after the first one equal to
+// `current` ignoring case, wrapping to 0. `random(n)` is uniform in 0..n-1. The list is
+// not empty.
+size_t NextMovieIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
+                      const std::function<int(int)>& random);
+
+// Chooses and loads the next movie of `list` (already without "(External) " entries): the
+// same movie again is rewound and played, another one is set as the player's movie.
+// Nothing happens for an empty list.
+void NextMovie(FlashPollState& state, FlashPlayerControl& player,
+               const std::vector<std::string>& list, int sequence,
+               const std::function<int(int)>& random);
+
+// The player's background colour 0x00RRGGBB from a Windows colour 0x00BBGGRR.
+uint32_t FlashBackgroundColor(uint32_t windowsColor);
+// The player's scale mode for "FlashSize": 0 → 0 (whole movie, proportions kept),
+// 1 → 2 (stretched to the window), 2 → 3 (not scaled); none for any other value.
+std::optional<int> FlashScaleMode(int flashSize);
+
+// The frame a looping movie shows after `playMs` milliseconds of play: frames advance at
+// `frameRate` per second from frame 0 and wrap at `numFrames`. Negative when the movie's
+// rate or length is not known.
+int FrameFromPlayTime(double playMs, double frameRate, int numFrames);
+
+}  // namespace vexil

@@ -1,0 +1,172 @@
+// The saver's side of the Flash player: one Ruffle player filling the page, driven by the
+// window through `flash` (load, rewind, play, stop, options) and read through
+// flash.state(). Ruffle cannot report its current frame, so the page keeps the movie's
+// play time: it starts when the movie's metadata arrives, stands still while the player
+// is suspended, and starts again from 0 on a rewind.
+"use strict";
+
+// The engine's fetch() serves only http and https, but Ruffle fetches its WebAssembly and
+// the movie with it: requests for the page's own scheme go through XMLHttpRequest, which
+// serves it. Everything else is refused here, as it is by the window.
+(() => {
+    const ownScheme = location.protocol;
+    const networkFetch = window.fetch.bind(window);
+    window.fetch = (input, init) => {
+        const url = new URL(typeof input === "string" || input instanceof URL ? String(input) : input.url,
+                            document.baseURI);
+        if (url.protocol === "blob:" || url.protocol === "data:") return networkFetch(input, init);
+        if (url.protocol !== ownScheme) return Promise.reject(new TypeError("Failed to fetch"));
+        return new Promise((resolve, reject) => {
+            const request = new XMLHttpRequest();
+            request.open("GET", url.href);
+            request.responseType = "arraybuffer";
+            request.onload = () => {
+                const type = request.getResponseHeader("Content-Type") || "application/octet-stream";
+                const response = new Response(request.response, {
+                    status: request.status || 200,
+                    headers: { "Content-Type": type },
+                });
+                Object.defineProperty(response, "url", { value: url.href });
+                resolve(response);
+            };
+            request.onerror = () => reject(new TypeError("Failed to fetch"));
+            request.send();
+        });
+    };
+})();
+
+window.RufflePlayer = window.RufflePlayer || {};
+window.RufflePlayer.config = {
+    polyfills: false,
+    publicPath: "ruffle/",
+};
+
+const flash = {
+    player: null,
+    generation: 0,     // the window's number of the movie now loaded
+    metadata: null,    // the movie's metadata once loaded
+    playedMs: 0,       // play time before `runningSince`
+    runningSince: null,
+    volume: 1,
+    options: {},
+    error: "",
+
+    ensurePlayer() {
+        if (this.player) return this.player;
+        const ruffle = window.RufflePlayer.newest();
+        this.player = ruffle.createPlayer();
+        document.getElementById("stage").appendChild(this.player);
+        this.player.addEventListener("loadedmetadata", () => {
+            this.metadata = this.player.ruffle().metadata;
+            this.restartClock();
+            this.applyVolume();
+        });
+        this.player.addEventListener("error", (event) => {
+            this.error = String(event.error || "error");
+        });
+        return this.player;
+    },
+
+    restartClock() {
+        this.playedMs = 0;
+        this.runningSince = performance.now();
+    },
+
+    playMs() {
+        if (this.runningSince === null) return this.playedMs;
+        return this.playedMs + (performance.now() - this.runningSince);
+    },
+
+    suspended() {
+        try {
+            return !!this.player && this.player.ruffle().suspended;
+        } catch (e) {
+            return false;
+        }
+    },
+
+    // Keeps the clock in step with the player: stopped while it is suspended.
+    syncClock() {
+        if (!this.metadata) return;
+        const suspended = this.suspended();
+        if (suspended && this.runningSince !== null) {
+            this.playedMs = this.playMs();
+            this.runningSince = null;
+        } else if (!suspended && this.runningSince === null) {
+            this.runningSince = performance.now();
+        }
+    },
+
+    applyVolume() {
+        try {
+            if (this.player) this.player.ruffle().volume = this.volume;
+        } catch (e) {
+        }
+    },
+
+    setOptions(options) {
+        this.options = options;
+        this.volume = options.volume;
+        this.applyVolume();
+    },
+
+    load(url, generation) {
+        const player = this.ensurePlayer();
+        this.generation = generation;
+        this.metadata = null;
+        this.playedMs = 0;
+        this.runningSince = null;
+        this.error = "";
+        const config = Object.assign({
+            url: url,
+            autoplay: "on",
+            splashScreen: false,
+            unmuteOverlay: "hidden",
+            contextMenu: "off",
+            menu: false,
+            warnOnUnsupportedContent: false,
+            showSwfDownload: false,
+            allowNetworking: "none",
+            openUrlMode: "deny",
+            allowScriptAccess: false,
+            upgradeToHttps: false,
+            logLevel: "error",
+        }, this.options.ruffle);
+        player.ruffle().load(config).catch((e) => {
+            this.error = String(e);
+        });
+    },
+
+    rewind(generation) {
+        if (!this.player) return;
+        this.generation = generation;
+        this.restartClock();
+        this.player.ruffle().reload().then(() => this.restartClock(), (e) => {
+            this.error = String(e);
+        });
+    },
+
+    play() {
+        if (this.player) this.player.ruffle().resume();
+        this.syncClock();
+    },
+
+    stop() {
+        if (this.player) this.player.ruffle().suspend();
+        this.syncClock();
+    },
+
+    state() {
+        this.syncClock();
+        const m = this.metadata;
+        return {
+            generation: this.generation,
+            loaded: !!m,
+            frameRate: m ? m.frameRate : 0,
+            numFrames: m ? m.numFrames : 0,
+            playMs: this.playMs(),
+            running: this.runningSince !== null,
+            error: this.error,
+        };
+    },
+};

@@ -1,0 +1,111 @@
+// The Flash saver program as a user runs it ("/s"), with one-colour movies written at test
+// time, looked at through the X server.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "media/flash/SwfWriter.h"
+#include "support/TempFolder.h"
+
+// Last: Xlib's macros would clash with the test framework's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace vexil {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long kRed = 0xFF0000, kBlue = 0x0000FF;
+
+class FlashProgramTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr) << "needs an X server";
+        std::filesystem::create_symlink(FLASH_SAVER, dir() / "CreatedFlashSaver.scr");
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (display_) XCloseDisplay(display_);
+        TempFolderTest::TearDown();
+    }
+
+    void settings(const std::string& set, const std::vector<std::string>& movies) {
+        std::string text = "[set]\n" + set + "[Flash]\n";
+        for (const auto& m : movies) text += m + "=1\n";
+        writeFile(file("CreatedFlashSaver.002"), text);
+    }
+    void start() {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
+        std::vector<std::string> args{file("CreatedFlashSaver.scr"), "/s"};
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        for (auto& e : env) envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    }
+    int waitForExit(std::chrono::milliseconds timeout) {
+        for (auto end = std::chrono::steady_clock::now() + timeout;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+        }
+        return -1;
+    }
+    unsigned long pixel(int x, int y) {
+        XImage* image =
+            XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return ~0ul;
+        const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return value;
+    }
+    bool waitForColour(int x, int y, unsigned long want, std::chrono::milliseconds timeout) {
+        for (auto end = std::chrono::steady_clock::now() + timeout;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
+            if (pixel(x, y) == want) return true;
+        return false;
+    }
+    int width() const { return DisplayWidth(display_, 0); }
+    int height() const { return DisplayHeight(display_, 0); }
+
+    Display* display_ = nullptr;
+    pid_t pid_ = -1;
+};
+
+TEST_F(FlashProgramTest, PlaysTwoLoopingMoviesInTurnStartsAgainAndEndsOnAKey) {
+    test::WriteSwf(dir() / "red.swf", kRed, 10, 10);
+    test::WriteSwf(dir() / "blue.swf", kBlue, 10, 10);
+    // Each movie loops after one second, then gets two more seconds.
+    settings("FlashStopTime=2\n", {file("red.swf"), file("blue.swf")});
+    start();
+    const int x = width() / 2, y = height() / 2;
+    ASSERT_TRUE(waitForColour(x, y, kRed, 30s)) << std::hex << pixel(x, y);
+    // The whole movie, its proportions kept: 320x240 across the full width.
+    EXPECT_EQ(pixel(3, y), kRed);
+    EXPECT_EQ(pixel(width() - 3, y), kRed);
+    EXPECT_TRUE(waitForColour(x, y, kBlue, 15s)) << std::hex << pixel(x, y);
+    EXPECT_TRUE(waitForColour(x, y, kRed, 15s)) << "starts again at the first movie";
+    ASSERT_EQ(std::system("xdotool key a"), 0);
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+}  // namespace
+}  // namespace vexil

@@ -1,0 +1,147 @@
+// The Flash saver window with its real player, Ruffle in Qt WebEngine, under an X server:
+// the frame numbers the player reports for real movies, a movie that is not a movie, and
+// a player whose files are missing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+#include "media/flash/SwfWriter.h"
+#include "media/flash/qt/FlashFullscreenForm.h"
+#include "media/flash/qt/ShockwaveFlash.h"
+#include "support/TempFolder.h"
+
+namespace vexil {
+namespace {
+
+// Runs the event loop until `done` holds or `ms` pass; whether it held.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class FlashWindowTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        FlashState() = FlashPollState{};
+    }
+    void TearDown() override {
+        SetFlashPlayerRoot(":/vexil/flash");
+        TempFolderTest::TearDown();
+    }
+};
+
+TEST_F(FlashWindowTest, PlayerReportsFramesOfALoopingMovieAndRewinds) {
+    ASSERT_TRUE(FlashPlayerFilesPresent()) << "Ruffle is not built in: run scripts/install-deps";
+    test::WriteSwf(dir() / "ten.swf", 0x00FF00, 10, 10);  // one second, looping
+    QWidget window;
+    window.resize(320, 240);
+    window.show();
+    TShockwaveFlash player(&window);
+    player.resize(320, 240);
+    player.show();
+    EXPECT_EQ(player.FrameNum(), -1);
+    player.SetMovie(file("ten.swf"));
+    ASSERT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 20000))
+        << player.LastError().toStdString();
+    EXPECT_EQ(player.TotalFrames(), 10);
+    // Frames advance and wrap at 10 as the movie loops.
+    int highest = 0;
+    bool wrapped = false;
+    int previous = player.FrameNum();
+    waitFor(
+        [&] {
+            const int f = player.FrameNum();
+            EXPECT_GE(f, 0);
+            EXPECT_LT(f, 10);
+            highest = std::max(highest, f);
+            wrapped = wrapped || f < previous;
+            previous = f;
+            return false;
+        },
+        1600);
+    EXPECT_GE(highest, 8);
+    EXPECT_TRUE(wrapped);
+    // Rewound: back near the start, and counting again.
+    waitFor([&] { return player.FrameNum() >= 5; }, 2000);
+    player.Rewind();
+    EXPECT_EQ(player.FrameNum(), 0);
+    ASSERT_TRUE(waitFor([&] { return player.FrameNum() >= 3; }, 5000));
+    EXPECT_EQ(player.Movie(), file("ten.swf"));
+}
+
+TEST_F(FlashWindowTest, AMovieThatIsNotAMovieNeverLoads) {
+    ASSERT_TRUE(FlashPlayerFilesPresent());
+    writeFile(dir() / "broken.swf", "FWS\x06garbage that is no movie at all");
+    QWidget window;
+    window.resize(200, 150);
+    window.show();
+    TShockwaveFlash player(&window);
+    player.resize(200, 150);
+    player.show();
+    player.SetMovie(file("broken.swf"));
+    EXPECT_FALSE(waitFor([&] { return player.FrameNum() >= 0; }, 3000));
+    // A missing file and an address the handler will not fetch are no better.
+    player.SetMovie(file("missing.swf"));
+    EXPECT_FALSE(waitFor([&] { return player.FrameNum() >= 0; }, 1500));
+    player.SetMovie("ftp://example.invalid/a.swf");
+    EXPECT_FALSE(waitFor([&] { return player.FrameNum() >= 0; }, 1500));
+}
+
+TEST_F(FlashWindowTest, MissingPlayerShowsTheErrorBoxOnceAndTheWindowCloses) {
+    SetFlashPlayerRoot(QString::fromStdString(dir().string()));  // no Ruffle here
+    test::WriteSwf(dir() / "a.swf", 0xFF0000, 5, 10);
+    StartupGlobals globals;
+    globals.runMode = RunMode::Run;
+    globals.saverKind = SaverKind::Flash;
+    globals.settings.Flash = {file("a.swf")};
+    TFlashFullscreenForm form(globals);
+    int boxes = 0;
+    QString text;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        ++boxes;
+        text = box->text();
+        EXPECT_EQ(box->windowTitle(), "Error");
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(50);
+    form.showSaver();
+    EXPECT_TRUE(waitFor([&] { return boxes > 0 && !form.isVisible(); }, 10000));
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(text, "Playing Flash failed, Please install Shockware Flash firstly.");
+    EXPECT_TRUE(FlashState().FlashFailed);
+    EXPECT_EQ(form.Player, nullptr);
+}
+
+TEST_F(FlashWindowTest, EmptyOrExternalOnlyListLeavesTheWindowBlackWithoutAPlayer) {
+    StartupGlobals globals;
+    globals.runMode = RunMode::Run;
+    globals.saverKind = SaverKind::Flash;
+    globals.settings.Flash = {"(External) /nowhere/a.swf"};
+    TFlashFullscreenForm form(globals);
+    form.showSaver();
+    waitFor([] { return false; }, 600);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.PlayerStarted(), 0);
+    EXPECT_EQ(form.Player, nullptr);
+    form.close();
+}
+
+}  // namespace
+}  // namespace vexil
