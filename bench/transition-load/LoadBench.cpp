@@ -66,6 +66,36 @@ void BM_LoadAndFit(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndFit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same picture already in memory (an unscrambled picture): no file reads.
+void BM_LoadAndFitFromMemory(benchmark::State& state) {
+    FitTarget fit = ShownPictureTarget({kTarget, PictureFit::Shrink});
+    for (auto _ : state) {
+        Bitmap picture;
+        if (!LoadPictureData(g_jpeg, "p.jpg", 0, picture, fit)) state.SkipWithError("load failed");
+        FitPicture(picture, kTarget, PictureFit::Shrink, 0);
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(BM_LoadAndFitFromMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Crop mode: the 1920x1080 centre, rows above it skipped and block columns outside it
+// cropped.
+void BM_LoadCropped(benchmark::State& state) {
+    FitTarget fit = ShownPictureTarget({kTarget, PictureFit::Crop});
+    for (auto _ : state) {
+        Bitmap picture;
+        if (!LoadPictureFile(g_file, 0, picture, fit)) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(BM_LoadCropped)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_ScaledDecode(benchmark::State& state) {
     // 1/2 is the largest of 1/2, 1/4, 1/8 whose size (3000x2000) covers 1620x1080.
     tjscalingfactor half{1, 2};

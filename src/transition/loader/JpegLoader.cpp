@@ -26,6 +26,9 @@ constexpr int64_t kMaxWorkingMemory = int64_t(1) << 30;
 // The reduced decode is kept between pictures up to this size, so a slideshow's loads
 // do not pay fresh page faults every time.
 constexpr size_t kKeptScratchBytes = size_t(64) << 20;
+constexpr size_t kReadBufferBytes = size_t(256) << 10;
+// Output rows asked of the decoder at a time.
+constexpr int kRowBatch = 16;
 
 // libjpeg reports errors through this: fatal ones and a cut-off file jump back to the
 // decode; other warnings (recoverable damage) are remembered and decoding goes on.
@@ -129,6 +132,9 @@ bool decodePart(Decode& d, const PictureTarget& target, bool cmyk, Bitmap& canva
 bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
               std::string& error) {
     thread_local Bitmap scratch;
+    // The file's read buffer: glibc ignores a size given without a buffer and reads 4 KiB
+    // at a time, a system call per 4 KiB of picture. Declared first, so it outlives the file.
+    std::vector<char> readBuffer;
     FileHandle file;
     int64_t inputBytes = int64_t(input.bytes.size());
     if (!input.inMemory) {
@@ -143,7 +149,8 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
             error = "file empty or too large";
             return false;
         }
-        std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
+        readBuffer.resize(kReadBufferBytes);
+        std::setvbuf(file.get(), readBuffer.data(), _IOFBF, readBuffer.size());
     } else if (input.bytes.empty() || inputBytes > kMaxPictureFileBytes) {
         error = "picture empty or too large";
         return false;
@@ -207,16 +214,24 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     bool reduced = d.cinfo.scale_denom != 1;
     if (reduced) decoded = &scratch;
     jpeg_start_decompress(&d.cinfo);
-    // Grown as rows arrive: a file whose data stops early costs only what it held.
-    decoded->reserve(width, height);
+    // Grown as rows arrive: a file whose data stops early costs only what it held. A kept
+    // reduced decode that already holds the rows is used as it is (growing it again would
+    // clear every row before the decoder writes it).
+    if (decoded->byteSize() >= size_t(width) * size_t(height) * 3)
+        decoded->resize(width, height);
+    else {
+        decoded->clear();
+        decoded->reserve(width, height);
+    }
 
-    const int batch = std::max(int(d.cinfo.rec_outbuf_height), 1);
+    // Several row groups a call: fewer trips through the decoder's output stage.
+    const int batch = std::max(int(d.cinfo.rec_outbuf_height), kRowBatch);
     d.rows.resize(size_t(batch));
     if (cmyk) d.inks.resize(size_t(width) * 4 * size_t(batch));
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
         const int y = int(d.cinfo.output_scanline);
         const int count = std::min(batch, height - y);
-        decoded->resize(width, y + count);
+        if (decoded->height() < y + count) decoded->resize(width, y + count);
         for (int i = 0; i < count; ++i)
             d.rows[size_t(i)] = cmyk ? d.inks.data() + size_t(i) * width * 4 : decoded->row(y + i);
         const int got = int(jpeg_read_scanlines(&d.cinfo, d.rows.data(), JDIMENSION(count)));
