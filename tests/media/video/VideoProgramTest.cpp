@@ -1,9 +1,13 @@
 // The video saver program as a user runs it ("/s"), with clips made by ffmpeg at test
 // time (solid colours, a few seconds long), looked at through the X server.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -99,6 +103,33 @@ class VideoProgramTest : public test::TempFolderTest {
             if (near(pixel(x, y), want)) return true;
         return false;
     }
+    // A local port that nothing listens on now.
+    static int freePort() {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        int port = -1;
+        if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        close(s);
+        return port;
+    }
+    static bool waitForListener(int port) {
+        for (int i = 0; i < 500; ++i, std::this_thread::sleep_for(20ms)) {
+            const int s = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(uint16_t(port));
+            const bool up = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            close(s);
+            if (up) return true;
+        }
+        return false;
+    }
     int width() const { return DisplayWidth(display_, 0); }
     int height() const { return DisplayHeight(display_, 0); }
 
@@ -183,6 +214,28 @@ TEST_F(VideoProgramTest, MissingCorruptAndRefusedEntriesAreSkipped) {
         << std::hex << pixel(width() / 2, height() / 2);
     ASSERT_EQ(std::system("xdotool key a"), 0);
     EXPECT_EQ(waitForExit(5s), 0);
+}
+
+// An http address plays through the stream support of libmpv; here from a local server.
+TEST_F(VideoProgramTest, PlaysAStreamAddress) {
+    clip("blue.mp4", "blue", 30);
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    pid_t server = -1;
+    const std::string portText = std::to_string(port), folder = dir().string();
+    const char* serverArgs[] = {"python3",        "-m",           "http.server",
+                                portText.c_str(), "--bind",       "127.0.0.1",
+                                "--directory",    folder.c_str(), nullptr};
+    ASSERT_EQ(posix_spawnp(&server, "python3", nullptr, nullptr,
+                           const_cast<char* const*>(serverArgs), environ),
+              0);
+    ASSERT_TRUE(waitForListener(port));
+    settings("", {"http://127.0.0.1:" + portText + "/blue.mp4"});
+    start();
+    EXPECT_TRUE(waitForColour(width() / 2, height() / 2, kBlue, 20s))
+        << std::hex << pixel(width() / 2, height() / 2);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
 }
 
 // Without a loadable player library the error box comes; answering it ends the saver.
