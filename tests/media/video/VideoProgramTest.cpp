@@ -160,7 +160,8 @@ TEST_F(VideoProgramTest, EachPlayerKindPlaysInTurn) {
     ASSERT_TRUE(waitForColour(x, y, kRed)) << std::hex << pixel(x, y);
     // "Double Size" for the RealPlayer: the control at twice the clip, centred.
     EXPECT_TRUE(waitForColour(x - 310, y, kRed, 2s));
-    EXPECT_TRUE(near(pixel(x - 330, y), kBlack)) << std::hex << pixel(x - 330, y);
+    // (The clip size is known only once it plays: the poll tick then sizes the control.)
+    EXPECT_TRUE(waitForColour(x - 330, y, kBlack, 2s)) << std::hex << pixel(x - 330, y);
     EXPECT_TRUE(waitForColour(x, y, kBlue)) << std::hex << pixel(x, y);
     EXPECT_TRUE(waitForColour(x, y, kGreen)) << std::hex << pixel(x, y);
     EXPECT_TRUE(waitForColour(x, y, kRed));

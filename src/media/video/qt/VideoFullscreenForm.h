@@ -93,6 +93,7 @@ class TVideoFullscreenForm : public SaverForm {
     void RealPlayerClipOpened();
     bool belongsToBuilder(QWidget* control) const;
 
+    VideoLibraryPreload preload_;
     int playerStarted_ = 0;
     int savedWaveOutVolume_ = 100;
 };

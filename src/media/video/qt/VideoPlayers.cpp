@@ -47,6 +47,13 @@ QString clock(double seconds) {
 
 }  // namespace
 
+// Any libmpv call opens the library; the loader's lookup is safe from any thread.
+VideoLibraryPreload::VideoLibraryPreload() : thread_([] { mpv_error_string(0); }) {}
+
+VideoLibraryPreload::~VideoLibraryPreload() {
+    thread_.join();
+}
+
 int WaveOutVolume() {
     return g_waveOutVolume;
 }

@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "media/video/VideoRules.h"
 
@@ -37,6 +38,19 @@ namespace vexil {
 class VideoPlayerError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// Opens libmpv (and the libraries it needs) on a thread of its own, so that the first
+// control is created without waiting for it; joined on destruction.
+class VideoLibraryPreload {
+  public:
+    VideoLibraryPreload();
+    ~VideoLibraryPreload();
+    VideoLibraryPreload(const VideoLibraryPreload&) = delete;
+    VideoLibraryPreload& operator=(const VideoLibraryPreload&) = delete;
+
+  private:
+    std::thread thread_;
 };
 
 // The saver's own output volume (the "wave-out" volume), 0..100, applied by every
