@@ -21,7 +21,12 @@ TPreviewForm::~TPreviewForm() {
 }
 
 void TPreviewForm::showPreview() {
-    if (globals_.parentWindow == 0 || !EmbedInForeignWindow(this, globals_.parentWindow)) show();
+    if (globals_.parentWindow == 0) {
+        show();
+    } else if (!EmbedInForeignWindow(this, globals_.parentWindow)) {
+        EndForGoneHost();
+        return;
+    }
     FormShow();
 }
 

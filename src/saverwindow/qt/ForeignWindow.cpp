@@ -1,6 +1,8 @@
 #include "saverwindow/qt/ForeignWindow.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,13 +78,9 @@ bool EmbedInForeignWindow(QWidget* widget, uint64_t parent) {
     return true;
 }
 
-bool ShowSaverWindow(QWidget* widget, uint64_t hostWindow) {
-    if (hostWindow != 0) return EmbedInForeignWindow(widget, hostWindow);
-    widget->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    widget->showFullScreen();
-    widget->activateWindow();
-    widget->raise();
-    return true;
+void EndForGoneHost() {
+    // Posted: the event loop may not run yet, and quit() outside it does nothing.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 }  // namespace vexil

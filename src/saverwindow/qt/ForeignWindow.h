@@ -14,8 +14,8 @@ namespace vexil {
 // size; the widget closes when the parent is destroyed. Returns false when the window
 // does not exist.
 bool EmbedInForeignWindow(QWidget* widget, uint64_t parent);
-// Full screen, frameless and on top on its own; with a host window id, embedded in that
-// window. Returns false when the host window does not exist.
-bool ShowSaverWindow(QWidget* widget, uint64_t hostWindow);
+// Ends the program once its event loop runs: for a host window that is already gone when
+// the saver comes up (a settings dialog that closed its preview at once). Nothing is shown.
+void EndForGoneHost();
 
 }  // namespace vexil

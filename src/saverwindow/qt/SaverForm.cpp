@@ -80,10 +80,12 @@ SaverForm::~SaverForm() {
 }
 
 void SaverForm::showSaver() {
+    if (hosted() && !EmbedInForeignWindow(this, globals_.hostWindow)) {
+        EndForGoneHost();
+        return;
+    }
     running_ = true;
-    if (hosted()) {
-        if (!EmbedInForeignWindow(this, globals_.hostWindow)) ShowSaverWindow(this, 0);
-    } else {
+    if (!hosted()) {
         SetSaverRunning(globals_.parentWindow == 0);
         setCursorHidden(!globals_.settings.ShowCursor && SaverRunning());
         placeOnMonitors();

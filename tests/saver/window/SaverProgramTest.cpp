@@ -266,5 +266,25 @@ TEST_F(SaverProgramTest, EndsWhenTheHostDestroysItsWindow) {
     }
 }
 
+// A settings dialog may close its preview before the saver comes up: the saver then ends
+// without showing anything, instead of opening a window nobody will close.
+TEST_F(SaverProgramTest, EndsAtOnceWhenItsHostIsAlreadyGone) {
+    const Window gone = makeWindow(200, 150);
+    XDestroyWindow(display_, gone);
+    window_ = 0;
+    XSync(display_, False);
+    const std::string id = std::to_string(gone);
+    const std::vector<std::string> forms[] = {{"/p", id}, {"--root", "--window-id", id}};
+    for (const auto& args : forms) {
+        start(args);
+        EXPECT_EQ(waitForExit(10s), 0) << args[0];
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexil
