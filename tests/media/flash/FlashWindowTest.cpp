@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTcpServer>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <functional>
 
@@ -28,6 +32,18 @@ bool waitFor(const std::function<bool()>& done, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// What the page answers to `script`, waited for.
+QVariant evaluate(TShockwaveFlash& player, const QString& script) {
+    QVariant result;
+    bool done = false;
+    player.view()->page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    waitFor([&] { return done; }, 5000);
+    return result;
 }
 
 class FlashWindowTest : public test::TempFolderTest {
@@ -52,10 +68,12 @@ TEST_F(FlashWindowTest, PlayerReportsFramesOfALoopingMovieAndRewinds) {
     player.resize(320, 240);
     player.show();
     EXPECT_EQ(player.FrameNum(), -1);
+    player.SetVolume(0);  // "FlashMute": the player's own output
     player.SetMovie(file("ten.swf"));
     ASSERT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 20000))
         << player.LastError().toStdString();
     EXPECT_EQ(player.TotalFrames(), 10);
+    EXPECT_EQ(evaluate(player, "flash.player.ruffle().volume").toDouble(), 0.0);
     // Frames advance and wrap at 10 as the movie loops.
     int highest = 0;
     bool wrapped = false;
@@ -97,6 +115,53 @@ TEST_F(FlashWindowTest, AMovieThatIsNotAMovieNeverLoads) {
     EXPECT_FALSE(waitFor([&] { return player.FrameNum() >= 0; }, 1500));
     player.SetMovie("ftp://example.invalid/a.swf");
     EXPECT_FALSE(waitFor([&] { return player.FrameNum() >= 0; }, 1500));
+}
+
+// A movie on the web is fetched for the page, which itself reaches nothing on the network.
+TEST_F(FlashWindowTest, WebMovieIsFetchedForThePageAndThePageReachesNothingElse) {
+    ASSERT_TRUE(FlashPlayerFilesPresent());
+    test::WriteSwf(dir() / "red.swf", 0xFF0000, 10, 10);
+    QTcpServer probe;  // a free loopback port for the server
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QProcess server;
+    server.setWorkingDirectory(QString::fromStdString(dir().string()));
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start("python3",
+                 {"-u", "-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray log;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            log += server.readAll();
+            return log.contains("Serving HTTP");
+        },
+        10000));
+
+    QWidget window;
+    window.resize(320, 240);
+    window.show();
+    TShockwaveFlash player(&window);
+    player.resize(320, 240);
+    player.show();
+    const QString base = QString("http://127.0.0.1:%1/").arg(port);
+    player.SetMovie((base + "red.swf").toStdString());
+    EXPECT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 20000))
+        << player.LastError().toStdString() << (log + server.readAll()).toStdString();
+    EXPECT_EQ(player.TotalFrames(), 10);
+    // The page tries the network in three ways; none reaches the server.
+    evaluate(player, QString("fetch('%1fetched').catch(() => 0); new Image().src = '%1image';"
+                             "const x = new XMLHttpRequest(); x.open('GET', '%1xhr'); x.send(); 1")
+                         .arg(base));
+    waitFor([] { return false; }, 1500);
+    log += server.readAll();
+    server.kill();
+    server.waitForFinished();
+    EXPECT_TRUE(log.contains("GET /red.swf")) << log.toStdString();
+    EXPECT_FALSE(log.contains("/fetched")) << log.toStdString();
+    EXPECT_FALSE(log.contains("/image")) << log.toStdString();
+    EXPECT_FALSE(log.contains("/xhr")) << log.toStdString();
 }
 
 TEST_F(FlashWindowTest, MissingPlayerShowsTheErrorBoxOnceAndTheWindowCloses) {

@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kHost = "player";
 constexpr const char* kResourceRoot = ":/vexil/flash";
+constexpr qint64 kMaxWebMovieBytes = 256ll << 20;
 
 QString& playerRoot() {
     static QString root = kResourceRoot;
@@ -131,7 +132,9 @@ class FlashSchemeHandler : public QWebEngineUrlSchemeHandler {
         fetch(job, remote);
     }
 
-    // A movie on the web, fetched here so that the page itself stays off the network.
+    // A movie on the web, fetched here so that the page itself stays off the network. The
+    // whole movie is read before the page gets it (the engine reads a reply on its own
+    // thread, where a network reply may not be used), up to kMaxWebMovieBytes.
     void fetch(QWebEngineUrlRequestJob* job, const QUrl& remote) {
         QNetworkRequest request(remote);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -139,22 +142,22 @@ class FlashSchemeHandler : public QWebEngineUrlSchemeHandler {
         request.setMaximumRedirectsAllowed(5);
         QNetworkReply* reply = network_.get(request);
         QPointer<QWebEngineUrlRequestJob> guard(job);
-        auto replied = std::make_shared<bool>(false);
-        connect(job, &QObject::destroyed, reply, [reply] {
-            reply->abort();
-            reply->deleteLater();
+        connect(job, &QObject::destroyed, reply, &QNetworkReply::abort);
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > kMaxWebMovieBytes) reply->abort();
         });
-        auto answer = [guard, reply, replied] {
-            if (*replied || !guard) return;
+        connect(reply, &QNetworkReply::finished, this, [guard, reply] {
+            reply->deleteLater();
+            if (!guard) return;
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (status < 200 || status > 299) return;
-            *replied = true;
-            guard->reply("application/x-shockwave-flash", reply);
-        };
-        connect(reply, &QNetworkReply::readyRead, this, answer);
-        connect(reply, &QNetworkReply::finished, this, [guard, reply, replied, answer] {
-            if (reply->error() == QNetworkReply::NoError) answer();
-            if (!*replied && guard) guard->fail(QWebEngineUrlRequestJob::RequestFailed);
+            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+                guard->fail(QWebEngineUrlRequestJob::RequestFailed);
+                return;
+            }
+            auto* movie = new QBuffer(guard);
+            movie->setData(reply->readAll());
+            movie->open(QIODevice::ReadOnly);
+            guard->reply("application/x-shockwave-flash", movie);
         });
     }
 
