@@ -30,6 +30,12 @@ inline void LoadFittedAndCheck(const std::string& path) {
     } else {
         Require(target.width() == 1 && target.height() == 1, "failed load changed the target");
     }
+    // Crop mode: only the part inside the box is decoded (rows skipped, block columns
+    // cropped, a clip rectangle), on any input.
+    Bitmap cropped;
+    if (LoadPictureFile(path, kFuzzBackground, cropped,
+                        ShownPictureTarget({{kBoxWidth, kBoxHeight}, PictureFit::Crop})))
+        Require(!cropped.empty(), "cropped picture is empty");
 }
 
 }  // namespace vexil::fuzz

@@ -56,8 +56,12 @@ bool bmpDataComplete(QIODevice& device) {
     uint16_t bits = uint16_t(uint8_t(header[28]) | uint8_t(header[29]) << 8);
     uint32_t compression = le32(header, 30);
     if (compression != 0 && compression != 3) return true;  // RLE: no fixed size
-    int64_t rowBytes = ((std::abs(width) * bits + 31) / 32) * 4;
-    return int64_t(le32(header, 10)) + rowBytes * std::abs(height) <= device.size();
+    width = std::abs(width);
+    height = std::abs(height);
+    // A larger picture is refused by its size; below that the sums cannot overflow.
+    if (width * height > kMaxPicturePixels) return true;
+    int64_t rowBytes = ((width * bits + 31) / 32) * 4;
+    return int64_t(le32(header, 10)) + rowBytes * height <= device.size();
 }
 
 // Qt refuses to make an image above its allocation limit (in MiB). The limit is set for
