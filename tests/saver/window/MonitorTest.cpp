@@ -6,24 +6,22 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <thread>
 
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
-
-extern char** environ;
 
 namespace vexil {
 namespace {
@@ -64,60 +62,17 @@ bool onPath(const char* program) {
     return false;
 }
 
-// Starts a program with the given extra environment (replacing same-named variables) and
-// without the ones in `drop`, its error output into `log` when given; -1 when it could not
-// be started.
-pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extraEnv,
-            const std::vector<std::string>& drop = {}, const std::string& log = {}) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string_view entry(*e);
-        const std::string_view name = entry.substr(0, entry.find('='));
-        bool keep = true;
-        for (const auto& d : drop) keep = keep && name != d;
-        for (const auto& x : extraEnv) keep = keep && name != x.substr(0, x.find('='));
-        if (keep) env.emplace_back(entry);
-    }
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    for (auto& e : env) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!log.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    pid_t pid = -1;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : -1;
-}
-
-void stop(pid_t& pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 150 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(20ms);
-    if (kill(pid, 0) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-}
-
 // An X server started with -displayfd on a free display number; stopped with the object.
 class XServer {
   public:
     // The display name (":n"), or empty when the server did not come up (see `log`).
-    std::string start(std::vector<std::string> args, const std::vector<std::string>& env,
-                      const std::string& log) {
+    std::string start(const std::string& program, std::vector<std::string> args,
+                      const test::Process::Env& env, const std::string& log) {
         int fds[2];
         if (pipe(fds) != 0) return {};
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        args.insert(args.begin() + 1, {"-displayfd", std::to_string(fds[1])});
-        pid_ = spawn(args, env, {}, log);
+        args.insert(args.begin(), {"-displayfd", std::to_string(fds[1])});
+        server_ = std::make_unique<test::Process>(program, args, env, log);
         close(fds[1]);
         std::string number;
         pollfd ready{fds[0], POLLIN, 0};
@@ -126,10 +81,12 @@ class XServer {
         close(fds[0]);
         return c == '\n' && !number.empty() ? ":" + number : std::string();
     }
-    ~XServer() { stop(pid_); }
+    ~XServer() {
+        if (server_) server_->stopBy(SIGTERM, 3s);  // killed after that
+    }
 
   private:
-    pid_t pid_ = -1;
+    std::unique_ptr<test::Process> server_;
 };
 
 class MonitorTest : public test::TempFolderTest {
@@ -147,7 +104,7 @@ class MonitorTest : public test::TempFolderTest {
                   0);
     }
     void TearDown() override {
-        stop(saver_);
+        saver_.reset();
         if (display_) XCloseDisplay(display_);
         nested_.reset();
         host_.reset();
@@ -165,11 +122,11 @@ class MonitorTest : public test::TempFolderTest {
         const std::string size = std::to_string(box.width) + "x" + std::to_string(box.height);
         host_.emplace();
         const std::string host = host_->start(
-            {"Xvfb", "-screen", "0", size + "x24", "-nolisten", "tcp"}, {}, file("xvfb.log"));
+            "Xvfb", {"-screen", "0", size + "x24", "-nolisten", "tcp"}, {}, file("xvfb.log"));
         ASSERT_FALSE(host.empty()) << readFile(file("xvfb.log"));
         nested_.emplace();
-        displayName_ = nested_->start({"Xephyr", "-screen", size, "-nolisten", "tcp"},
-                                      {"DISPLAY=" + host}, file("xephyr.log"));
+        displayName_ = nested_->start("Xephyr", {"-screen", size, "-nolisten", "tcp"},
+                                      {{"DISPLAY", host}}, file("xephyr.log"));
         ASSERT_FALSE(displayName_.empty()) << readFile(file("xephyr.log"));
         display_ = XOpenDisplay(displayName_.c_str());
         ASSERT_NE(display_, nullptr);
@@ -210,10 +167,14 @@ class MonitorTest : public test::TempFolderTest {
                   "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\nImageSameMonitor=" +
                       std::string(sameMonitor ? "1" : "0") + "\n[Pictures]\n" + file("bands.bmp") +
                       "=1\n");
-        saver_ = spawn({file("CreatedImageSaver.scr"), "/s"},
-                       {"DISPLAY=" + displayName_, "QT_QPA_PLATFORM=xcb"},
-                       {"XSCREENSAVER_WINDOW", "WAYLAND_DISPLAY", "XAUTHORITY"});
-        ASSERT_GT(saver_, 0);
+        saver_ = std::make_unique<test::Process>(
+            file("CreatedImageSaver.scr"), std::vector<std::string>{"/s"},
+            test::Process::Env{{"DISPLAY", displayName_},
+                               {"QT_QPA_PLATFORM", "xcb"},
+                               {"XSCREENSAVER_WINDOW", std::nullopt},
+                               {"WAYLAND_DISPLAY", std::nullopt},
+                               {"XAUTHORITY", std::nullopt}});
+        ASSERT_TRUE(saver_->started());
     }
 
     // The mapped top-level windows, sorted by place.
@@ -285,7 +246,7 @@ class MonitorTest : public test::TempFolderTest {
     std::string displayName_;
     Display* display_ = nullptr;
     Rect rootSize_{};
-    pid_t saver_ = -1;
+    std::unique_ptr<test::Process> saver_;
 };
 
 // Two monitors of different size and shape; the area below the second is on no monitor.

@@ -3,21 +3,19 @@
 // server, ended by a key or a signal.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <thread>
 
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-extern char** environ;
 
 namespace vexil {
 namespace {
@@ -39,42 +37,25 @@ class SaverProgramTest : public test::TempFolderTest {
                       file("blue.jpg") + "=1\n");
     }
     void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        program_.reset();  // killed if still running
         if (window_) XDestroyWindow(display_, window_);
         if (display_) XCloseDisplay(display_);
         TempFolderTest::TearDown();
     }
 
-    void start(std::vector<std::string> args, const char* hostWindow = nullptr) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
-        if (hostWindow) env.push_back(std::string("XSCREENSAVER_WINDOW=") + hostWindow);
-        args.insert(args.begin(), file("CreatedImageSaver.scr"));
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        for (auto& e : env) envp.push_back(e.data());
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    // Starts the saver; a program started before is killed if it still runs.
+    void start(const std::vector<std::string>& args, const char* hostWindow = nullptr) {
+        program_.reset();
+        const std::optional<std::string> host =
+            hostWindow ? std::optional<std::string>(hostWindow) : std::nullopt;
+        program_ = std::make_unique<test::Process>(
+            file("CreatedImageSaver.scr"), args, test::Process::Env{{"XSCREENSAVER_WINDOW", host}});
+        ASSERT_TRUE(program_->started());
     }
+    pid_t pid() const { return program_->pid(); }
     // The exit code (128 + the signal for a program ended by one), or -1 while the program
     // still runs after `timeout`.
-    int waitForExit(std::chrono::milliseconds timeout) {
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                endedBySignal_ = WIFSIGNALED(status);
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-        }
-        return -1;
-    }
+    int waitForExit(std::chrono::milliseconds timeout) { return program_->waitExit(timeout); }
     // A plain window of the test's own, as XScreenSaver or the display settings make.
     Window makeWindow(int width, int height) {
         window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, width, height, 0,
@@ -132,8 +113,7 @@ class SaverProgramTest : public test::TempFolderTest {
 
     Display* display_ = nullptr;
     Window window_ = 0;
-    pid_t pid_ = -1;
-    bool endedBySignal_ = false;  // of the last program that ended
+    std::unique_ptr<test::Process> program_;
 };
 
 TEST_F(SaverProgramTest, ShowsThePictureAndAKeyEndsTheProgram) {
@@ -177,8 +157,8 @@ TEST_F(SaverProgramTest, PlaysItsMusicListWhileItRunsAndStopsOnExit) {
     auto [x, y] = rootCentre();
     ASSERT_TRUE(waitForPicture(root(), x, y));
     // The player keeps the track it plays open: the first, then the second after it.
-    EXPECT_TRUE(waitFor([&] { return hasOpen(pid_, "one.wav"); }));
-    EXPECT_TRUE(waitFor([&] { return hasOpen(pid_, "two.wav"); }));
+    EXPECT_TRUE(waitFor([&] { return hasOpen(pid(), "one.wav"); }));
+    EXPECT_TRUE(waitFor([&] { return hasOpen(pid(), "two.wav"); }));
     ASSERT_EQ(std::system("xdotool key a"), 0);
     EXPECT_EQ(waitForExit(5s), 0);
 }
@@ -193,9 +173,7 @@ TEST_F(SaverProgramTest, SignalsEndTheProgramByTheSignalAfterItsCleanUp) {
         start({"/s"});
         auto [x, y] = rootCentre();
         ASSERT_TRUE(waitForPicture(root(), x, y));
-        kill(pid_, signal);
-        EXPECT_EQ(waitForExit(5s), 128 + signal) << signal;
-        EXPECT_TRUE(endedBySignal_) << signal;
+        EXPECT_TRUE(program_->stopBy(signal, 5s)) << signal;
         EXPECT_EQ(focus(), before) << signal;
     }
 }
@@ -208,8 +186,7 @@ TEST_F(SaverProgramTest, PreviewDrawsInsideTheGivenWindow) {
     XResizeWindow(display_, parent, 300, 220);      // and follows its size
     XSync(display_, False);
     EXPECT_TRUE(waitFor([&] { return childSize(parent) == std::pair{300, 220}; }));
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
 }
 
 TEST_F(SaverProgramTest, HostedRunDrawsIntoTheDaemonsWindowAndLeavesInputToIt) {
@@ -221,9 +198,7 @@ TEST_F(SaverProgramTest, HostedRunDrawsIntoTheDaemonsWindowAndLeavesInputToIt) {
     XSync(display_, False);
     ASSERT_EQ(std::system("xdotool key a click 1"), 0);
     EXPECT_EQ(waitForExit(1s), -1);  // the daemon, not the saver, decides
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
-    EXPECT_TRUE(endedBySignal_);
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
 }
 
 // A preview, or a run hosted by XScreenSaver, lives in a window of its host: when the host
@@ -255,12 +230,7 @@ TEST_F(SaverProgramTest, EndsWhenTheHostDestroysItsWindow) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - destroyed);
         EXPECT_EQ(status, 0) << c.what;
-        if (status == -1) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-            continue;
-        }
+        if (status == -1) continue;  // killed by the next start
         std::cout << "[ ended    ] " << c.what << ": " << ms.count()
                   << " ms after its window was destroyed" << std::endl;
     }
@@ -278,11 +248,6 @@ TEST_F(SaverProgramTest, EndsAtOnceWhenItsHostIsAlreadyGone) {
     for (const auto& args : forms) {
         start(args);
         EXPECT_EQ(waitForExit(10s), 0) << args[0];
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
     }
 }
 
