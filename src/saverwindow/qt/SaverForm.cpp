@@ -125,8 +125,9 @@ void SaverForm::setInputWatched(bool watched) {
 }
 
 bool SaverForm::ApplicationEvents1Message(const InputEvent& event) {
-    // Input for the password dialog of a running exit attempt passes untouched.
-    if (!isVisible() || inExit_) return false;
+    // Input for the password dialog of a running exit attempt, or for a message box the
+    // window shows, passes untouched.
+    if (!isVisible() || inExit_ || QApplication::activeModalWidget()) return false;
     ExitDecision d = ExitRule(event, ExitOptionsFrom(globals_.settings), mouseAllowance_);
     mouseAllowance_ = d.mouseAllowance;
     if (d.tryExit) TryExit();

@@ -239,17 +239,23 @@ TEST_F(VideoProgramTest, PlaysAStreamAddress) {
     waitpid(server, nullptr, 0);
 }
 
-// Without a loadable player library the error box comes; answering it ends the saver.
+// Without a loadable player library the error box comes and waits for its answer; "No"
+// ends the saver.
 TEST_F(VideoProgramTest, MissingPlayerLibraryShowsTheErrorBoxAndEnds) {
     settings("", {clip("red.mp4", "red", 2)});
     start({"LD_LIBRARY_PATH=" FAKE_MPV_DIR});
-    bool boxShown = false;
-    for (int i = 0; i < 250 && !boxShown; ++i, std::this_thread::sleep_for(20ms))
-        boxShown = std::system("xdotool search --onlyvisible --name '^Error$' >/dev/null") == 0;
-    ASSERT_TRUE(boxShown);
-    // "No" (the key reaches the box or, through the saver's exit rule, the saver window):
-    // either way the saver ends.
-    EXPECT_EQ(std::system("xdotool key n"), 0);
+    auto boxShown = [] {
+        return std::system("xdotool search --onlyvisible --name '^Error$' >/dev/null") == 0;
+    };
+    bool shown = false;
+    for (int i = 0; i < 250 && !shown; ++i, std::this_thread::sleep_for(20ms)) shown = boxShown();
+    ASSERT_TRUE(shown);
+    // Input for the box is not an exit input, and the poll tick waits for the answer.
+    ASSERT_EQ(std::system("xdotool mousemove 5 5 click 1"), 0);  // a click on the saver window
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(boxShown());
+    EXPECT_EQ(waitForExit(0ms), -1);
+    ASSERT_EQ(std::system("xdotool key Escape"), 0);  // the box's No
     EXPECT_EQ(waitForExit(5s), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include "platform/Random.h"
@@ -15,9 +16,16 @@ WId BuilderWindow = 0;
 namespace {
 
 // The error box of a player control that cannot be created: Yes opens the help page.
+// The box gets the keyboard and shows the cursor while it is up.
 void reportMissingPlayer(const char* text) {
+    QPointer<QWidget> grabber = QWidget::keyboardGrabber();
+    if (grabber) grabber->releaseKeyboard();
+    ShowCursorCounted(true);
     QMessageBox box(QMessageBox::NoIcon, "Error", text, QMessageBox::Yes | QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes) ShellOpen(kVideoPlayerHelpPage);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    ShowCursorCounted(false);
+    if (grabber && grabber->isVisible()) grabber->grabKeyboard();
+    if (yes) ShellOpen(kVideoPlayerHelpPage);
 }
 
 // Creates a control hidden in `panel`, at the panel's size; null after the error box.
