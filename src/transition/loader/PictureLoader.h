@@ -7,7 +7,10 @@
 // Every loader reads and checks a picture's header before it reads the rest, and never
 // makes a bitmap of more than kMaxPicturePixels pixels. That limit is on what is made:
 // given a fit target, a loader that can decode at a reduced size (JPEG) or compose
-// straight at the target size (GIF) accepts far larger pictures.
+// straight at the target size (GIF) accepts far larger pictures, and one that can decode
+// a part only (JPEG, GIF, Qt formats with a clip rectangle) accepts any picture whose
+// visible part is within the limit. A load with no target (a picture for no control)
+// is limited by the picture's own size.
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +72,10 @@ struct PictureView {
 // The target that makes only what the preparation steps and the control can show of a
 // picture: fitted by the fit mode, cut to the box in crop mode, and a picture left at
 // its size larger than the box cut to the part that is drawn on the box or in the
-// control. The result equals a whole decode followed by the preparation's own fit.
+// control. In crop mode the result equals a whole decode followed by the crop. A picture
+// left at its size comes back as its drawn part: the control shows the same pixels, but
+// the picture is that part's size, so the border that covers the previous picture and a
+// transition's geometry follow the part.
 FitTarget ShownPictureTarget(const PictureView& view);
 
 // The target for a backdrop picture drawn on a `box` sized bitmap: a tile only up to the
