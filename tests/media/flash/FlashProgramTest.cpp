@@ -46,11 +46,13 @@ class FlashProgramTest : public test::TempFolderTest {
         for (const auto& m : movies) text += m + "=1\n";
         writeFile(file("CreatedFlashSaver.002"), text);
     }
-    void start() {
+    // Runs "/s", or hosted by XScreenSaver in `host` ("-root" with $XSCREENSAVER_WINDOW).
+    void start(Window host = 0) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
-        std::vector<std::string> args{file("CreatedFlashSaver.scr"), "/s"};
+        if (host) env.push_back("XSCREENSAVER_WINDOW=" + std::to_string(host));
+        std::vector<std::string> args{file("CreatedFlashSaver.scr"), host ? "-root" : "/s"};
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         for (auto& e : env) envp.push_back(e.data());
@@ -105,6 +107,28 @@ TEST_F(FlashProgramTest, PlaysTwoLoopingMoviesInTurnStartsAgainAndEndsOnAKey) {
     EXPECT_TRUE(waitForColour(x, y, kRed, 15s)) << "starts again at the first movie";
     ASSERT_EQ(std::system("xdotool key a"), 0);
     EXPECT_EQ(waitForExit(5s), 0);
+}
+
+// XScreenSaver's daemon gives the saver its window: the movies play inside it, nothing
+// outside it changes, and the daemon's SIGTERM ends the saver.
+TEST_F(FlashProgramTest, HostedByXScreenSaverPlaysInsideTheDaemonsWindow) {
+    test::WriteSwf(dir() / "red.swf", kRed, 10, 10);
+    test::WriteSwf(dir() / "blue.swf", kBlue, 10, 10);
+    settings("FlashStopTime=1\n", {file("red.swf"), file("blue.swf")});
+    const Window host = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 100, 100, 400,
+                                            300, 0, 0, 0x00FF00);
+    XMapWindow(display_, host);
+    XSync(display_, False);
+    const unsigned long outside = pixel(50, 50);
+    start(host);
+    ASSERT_TRUE(waitForColour(300, 250, kRed, 30s)) << std::hex << pixel(300, 250);
+    EXPECT_TRUE(waitForColour(300, 250, kBlue, 15s)) << std::hex << pixel(300, 250);
+    EXPECT_EQ(pixel(50, 50), outside);
+    EXPECT_EQ(pixel(520, 420), outside);
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(waitForExit(10s), 128 + SIGTERM);
+    XDestroyWindow(display_, host);
+    XSync(display_, False);
 }
 
 }  // namespace
