@@ -129,7 +129,9 @@ TEST(HostilePictures, CostOnlyWhatTheLoadedPictureNeeds) {
             return true;
         });
         EXPECT_EQ(result.loaded, c.loaded.has_value());
-        if (c.loaded) EXPECT_EQ(result.size, *c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(result.size, *c.loaded);
+        }
         // The largest of these, the fitted photo, holds a 2000x1250 reduced decode and
         // the 1728x1080 picture: about 13 MiB.
         EXPECT_LT(result.peakMiB - baseline, 40) << "peak " << result.peakMiB << " MiB";
