@@ -334,7 +334,6 @@ TEST(LoadPicture, ComponentCutsWhatItCannotShow) {
     screen.BackdropMode = BackdropFill::Tiled;
     screen.BackdropPicture = backdrop;
     screen.LoadPicture(file);
-    expected = Bitmap(1, 1);
     expected = whole;
     PlaceOnBackdrop(expected, host.client, false, BackdropFill::Tiled, backdrop, kBack);
     EXPECT_EQ(screen.Picture(), expected);
