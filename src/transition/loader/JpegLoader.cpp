@@ -156,11 +156,12 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
         return false;
     }
 
-    // Only `d` and `scratch` are looked at after a jump back from the decoder.
+    // Only `d` and `scratch` are looked at after a jump back from the decoder; nothing that
+    // changes after the jump point lives in a register across it.
     Decode d;
     Bitmap full;
-    Bitmap* decoded = &full;
     std::optional<PictureTarget> target;
+    const long workingMemory = long(JpegWorkingMemoryLimit(inputBytes));
     d.cinfo.err = jpeg_std_error(&d.errors.pub);
     d.errors.pub.error_exit = onError;
     d.errors.pub.emit_message = onMessage;
@@ -171,7 +172,7 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     }
     jpeg_create_decompress(&d.cinfo);
     d.created = true;
-    d.cinfo.mem->max_memory_to_use = long(JpegWorkingMemoryLimit(inputBytes));
+    d.cinfo.mem->max_memory_to_use = workingMemory;
     if (input.inMemory)
         jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
     else
@@ -211,8 +212,8 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
         picture = std::move(full);
         return true;
     }
-    bool reduced = d.cinfo.scale_denom != 1;
-    if (reduced) decoded = &scratch;
+    const bool reduced = d.cinfo.scale_denom != 1;
+    Bitmap* decoded = reduced ? &scratch : &full;
     jpeg_start_decompress(&d.cinfo);
     // Grown as rows arrive: a file whose data stops early costs only what it held. A kept
     // reduced decode that already holds the rows is used as it is (growing it again would
