@@ -224,6 +224,17 @@ int MpvVideoControl::clipHeight() const {
     return int(height);
 }
 
+double MpvVideoControl::outputVolume() const {
+    double volume = -1;
+    mpv_get_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
+    return volume;
+}
+
+bool MpvVideoControl::outputMuted() const {
+    int mute = 0;
+    return mpv_get_property(mpv_, "mute", MPV_FORMAT_FLAG, &mute) >= 0 && mute;
+}
+
 std::string MpvVideoControl::videoOutput() const {
     char* vo = mpv_get_property_string(mpv_, "current-vo");
     std::string name = vo ? vo : "";

@@ -89,6 +89,9 @@ class MpvVideoControl : public QWidget {
     bool finished() const;
     int clipWidth() const;
     int clipHeight() const;
+    // libmpv's own volume (0..100) and mute switch, as it plays.
+    double outputVolume() const;
+    bool outputMuted() const;
     // Which video output libmpv uses ("x11", "gpu"); empty before the first frame.
     std::string videoOutput() const;
 
