@@ -1,0 +1,209 @@
+#include "media/web/qt/EmbeddedWB.h"
+
+#include <QAuthenticator>
+#include <QVBoxLayout>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include "media/browser/qt/BrowserSetup.h"
+
+namespace vexil {
+
+namespace {
+
+ResourceKind kindOf(QWebEngineUrlRequestInfo::ResourceType type) {
+    using R = QWebEngineUrlRequestInfo;
+    switch (type) {
+        case R::ResourceTypeMainFrame:
+            return ResourceKind::Page;
+        case R::ResourceTypeSubFrame:
+            return ResourceKind::Frame;
+        case R::ResourceTypeImage:
+        case R::ResourceTypeFavicon:
+            return ResourceKind::Image;
+        case R::ResourceTypeMedia:
+            return ResourceKind::Media;
+        case R::ResourceTypeScript:
+            return ResourceKind::Script;
+        case R::ResourceTypeWorker:
+        case R::ResourceTypeSharedWorker:
+        case R::ResourceTypeServiceWorker:
+            return ResourceKind::Worker;
+        case R::ResourceTypeObject:
+        case R::ResourceTypePluginResource:
+            return ResourceKind::Object;
+        default:
+            return ResourceKind::Other;
+    }
+}
+
+// Schemes a page may navigate to; others would hand the address to another program.
+bool navigable(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return scheme == "http" || scheme == "https" || scheme == "file" || scheme == "data" ||
+           scheme == "about" || scheme == "blob";
+}
+
+}  // namespace
+
+class TEmbeddedWB::Interceptor : public QWebEngineUrlRequestInterceptor {
+  public:
+    explicit Interceptor(TEmbeddedWB& browser) : browser_(browser) {}
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QByteArray url = info.requestUrl().toEncoded();
+        const QByteArray initiator = info.initiator().toEncoded();
+        const Request request{kindOf(info.resourceType()),
+                              std::string_view(url.constData(), size_t(url.size())),
+                              std::string_view(initiator.constData(), size_t(initiator.size()))};
+        if (!RequestAllowed(browser_.rules_, request)) {
+            info.block(true);
+            ++browser_.refused_;
+        }
+    }
+
+  private:
+    TEmbeddedWB& browser_;
+};
+
+class TEmbeddedWB::Page : public QWebEnginePage {
+  public:
+    Page(TEmbeddedWB& browser, QObject* parent)
+        : QWebEnginePage(BrowserProfile(), parent), browser_(browser) {
+        setUrlRequestInterceptor(browser.interceptor_);
+        setBackgroundColor(Qt::black);
+    }
+
+  protected:
+    QWebEnginePage* createWindow(WebWindowType) override { return browser_.newWindow(); }
+    void javaScriptAlert(const QUrl&, const QString&) override { emit browser_.OnShowDialog(); }
+    bool javaScriptConfirm(const QUrl&, const QString&) override {
+        emit browser_.OnShowDialog();
+        return false;
+    }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        emit browser_.OnShowDialog();
+        return false;
+    }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
+        return {};
+    }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        return navigable(url);
+    }
+
+  private:
+    TEmbeddedWB& browser_;
+};
+
+TEmbeddedWB::TEmbeddedWB(QWidget* owner) : QFrame(owner) {
+    setObjectName("EmbeddedWB");
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    PrepareBrowserEngine();  // before the first view: it decides how views draw
+    interceptor_ = new Interceptor(*this);
+    view_ = new QWebEngineView(this);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    page_ = new Page(*this, view_);
+    view_->setPage(page_);
+    connectPage(page_);
+    connect(page_, &QWebEnginePage::loadStarted, this, [this] { awaitingStart_ = false; });
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        if (!awaitingStart_) emit OnDocumentComplete(page_->url());
+    });
+    connect(page_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::OnStatusTextChange);
+    connect(page_, &QWebEnginePage::titleChanged, this, &TEmbeddedWB::OnTitleChange);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    ApplyOptions();
+}
+
+TEmbeddedWB::~TEmbeddedWB() {
+    // No event reaches the owner from a browser being destroyed. Each page goes before its
+    // view, and all before the interceptor they use.
+    blockSignals(true);
+    for (QWebEngineView* popup : findChildren<QWebEngineView*>(Qt::FindDirectChildrenOnly))
+        if (popup != view_) {
+            delete popup->page();
+            delete popup;
+        }
+    delete page_;
+    delete view_;
+    delete interceptor_;
+}
+
+// Refusals the browser would otherwise leave pending or answer with a window.
+void TEmbeddedWB::connectPage(QWebEnginePage* page) {
+    connect(page, &QWebEnginePage::featurePermissionRequested, page,
+            [page](const QUrl& origin, QWebEnginePage::Feature feature) {
+                page->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
+            });
+    connect(page, &QWebEnginePage::authenticationRequired, page,
+            [](const QUrl&, QAuthenticator* a) { *a = QAuthenticator(); });
+    connect(page, &QWebEnginePage::proxyAuthenticationRequired, page,
+            [](const QUrl&, QAuthenticator* a, const QString&) { *a = QAuthenticator(); });
+    connect(page, &QWebEnginePage::fullScreenRequested, page,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+}
+
+void TEmbeddedWB::ApplyOptions() {
+    rules_ = RequestRulesOf(Options);
+    for (QWebEnginePage* page : findChildren<QWebEnginePage*>()) {
+        QWebEngineSettings* s = page->settings();
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, rules_.scripts);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, rules_.scripts);
+        s->setAttribute(QWebEngineSettings::AutoLoadImages, rules_.images);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, rules_.plugins);
+        s->setAttribute(QWebEngineSettings::ShowScrollBars, rules_.scrollBars);
+        page->setAudioMuted(!rules_.sounds);
+    }
+    if (rules_.flatBorder) {
+        setFrameStyle(QFrame::NoFrame);
+    } else {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    }
+}
+
+void TEmbeddedWB::Navigate(const QString& address) {
+    awaitingStart_ = true;
+    page_->load(QUrl(address));
+}
+
+// A window the page asked for: none when the owner cancels it, otherwise a borderless
+// view above the saver with the same rules.
+QWebEnginePage* TEmbeddedWB::newWindow() {
+    bool cancel = false;
+    emit OnNewWindow2(&cancel);
+    if (cancel) return nullptr;
+    auto* popup = new QWebEngineView(this);
+    popup->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* page = new Page(*this, popup);
+    popup->setPage(page);
+    connectPage(page);
+    connect(page, &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
+    connect(page, &QWebEnginePage::geometryChangeRequested, popup,
+            [popup](const QRect& r) { popup->setGeometry(r); });
+    popup->resize(640, 480);
+    popup->move(window()->geometry().center() - QPoint(320, 240));
+    ApplyOptions();
+    popup->show();
+    return page;
+}
+
+int TEmbeddedWB::openPopups() const {
+    int n = 0;
+    for (QWebEngineView* v : findChildren<QWebEngineView*>(Qt::FindDirectChildrenOnly))
+        if (v != view_) ++n;
+    return n;
+}
+
+}  // namespace vexil
