@@ -1,11 +1,6 @@
 #include "main/MainWindowTable.h"
 
-#include "builder/VexilConfigForm.h"
-#include "media/flash/qt/FlashFullscreenForm.h"
-#include "media/video/qt/VideoFullscreenForm.h"
-#include "media/web/qt/WebFullscreenForm.h"
-#include "saver/preview/PreviewForms.h"
-#include "saver/window/FullscreenForm.h"
+#include <QWidget>
 
 namespace vexil {
 
@@ -35,47 +30,34 @@ MainWindowClass MainWindowFor(RunMode mode, SaverKind kind) {
     return MainWindowClass::None;
 }
 
-namespace {
-
-template <typename Form>
-std::unique_ptr<QWidget> showSaver(StartupGlobals& globals) {
-    auto form = std::make_unique<Form>(globals);
-    form->showSaver();
-    return form;
-}
-
-template <typename Form>
-std::unique_ptr<QWidget> showPreview(StartupGlobals& globals) {
-    auto form = std::make_unique<Form>(globals);
-    form->showPreview();
-    return form;
-}
-
-}  // namespace
-
-std::unique_ptr<QWidget> CreateMainWindow(StartupGlobals& globals) {
+std::unique_ptr<QWidget> CreateMainWindow(StartupGlobals& globals, const WindowMakers& makers) {
+    WindowMaker maker = nullptr;
     switch (MainWindowFor(globals.runMode, globals.saverKind)) {
         case MainWindowClass::None:
-            return nullptr;
-        case MainWindowClass::VexilConfigForm: {
-            auto form = std::make_unique<TVexilConfigForm>(globals);
-            form->show();
-            return form;
-        }
+            break;
+        case MainWindowClass::VexilConfigForm:
+            maker = makers.configForm;
+            break;
         case MainWindowClass::FullscreenForm:
-            return showSaver<TFullscreenForm>(globals);
+            maker = makers.fullscreenForm;
+            break;
         case MainWindowClass::FlashFullscreenForm:
-            return showSaver<TFlashFullscreenForm>(globals);
+            maker = makers.flashFullscreenForm;
+            break;
         case MainWindowClass::VideoFullscreenForm:
-            return showSaver<TVideoFullscreenForm>(globals);
+            maker = makers.videoFullscreenForm;
+            break;
         case MainWindowClass::WebFullscreenForm:
-            return showSaver<TWebFullscreenForm>(globals);
+            maker = makers.webFullscreenForm;
+            break;
         case MainWindowClass::PreviewForm:
-            return showPreview<TPreviewForm>(globals);
+            maker = makers.previewForm;
+            break;
         case MainWindowClass::OtherPreviewForm:
-            return showPreview<TOtherPreviewForm>(globals);
+            maker = makers.otherPreviewForm;
+            break;
     }
-    return nullptr;
+    return maker ? maker(globals) : nullptr;
 }
 
 }  // namespace vexil

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Startup.h"
+#include "main/WindowMakers.h"
 
 class QWidget;
 
@@ -21,7 +22,8 @@ enum class MainWindowClass {
 };
 
 MainWindowClass MainWindowFor(RunMode mode, SaverKind kind);
-// Creates and shows the window; null for MainWindowClass::None.
-std::unique_ptr<QWidget> CreateMainWindow(StartupGlobals& globals);
+// Creates and shows the window from the program's table; null for MainWindowClass::None
+// and for a window the program does not carry.
+std::unique_ptr<QWidget> CreateMainWindow(StartupGlobals& globals, const WindowMakers& makers);
 
 }  // namespace vexil

@@ -59,11 +59,12 @@ class QuitWhenClosed : public QObject {
 };
 
 // The one main window and its message loop.
-void runMainWindow(int& argc, char** argv, StartupGlobals& g, DisplayHold& display) {
+void runMainWindow(int& argc, char** argv, StartupGlobals& g, const WindowMakers& windows,
+                   DisplayHold& display) {
     QApplication app(argc, argv);
     display.release();
     app.setApplicationName(QString::fromStdString(g.settingsName));
-    std::unique_ptr<QWidget> mainWindow = CreateMainWindow(g);
+    std::unique_ptr<QWidget> mainWindow = CreateMainWindow(g, windows);
     QuitOnTerminationSignals(mainWindow.get());
     const bool saver = g.runMode == RunMode::Run || g.runMode == RunMode::Preview;
     if (saver && mainWindow) {
@@ -76,7 +77,7 @@ void runMainWindow(int& argc, char** argv, StartupGlobals& g, DisplayHold& displ
 
 }  // namespace
 
-int ProgramEntry(int argc, char** argv, const ProgramRole& role) {
+int ProgramEntry(int argc, char** argv, const ProgramRole& role, const WindowMakers& windows) {
     StartupGlobals& g = Globals();
     g.createdSaverRole = role.createdSaver;
     DisplayHold display;
@@ -110,7 +111,7 @@ int ProgramEntry(int argc, char** argv, const ProgramRole& role) {
         RunPasswordChange(g.parentWindow);
         return 0;
     }
-    runMainWindow(argc, argv, g, display);
+    runMainWindow(argc, argv, g, windows, display);
 
     // A hosted saver leaves the focus to the daemon that owns the screen.
     if (g.runMode == RunMode::Run && g.hostWindow == 0 && g.previousForegroundWindow != 0)

@@ -3,9 +3,11 @@
 // message loop.
 
 #include "app/Startup.h"
+#include "main/WindowMakers.h"
 
 namespace vexil {
 
-int ProgramEntry(int argc, char** argv, const ProgramRole& role);
+// `windows`: the main windows this program carries.
+int ProgramEntry(int argc, char** argv, const ProgramRole& role, const WindowMakers& windows);
 
 }  // namespace vexil

@@ -1,11 +1,13 @@
-// One entry for every program; the build fixes which one this is.
+// The builder: it carries every window, since a copy renamed after a saver kind runs that
+// kind of saver.
 #include "main/ProgramEntry.h"
 
 int main(int argc, char** argv) {
-#ifdef VEXIL_CREATED_SAVER_KIND
-    const vexil::ProgramRole role{true, vexil::SaverKind::VEXIL_CREATED_SAVER_KIND};
-#else
-    const vexil::ProgramRole role{false, std::nullopt};
-#endif
-    return vexil::ProgramEntry(argc, argv, role);
+    vexil::WindowMakers windows;
+    vexil::AddBuilderWindows(windows);
+    vexil::AddImageSaverWindows(windows);
+    vexil::AddFlashSaverWindows(windows);
+    vexil::AddVideoSaverWindows(windows);
+    vexil::AddWebSaverWindows(windows);
+    return vexil::ProgramEntry(argc, argv, vexil::ProgramRole{false, std::nullopt}, windows);
 }

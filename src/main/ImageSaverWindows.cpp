@@ -1,0 +1,12 @@
+#include "main/WindowMakers.h"
+#include "saver/preview/PreviewForms.h"
+#include "saver/window/FullscreenForm.h"
+
+namespace vexil {
+
+void AddImageSaverWindows(WindowMakers& makers) {
+    makers.fullscreenForm = MakeSaverWindow<TFullscreenForm>;
+    makers.previewForm = MakePreviewWindow<TPreviewForm>;
+}
+
+}  // namespace vexil

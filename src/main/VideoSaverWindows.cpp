@@ -1,0 +1,12 @@
+#include "main/WindowMakers.h"
+#include "media/video/qt/VideoFullscreenForm.h"
+#include "saver/preview/PreviewForms.h"
+
+namespace vexil {
+
+void AddVideoSaverWindows(WindowMakers& makers) {
+    makers.videoFullscreenForm = MakeSaverWindow<TVideoFullscreenForm>;
+    makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
+}
+
+}  // namespace vexil

@@ -1,0 +1,12 @@
+#include "main/WindowMakers.h"
+#include "media/web/qt/WebFullscreenForm.h"
+#include "saver/preview/PreviewForms.h"
+
+namespace vexil {
+
+void AddWebSaverWindows(WindowMakers& makers) {
+    makers.webFullscreenForm = MakeSaverWindow<TWebFullscreenForm>;
+    makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
+}
+
+}  // namespace vexil
