@@ -9,10 +9,10 @@ namespace vexil {
 
 class TVexilConfigForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TVexilConfigForm(StartupGlobals& globals);
 
-private:
+  private:
     StartupGlobals& globals_;
 };
 

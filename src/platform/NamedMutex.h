@@ -9,7 +9,7 @@
 namespace vexil {
 
 class NamedMutex {
-public:
+  public:
     ~NamedMutex();
     NamedMutex(const NamedMutex&) = delete;
     NamedMutex& operator=(const NamedMutex&) = delete;
@@ -19,7 +19,7 @@ public:
     // (the result is null, alreadyExisted false): the caller goes on without the lock.
     static std::unique_ptr<NamedMutex> create(const std::string& name, bool& alreadyExisted);
 
-private:
+  private:
     explicit NamedMutex(int fd) : fd_(fd) {}
     int fd_;
 };

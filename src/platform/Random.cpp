@@ -8,7 +8,9 @@ namespace {
 uint32_t g_seed = 0;
 }
 
-void RandomSeed(uint32_t seed) { g_seed = seed; }
+void RandomSeed(uint32_t seed) {
+    g_seed = seed;
+}
 
 void RandomizeFromClock() {
     auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -17,7 +19,9 @@ void RandomizeFromClock() {
                       std::chrono::duration_cast<std::chrono::microseconds>(wall).count());
 }
 
-uint32_t RandomState() { return g_seed; }
+uint32_t RandomState() {
+    return g_seed;
+}
 
 // A 32-bit linear congruential generator; the high bits of the product give the draw,
 // so every n gets a near-uniform result without a modulo bias towards small values.

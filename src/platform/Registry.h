@@ -23,7 +23,7 @@ class IniFile;
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
 class RegistryKey {
-public:
+  public:
     ~RegistryKey();
     // Name "" is the key's default (unnamed) value.
     std::optional<std::string> readString(std::string_view name) const;
@@ -33,7 +33,7 @@ public:
     bool writeInteger(std::string_view name, int32_t value);
     bool deleteValue(std::string_view name);
 
-private:
+  private:
     friend class Registry;
     RegistryKey(std::shared_ptr<IniFile> hive, std::string section, bool readOnly);
     bool store(std::string_view name, const std::string& text);
@@ -43,7 +43,7 @@ private:
 };
 
 class Registry {
-public:
+  public:
     // Opens an existing key, or nothing when it does not exist.
     static std::unique_ptr<RegistryKey> openKey(RegistryRoot root, std::string_view keyPath,
                                                 bool readOnly = true);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "app/Startup.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {

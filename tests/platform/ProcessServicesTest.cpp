@@ -11,11 +11,11 @@
 #include <optional>
 #include <thread>
 
-#include "support/TempFolder.h"
 #include "platform/Folders.h"
 #include "platform/Library.h"
 #include "platform/NamedMutex.h"
 #include "platform/Shell.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {

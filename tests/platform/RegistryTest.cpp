@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/TempFolder.h"
 #include "platform/Folders.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {

@@ -3,9 +3,9 @@
 // rows packed (stride = width * 3). Frames are rebuilt from bitmaps of this type many
 // times a second, so resizing to the same size keeps the buffer (no page faults).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <vector>
 
 #include "transition/core/Geometry.h"
@@ -14,13 +14,21 @@ namespace vexil {
 
 // A colour in the 0x00BBGGRR form of the settings file (red in the low byte).
 using Color = uint32_t;
-constexpr uint8_t RedOf(Color c) { return c & 0xFF; }
-constexpr uint8_t GreenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr uint8_t BlueOf(Color c) { return (c >> 16) & 0xFF; }
-constexpr Color MakeColor(uint8_t r, uint8_t g, uint8_t b) { return r | (g << 8) | (b << 16); }
+constexpr uint8_t RedOf(Color c) {
+    return c & 0xFF;
+}
+constexpr uint8_t GreenOf(Color c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr uint8_t BlueOf(Color c) {
+    return (c >> 16) & 0xFF;
+}
+constexpr Color MakeColor(uint8_t r, uint8_t g, uint8_t b) {
+    return r | (g << 8) | (b << 16);
+}
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = 0);
 
@@ -50,11 +58,14 @@ public:
     void fillRect(const Rect& r, Color c);  // clipped to the bitmap
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
-    void clear() { width_ = height_ = 0; data_.clear(); }
+    void clear() {
+        width_ = height_ = 0;
+        data_.clear();
+    }
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> data_;

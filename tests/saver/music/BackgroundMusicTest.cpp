@@ -7,8 +7,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "support/TempFolder.h"
 #include "saver/music/BackgroundMusic.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {

@@ -3,9 +3,9 @@
 #include "PasswordStore.h"
 #include "app/Password.h"
 #include "common/DialogDriver.h"
-#include "support/TempFolder.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "support/TempFolder.h"
 
 namespace vexil {
 namespace {
