@@ -43,6 +43,8 @@ window.RufflePlayer.config = {
 
 const flash = {
     player: null,
+    still: null,       // the picture held over a rewind
+    stillTimer: 0,
     generation: 0,     // the window's number of the movie now loaded
     metadata: null,    // the movie's metadata once loaded
     playedMs: 0,       // play time before `runningSince`
@@ -60,6 +62,11 @@ const flash = {
             this.metadata = this.player.ruffle().metadata;
             this.restartClock();
             this.applyVolume();
+            // The new instance draws its first frame a little after its metadata arrives.
+            if (this.still) {
+                clearTimeout(this.stillTimer);
+                this.stillTimer = setTimeout(() => this.dropPicture(), 400);
+            }
         });
         this.player.addEventListener("error", (event) => {
             this.error = String(event.error || "error");
@@ -110,7 +117,36 @@ const flash = {
         this.applyVolume();
     },
 
+    // A still of the movie's last picture over the player while a rewind makes a new
+    // instance, so that the screen does not go black between the end and the start.
+    holdPicture() {
+        this.dropPicture();
+        const root = this.player && this.player.shadowRoot;
+        const canvas = root && root.querySelector("canvas");
+        if (!canvas || !canvas.width || !canvas.height) return;
+        const still = document.createElement("canvas");
+        still.width = canvas.width;
+        still.height = canvas.height;
+        still.className = "still";
+        try {
+            still.getContext("2d").drawImage(canvas, 0, 0);
+        } catch (e) {
+            return;
+        }
+        document.body.appendChild(still);
+        this.still = still;
+        this.stillTimer = setTimeout(() => this.dropPicture(), 3000);
+    },
+
+    dropPicture() {
+        if (!this.still) return;
+        clearTimeout(this.stillTimer);
+        this.still.remove();
+        this.still = null;
+    },
+
     load(url, generation) {
+        this.dropPicture();
         const player = this.ensurePlayer();
         this.generation = generation;
         this.metadata = null;
@@ -141,6 +177,7 @@ const flash = {
         if (!this.player) return;
         this.generation = generation;
         this.restartClock();
+        this.holdPicture();
         this.player.ruffle().reload().then(() => this.restartClock(), (e) => {
             this.error = String(e);
         });
