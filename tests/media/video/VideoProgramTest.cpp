@@ -169,6 +169,20 @@ TEST_F(VideoProgramTest, EachPlayerKindPlaysInTurn) {
     EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
 }
 
+// With "MouseMove", moving over the playing video ends the saver, and cleanly: the exit
+// comes while Qt delivers the move to the player's own window.
+TEST_F(VideoProgramTest, MouseMovesOverTheVideoEndTheSaverCleanly) {
+    settings("MouseMove=1\n", {clip("red.mp4", "red", 30)});
+    start();
+    ASSERT_TRUE(waitForColour(width() / 2, height() / 2, kRed));
+    for (int i = 0; i < 12; ++i) {
+        const std::string move = "xdotool mousemove " + std::to_string(300 + 20 * i) + " " +
+                                 std::to_string(300 + 15 * i);
+        ASSERT_EQ(std::system(move.c_str()), 0);
+    }
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
 // The picture of a 320x240 clip on the screen by "VideoSize", with and without the status
 // strip: where the picture is, and where it is not.
 TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {

@@ -193,11 +193,24 @@ void TVideoFullscreenForm::stopContent() {
     Timer1.stop();
     quickTimer.stop();
     playerStarted_ = 0;
-    delete MediaPlayer;
+    // libmpv ends now, while the players' windows still exist; the widgets go once
+    // control returns to the event loop, since the close may come from an input event
+    // that Qt is still delivering to a player's window.
+    auto destroy = [](MpvVideoControl*& control) {
+        if (!control) return;
+        control->shutdown();
+        control->hide();
+        control->deleteLater();
+        control = nullptr;
+    };
+    MpvVideoControl* media = MediaPlayer;
+    MpvVideoControl* real = RealPlayer;
+    MpvVideoControl* quickTime = QuickTimePlayer;
+    destroy(media);
+    destroy(real);
+    destroy(quickTime);
     MediaPlayer = nullptr;
-    delete RealPlayer;
     RealPlayer = nullptr;
-    delete QuickTimePlayer;
     QuickTimePlayer = nullptr;
 }
 

@@ -115,13 +115,21 @@ MpvVideoControl::MpvVideoControl(QWidget* parent) : QWidget(parent) {
 }
 
 MpvVideoControl::~MpvVideoControl() {
+    shutdown();
+}
+
+void MpvVideoControl::shutdown() {
     std::erase(liveControls(), this);
     if (!mpv_) return;
     mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
     mpv_terminate_destroy(mpv_);
+    mpv_ = nullptr;
+    state_ = State::Idle;
+    entry_ = 0;
 }
 
 void MpvVideoControl::open(const std::string& entry) {
+    if (!mpv_) throw VideoPlayerError("video player shut down");
     if (!IsPlayableAddress(entry)) throw VideoPlayerError("not a playable address: " + entry);
     // A path is always read as a local file, never as one of libmpv's protocols.
     std::string target = entry;
@@ -152,12 +160,14 @@ void MpvVideoControl::stop() {
 }
 
 void MpvVideoControl::setMuted(bool mute) {
+    if (!mpv_) return;
     mute_ = mute;
     int flag = mute ? 1 : 0;
     mpv_set_property(mpv_, "mute", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvVideoControl::applyVolume() {
+    if (!mpv_) return;
     double volume = g_waveOutVolume;
     mpv_set_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
 }
@@ -174,6 +184,7 @@ void MpvVideoControl::setStatusVisible(bool visible) {
 }
 
 void MpvVideoControl::setFit(Fit fit) {
+    if (!mpv_) return;
     const bool natural = fit == Fit::Natural || fit == Fit::Double;
     mpv_set_property_string(mpv_, "keepaspect", fit == Fit::Stretch ? "no" : "yes");
     mpv_set_property_string(mpv_, "video-unscaled", natural ? "yes" : "no");
@@ -181,6 +192,7 @@ void MpvVideoControl::setFit(Fit fit) {
 }
 
 void MpvVideoControl::setBackground(const char* colour) {
+    if (!mpv_) return;
     mpv_set_property_string(mpv_, "background", colour);
 }
 
@@ -225,17 +237,20 @@ int MpvVideoControl::clipHeight() const {
 }
 
 double MpvVideoControl::outputVolume() const {
+    if (!mpv_) return -1;
     double volume = -1;
     mpv_get_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &volume);
     return volume;
 }
 
 bool MpvVideoControl::outputMuted() const {
+    if (!mpv_) return false;
     int mute = 0;
     return mpv_get_property(mpv_, "mute", MPV_FORMAT_FLAG, &mute) >= 0 && mute;
 }
 
 std::string MpvVideoControl::videoOutput() const {
+    if (!mpv_) return {};
     char* vo = mpv_get_property_string(mpv_, "current-vo");
     std::string name = vo ? vo : "";
     mpv_free(vo);
@@ -243,6 +258,7 @@ std::string MpvVideoControl::videoOutput() const {
 }
 
 void MpvVideoControl::drainEvents() {
+    if (!mpv_) return;
     for (;;) {
         const mpv_event* event = mpv_wait_event(mpv_, 0);
         if (!event || event->event_id == MPV_EVENT_NONE) return;

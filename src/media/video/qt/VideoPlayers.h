@@ -69,6 +69,9 @@ class MpvVideoControl : public QWidget {
     void open(const std::string& entry);
     // Stops playback; the control shows black until the next open.
     void stop();
+    // Ends libmpv for good (it lets go of the control's window); the control reads as
+    // stopped and opens nothing more. Done before the control's window goes.
+    void shutdown();
 
     bool muted() const { return mute_; }
     void setMuted(bool mute);
