@@ -58,12 +58,14 @@ class VideoProgramTest : public test::TempFolderTest {
         for (const auto& c : clips) text += c + "=1\n";
         writeFile(file("CreatedVideoSaver.002"), text);
     }
-    void start(const std::vector<std::string>& extraEnv = {}) {
+    void start(const std::vector<std::string>& extraEnv = {},
+               const std::vector<std::string>& arguments = {"/s"}) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        std::vector<std::string> args{file("CreatedVideoSaver.scr"), "/s"};
+        std::vector<std::string> args{file("CreatedVideoSaver.scr")};
+        args.insert(args.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         for (auto& e : env) envp.push_back(e.data());
@@ -181,6 +183,22 @@ TEST_F(VideoProgramTest, MouseMovesOverTheVideoEndTheSaverCleanly) {
         ASSERT_EQ(std::system(move.c_str()), 0);
     }
     EXPECT_EQ(waitForExit(5s), 0);
+}
+
+// Hosted by XScreenSaver ("-root" with the daemon's window in XSCREENSAVER_WINDOW), the
+// video plays inside that window; the daemon ends the saver with SIGTERM.
+TEST_F(VideoProgramTest, HostedRunPlaysInsideTheDaemonsWindow) {
+    settings("", {clip("red.mp4", "red", 30)});
+    const Window host =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 240, 180, 0, 0, 0);
+    XMapWindow(display_, host);
+    XSync(display_, False);
+    start({"XSCREENSAVER_WINDOW=" + std::to_string(host)}, {"-root"});
+    EXPECT_TRUE(waitForColour(120, 90, kRed)) << std::hex << pixel(120, 90);
+    EXPECT_TRUE(near(pixel(width() / 2, height() / 2), kBlack));  // nothing outside it
+    kill(pid_, SIGTERM);
+    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
+    XDestroyWindow(display_, host);
 }
 
 // The picture of a 320x240 clip on the screen by "VideoSize", with and without the status
