@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-extern char** environ;
 
 namespace vexil {
 namespace {
@@ -36,10 +34,7 @@ class VideoProgramTest : public test::TempFolderTest {
         std::filesystem::create_symlink(VIDEO_SAVER, dir() / "CreatedVideoSaver.scr");
     }
     void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        program_.reset();  // killed if still running
         if (display_) XCloseDisplay(display_);
         TempFolderTest::TearDown();
     }
@@ -58,32 +53,20 @@ class VideoProgramTest : public test::TempFolderTest {
         for (const auto& c : clips) text += c + "=1\n";
         writeFile(file("CreatedVideoSaver.002"), text);
     }
+    // Starts the saver; `extraEnv` holds NAME=value settings.
     void start(const std::vector<std::string>& extraEnv = {},
                const std::vector<std::string>& arguments = {"/s"}) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        std::vector<std::string> args{file("CreatedVideoSaver.scr")};
-        args.insert(args.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        for (auto& e : env) envp.push_back(e.data());
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
-    }
-    int waitForExit(std::chrono::milliseconds timeout) {
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
+        program_.reset();
+        test::Process::Env env{{"XSCREENSAVER_WINDOW", std::nullopt}};
+        for (const std::string& setting : extraEnv) {
+            const size_t equals = setting.find('=');
+            env.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
         }
-        return -1;
+        program_ = std::make_unique<test::Process>(file("CreatedVideoSaver.scr"), arguments, env);
+        ASSERT_TRUE(program_->started());
     }
+    int waitForExit(std::chrono::milliseconds timeout) { return program_->waitExit(timeout); }
+    pid_t pid() const { return program_->pid(); }
     unsigned long pixel(int x, int y) {
         XImage* image =
             XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
@@ -136,7 +119,7 @@ class VideoProgramTest : public test::TempFolderTest {
     int height() const { return DisplayHeight(display_, 0); }
 
     Display* display_ = nullptr;
-    pid_t pid_ = -1;
+    std::unique_ptr<test::Process> program_;
 };
 
 TEST_F(VideoProgramTest, PlaysTheClipsInTurnStartsAgainAndEndsOnAKey) {
@@ -167,8 +150,7 @@ TEST_F(VideoProgramTest, EachPlayerKindPlaysInTurn) {
     EXPECT_TRUE(waitForColour(x, y, kBlue)) << std::hex << pixel(x, y);
     EXPECT_TRUE(waitForColour(x, y, kGreen)) << std::hex << pixel(x, y);
     EXPECT_TRUE(waitForColour(x, y, kRed));
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
 }
 
 // With "MouseMove", moving over the playing video ends the saver, and cleanly: the exit
@@ -196,8 +178,7 @@ TEST_F(VideoProgramTest, HostedRunPlaysInsideTheDaemonsWindow) {
     start({"XSCREENSAVER_WINDOW=" + std::to_string(host)}, {"-root"});
     EXPECT_TRUE(waitForColour(120, 90, kRed)) << std::hex << pixel(120, 90);
     EXPECT_TRUE(near(pixel(width() / 2, height() / 2), kBlack));  // nothing outside it
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(5s), 128 + SIGTERM);
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
     XDestroyWindow(display_, host);
 }
 
@@ -226,8 +207,7 @@ TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
         // The picture settles at its size within moments of the first frame.
         for (auto [x, y] : c.picture) EXPECT_TRUE(waitForColour(x, y, kRed, 2s)) << x << "," << y;
         for (auto [x, y] : c.black) EXPECT_TRUE(near(pixel(x, y), kBlack)) << x << "," << y;
-        kill(pid_, SIGTERM);
-        waitForExit(5s);
+        program_->stopBy(SIGTERM, 5s);
     }
     // The status strip: our own, dark grey, along the bottom; the picture stays above it.
     settings("VideoSize=0\nVideoShowStatus=1\n", {red});
@@ -254,21 +234,15 @@ TEST_F(VideoProgramTest, PlaysAStreamAddress) {
     clip("blue.mp4", "blue", 30);
     const int port = freePort();
     ASSERT_GT(port, 0);
-    pid_t server = -1;
-    const std::string portText = std::to_string(port), folder = dir().string();
-    const char* serverArgs[] = {"python3",        "-m",           "http.server",
-                                portText.c_str(), "--bind",       "127.0.0.1",
-                                "--directory",    folder.c_str(), nullptr};
-    ASSERT_EQ(posix_spawnp(&server, "python3", nullptr, nullptr,
-                           const_cast<char* const*>(serverArgs), environ),
-              0);
+    const std::string portText = std::to_string(port);
+    test::Process server("python3", {"-m", "http.server", portText, "--bind", "127.0.0.1",
+                                     "--directory", dir().string()});
+    ASSERT_TRUE(server.started());
     ASSERT_TRUE(waitForListener(port));
     settings("", {"http://127.0.0.1:" + portText + "/blue.mp4"});
     start();
     EXPECT_TRUE(waitForColour(width() / 2, height() / 2, kBlue, 20s))
         << std::hex << pixel(width() / 2, height() / 2);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
 }
 
 // Without a loadable player library the error box comes and waits for its answer; "No"
