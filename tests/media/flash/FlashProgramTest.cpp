@@ -2,20 +2,18 @@
 // time, looked at through the X server.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "media/flash/SwfWriter.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-extern char** environ;
 
 namespace vexil {
 namespace {
@@ -33,10 +31,7 @@ class FlashProgramTest : public test::TempFolderTest {
         std::filesystem::create_symlink(FLASH_SAVER, dir() / "CreatedFlashSaver.scr");
     }
     void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        program_.reset();  // killed if still running
         if (display_) XCloseDisplay(display_);
         TempFolderTest::TearDown();
     }
@@ -48,29 +43,15 @@ class FlashProgramTest : public test::TempFolderTest {
     }
     // Runs "/s", or hosted by XScreenSaver in `host` ("-root" with $XSCREENSAVER_WINDOW).
     void start(Window host = 0) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (!std::string_view(*e).starts_with("XSCREENSAVER_WINDOW=")) env.emplace_back(*e);
-        if (host) env.push_back("XSCREENSAVER_WINDOW=" + std::to_string(host));
-        std::vector<std::string> args{file("CreatedFlashSaver.scr"), host ? "-root" : "/s"};
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        for (auto& e : env) envp.push_back(e.data());
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+        program_.reset();
+        const std::optional<std::string> hostId =
+            host ? std::optional<std::string>(std::to_string(host)) : std::nullopt;
+        program_ = std::make_unique<test::Process>(
+            file("CreatedFlashSaver.scr"), std::vector<std::string>{host ? "-root" : "/s"},
+            test::Process::Env{{"XSCREENSAVER_WINDOW", hostId}});
+        ASSERT_TRUE(program_->started());
     }
-    int waitForExit(std::chrono::milliseconds timeout) {
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-        }
-        return -1;
-    }
+    int waitForExit(std::chrono::milliseconds timeout) { return program_->waitExit(timeout); }
     unsigned long pixel(int x, int y) {
         XImage* image =
             XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
@@ -89,7 +70,7 @@ class FlashProgramTest : public test::TempFolderTest {
     int height() const { return DisplayHeight(display_, 0); }
 
     Display* display_ = nullptr;
-    pid_t pid_ = -1;
+    std::unique_ptr<test::Process> program_;
 };
 
 TEST_F(FlashProgramTest, PlaysTwoLoopingMoviesInTurnStartsAgainAndEndsOnAKey) {
@@ -125,8 +106,7 @@ TEST_F(FlashProgramTest, HostedByXScreenSaverPlaysInsideTheDaemonsWindow) {
     EXPECT_TRUE(waitForColour(300, 250, kBlue, 15s)) << std::hex << pixel(300, 250);
     EXPECT_EQ(pixel(50, 50), outside);
     EXPECT_EQ(pixel(520, 420), outside);
-    kill(pid_, SIGTERM);
-    EXPECT_EQ(waitForExit(10s), 128 + SIGTERM);
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 10s));
     XDestroyWindow(display_, host);
     XSync(display_, False);
 }
