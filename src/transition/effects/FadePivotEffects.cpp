@@ -76,7 +76,7 @@ bool fixedOffsets(const int* a, const int* b, int n, int uHalf, int vHalf, int c
     uint8_t any = 0;
     for (int k = 0; k < n; ++k) {
         const int u = a[k] + uHalf, v = b[k] + vHalf;
-        near[k] = uint8_t(nearHalf(u) | nearHalf(v));
+        near[k] = uint8_t(int(nearHalf(u)) | int(nearHalf(v)));  // no branch: vectorises
         any |= near[k];
         off[k] = (cy + (v >> 16)) * stride + (cx + (u >> 16)) * 3;
     }
