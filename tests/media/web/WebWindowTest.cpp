@@ -83,5 +83,120 @@ TEST_F(WebWindowTest, LocalPageShowsAndItsTitleReachesTheStatusBar) {
     EXPECT_TRUE(form.StatusVisible());
 }
 
+// Top-level windows on screen besides the saver's own.
+int otherWindowsShown(const QWidget* form) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible()) ++n;
+    return n;
+}
+
+TEST_F(WebWindowTest, PopUpsAndScriptDialogsNeverReachTheScreenAndThePageGoesOn) {
+    servePage("popup.html", "<html><body>pop-up</body></html>");
+    const std::string page =
+        servePage("opener.html",
+                  "<html><head><title>start</title></head><body><script>"
+                  "window.open('popup.html', 'w', 'width=300,height=200');"
+                  "alert('alert'); var c = confirm('confirm'); var p = prompt('prompt', 'x');"
+                  "document.title = 'after ' + c + ' ' + p;"
+                  "</script></body></html>");
+    auto& form = show({page});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title().startsWith("after"); }, 15000));
+    EXPECT_EQ(title(), "after false null");  // closed dialogs answer "cancel"
+    EXPECT_EQ(form.ClosedDialogs(), 3);
+    EXPECT_EQ(form.RefusedPopups(), 1);
+    EXPECT_EQ(form.Browser()->openPopups(), 0);
+    EXPECT_EQ(otherWindowsShown(&form), 0);
+    QTest::qWait(500);
+    EXPECT_FALSE(server_->requested("/popup.html"));
+    EXPECT_EQ(form.StatusText(), "after false null");  // the title reaches the status bar
+}
+
+TEST_F(WebWindowTest, EachOptionOffKeepsItsRequestsFromTheServer) {
+    writeFile(dir() / "site/script.js", "document.title = 'script ran';");
+    writeFile(dir() / "site/clip.webm", "not really a clip");
+    const std::string page =
+        servePage("page.html",
+                  "<html><head><title>page</title><script src='script.js'></script></head><body>"
+                  "<img src='pic.png'><video src='clip.webm' autoplay muted></video>"
+                  "<object data='thing.swf' type='application/x-shockwave-flash'></object>"
+                  "</body></html>");
+    struct Case {
+        const char* name;
+        void (*adjust)(TSaverSetting&);
+        std::vector<std::string> refused;  // paths the server must never see
+        std::vector<std::string> fetched;  // paths it must see
+    };
+    const Case cases[] = {
+        {"all on",
+         [](TSaverSetting&) {},
+         {},
+         {"/page.html", "/pic.png", "/script.js", "/clip.webm"}},
+        {"WebImage off",
+         [](TSaverSetting& s) { s.WebImage = 0; },
+         {"/pic.png"},
+         {"/page.html", "/script.js"}},
+        {"WebScript off",
+         [](TSaverSetting& s) { s.WebScript = 0; },
+         {"/script.js"},
+         {"/page.html", "/pic.png"}},
+        {"WebVideo off",
+         [](TSaverSetting& s) { s.WebVideo = 0; },
+         {"/clip.webm"},
+         {"/page.html", "/pic.png"}},
+        {"WebOffline", [](TSaverSetting& s) { s.WebOffline = 1; }, {"/page.html", "/pic.png"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir() / "server/requests.log");
+        auto& form = show({page}, c.adjust);
+        ASSERT_TRUE(waitForComplete());
+        QTest::qWait(1500);  // what the page fetches after its document
+        for (const std::string& path : c.refused) EXPECT_FALSE(server_->requested(path)) << path;
+        for (const std::string& path : c.fetched) EXPECT_TRUE(server_->requested(path)) << path;
+        EXPECT_EQ(title() == "script ran",
+                  c.adjust != cases[2].adjust && !server_->requests().empty());
+        form_.reset();
+    }
+}
+
+TEST_F(WebWindowTest, APageThatNeverFinishesIsSkippedAfterTheMaximumTime) {
+    const std::string nextPage =
+        servePage("next.html", "<html><head><title>next</title></head></html>");
+    auto& form = show({server_->url("/never"), nextPage}, [](TSaverSetting& s) {
+        s.WebMaxInterval = 3;
+        s.WebInterval = 60;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_->requested("/never"); }, 10000));
+    EXPECT_TRUE(form.Cycle().PageLoading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Cycle().CurrentPage == nextPage; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "next"; }, 10000)) << title().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Cycle().PageLoading; }, 5000));
+}
+
+TEST_F(WebWindowTest, PagesStayApartFromLocalFiles) {
+    writeFile(dir() / "secret.png", pngBytes());
+    writeFile(dir() / "site/data.txt", "remote data");
+    // A page from the network tries a local file; a local page tries the network.
+    const std::string remote =
+        servePage("reader.html",
+                  "<html><body><img src='file://" + file("secret.png") +
+                      "' onload=\"document.title='read'\" onerror=\"document.title='refused'\">"
+                      "</body></html>");
+    writeFile(dir() / "local.html",
+              "<html><body><script>fetch('" + server_->url("/data.txt") +
+                  "').then(r => r.text()).then(t => document.title = 'read',"
+                  " e => document.title = 'refused');</script></body></html>");
+    auto& form = show({remote, file("local.html")}, [](TSaverSetting& s) { s.WebInterval = 1; });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !title().isEmpty() && title() != "reader.html" && title().size() < 10; },
+        10000));
+    EXPECT_EQ(title(), "refused");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form.Cycle().CurrentPage == file("local.html"); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "read" || title() == "refused"; }, 10000));
+    EXPECT_EQ(title(), "refused");
+}
+
 }  // namespace
 }  // namespace vexil

@@ -3,6 +3,7 @@
 #include <QAuthenticator>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -88,6 +89,8 @@ class TEmbeddedWB::Page : public QWebEnginePage {
         emit browser_.OnShowDialog();
         return false;
     }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
         return {};
     }
@@ -109,15 +112,7 @@ TEmbeddedWB::TEmbeddedWB(QWidget* owner) : QFrame(owner) {
     interceptor_ = new Interceptor(*this);
     view_ = new QWebEngineView(this);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
-    page_ = new Page(*this, view_);
-    view_->setPage(page_);
-    connectPage(page_);
-    connect(page_, &QWebEnginePage::loadStarted, this, [this] { awaitingStart_ = false; });
-    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
-        if (!awaitingStart_) emit OnDocumentComplete(page_->url());
-    });
-    connect(page_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::OnStatusTextChange);
-    connect(page_, &QWebEnginePage::titleChanged, this, &TEmbeddedWB::OnTitleChange);
+    usePage(new Page(*this, view_));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -136,6 +131,32 @@ TEmbeddedWB::~TEmbeddedWB() {
     delete page_;
     delete view_;
     delete interceptor_;
+}
+
+// Makes `page` the one shown, with the events the owner hears.
+void TEmbeddedWB::usePage(Page* page) {
+    page_ = page;
+    view_->setPage(page_);
+    connectPage(page_);
+    // A load that another interrupts ends as stopped, which is no completion; an error
+    // page is one.
+    connect(page_, &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& info) {
+                loading_ = info.status() == QWebEngineLoadingInfo::LoadStartedStatus;
+                switch (info.status()) {
+                    case QWebEngineLoadingInfo::LoadStartedStatus:
+                        break;
+                    case QWebEngineLoadingInfo::LoadSucceededStatus:
+                    case QWebEngineLoadingInfo::LoadFailedStatus:
+                        emit OnDocumentComplete(info.url());
+                        break;
+                    case QWebEngineLoadingInfo::LoadStoppedStatus:
+                        break;
+                }
+            });
+    connect(page_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::OnStatusTextChange);
+    connect(page_, &QWebEnginePage::titleChanged, this, &TEmbeddedWB::OnTitleChange);
+    ApplyOptions();
 }
 
 // Refusals the browser would otherwise leave pending or answer with a window.
@@ -172,7 +193,8 @@ void TEmbeddedWB::ApplyOptions() {
 }
 
 void TEmbeddedWB::Navigate(const QString& address) {
-    awaitingStart_ = true;
+    // A page still loading is stopped first; otherwise the new navigation waits on it.
+    if (loading_) page_->triggerAction(QWebEnginePage::Stop);
     page_->load(QUrl(address));
 }
 

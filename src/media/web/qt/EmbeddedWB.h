@@ -12,7 +12,7 @@
 // Events (signals, delivered on the main thread):
 //   OnNewWindow2(cancel)      the page asks for a new window; set *cancel to refuse it
 //   OnDocumentComplete(url)   the page last navigated to finished loading (even as an
-//                             error page); reports from earlier navigations are dropped
+//                             error page); loads interrupted by a newer one report nothing
 //   OnShowDialog()            a script dialog (alert, confirm, prompt) was closed
 //   OnStatusTextChange(text)  the status text (the link under the pointer) changed
 //   OnTitleChange(text)       the page title changed
@@ -61,12 +61,13 @@ class TEmbeddedWB : public QFrame {
     friend class Interceptor;
     QWebEnginePage* newWindow();
     void connectPage(QWebEnginePage* page);
+    void usePage(Page* page);
 
     QWebEngineView* view_ = nullptr;
     Page* page_ = nullptr;
     Interceptor* interceptor_ = nullptr;
     RequestRules rules_;
-    bool awaitingStart_ = false;  // navigated; the new load has not started yet
+    bool loading_ = false;  // the page shown is loading
     int refused_ = 0;
 };
 
