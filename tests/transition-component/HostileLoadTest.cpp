@@ -22,6 +22,21 @@ namespace {
 constexpr Color kBack = MakeColor(10, 20, 30);
 constexpr Size kScreen{1920, 1080};
 
+// What one load may add to a child's peak memory. AddressSanitizer keeps freed blocks in
+// quarantine and pads every block, so there the bound is looser; either way it is far
+// below what the hostile headers claim (300 MB to 1.4 GB).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kLoadBoundMiB = 160;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kLoadBoundMiB = 160;
+#else
+constexpr long kLoadBoundMiB = 40;
+#endif
+#else
+constexpr long kLoadBoundMiB = 40;
+#endif
+
 struct ChildLoad {
     bool loaded = false;
     Size size{};
@@ -134,7 +149,7 @@ TEST(HostilePictures, CostOnlyWhatTheLoadedPictureNeeds) {
         }
         // The largest of these, the fitted photo, holds a 2000x1250 reduced decode and
         // the 1728x1080 picture: about 13 MiB.
-        EXPECT_LT(result.peakMiB - baseline, 40) << "peak " << result.peakMiB << " MiB";
+        EXPECT_LT(result.peakMiB - baseline, kLoadBoundMiB) << "peak " << result.peakMiB << " MiB";
     }
 }
 

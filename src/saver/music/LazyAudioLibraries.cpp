@@ -17,20 +17,22 @@
 
 namespace {
 
-std::unique_ptr<vexil::Library> loadFirst(std::initializer_list<const char*> names) {
+// The library stays loaded until the process ends: the players' audio threads may still
+// run while static objects are destroyed, and code unloaded under them would crash.
+const vexil::Library* loadFirst(std::initializer_list<const char*> names) {
     for (const char* name : names)
-        if (auto library = vexil::Library::loadFromSearchPath(name)) return library;
+        if (auto library = vexil::Library::loadFromSearchPath(name)) return library.release();
     return nullptr;
 }
 
 void* mpvSymbol(const char* name) {
-    static const std::unique_ptr<vexil::Library> library =
+    static const vexil::Library* const library =
         loadFirst({"libmpv.so.2", "libmpv.so.1", "libmpv.so"});
     return library ? library->symbol(name) : nullptr;
 }
 
 void* fluidSymbol(const char* name) {
-    static const std::unique_ptr<vexil::Library> library =
+    static const vexil::Library* const library =
         loadFirst({"libfluidsynth.so.3", "libfluidsynth.so.2", "libfluidsynth.so"});
     return library ? library->symbol(name) : nullptr;
 }
