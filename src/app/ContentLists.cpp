@@ -195,4 +195,29 @@ void WriteList(IniFile& ini, ListKind kind, const std::vector<ListItem>& items) 
     }
 }
 
+size_t NextItemIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
+                     const std::function<int(int)>& random) {
+    const int count = int(list.size());
+    if (sequence == 1) {
+        // Ends also when every entry equals the current one: then the first draw stands.
+        const int first = random(count);
+        if (count < 2 || list[size_t(first)] != current) return size_t(first);
+        bool another = false;
+        for (const auto& entry : list) another = another || entry != current;
+        if (!another) return size_t(first);
+        for (;;) {
+            const int n = random(count);
+            if (list[size_t(n)] != current) return size_t(n);
+        }
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (IEquals(list[i], current)) {
+            n = i + 1;
+            break;
+        }
+    }
+    return n > list.size() - 1 ? 0 : n;
+}
+
 }  // namespace vexil

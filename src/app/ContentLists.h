@@ -8,6 +8,7 @@
 // the very start, with its one trailing blank.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,5 +68,13 @@ struct ListItem {
 // Replaces the list's section by the items (each "=" stored as "**"). Writing the Video
 // list also prunes the "RealVideo" and "QuickVideo" keys of items no longer in it.
 void WriteList(IniFile& ini, ListKind kind, const std::vector<ListItem>& items);
+
+// The index of the entry after `current` in a media saver's list: with `sequence` 1
+// ("Shuffle") a random draw until an entry differs from `current` (case-sensitive; a list
+// of fewer than two, or of entries that all equal it, takes the first draw); otherwise
+// the entry after the first one equal to `current` ignoring case, wrapping to 0.
+// `random(n)` is uniform in 0..n-1. The list is not empty.
+size_t NextItemIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
+                     const std::function<int(int)>& random);
 
 }  // namespace vexil

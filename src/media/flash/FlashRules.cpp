@@ -43,38 +43,13 @@ std::vector<std::string> PlayableMovies(const std::vector<std::string>& list) {
     return playable;
 }
 
-size_t NextMovieIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
-                      const std::function<int(int)>& random) {
-    const int count = int(list.size());
-    if (sequence == 1) {
-        // Ends also when every entry equals the current one: then the first draw stands.
-        const int first = random(count);
-        if (count < 2 || list[size_t(first)] != current) return size_t(first);
-        bool another = false;
-        for (const auto& entry : list) another = another || entry != current;
-        if (!another) return size_t(first);
-        for (;;) {
-            const int n = random(count);
-            if (list[size_t(n)] != current) return size_t(n);
-        }
-    }
-    size_t n = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (IEquals(list[i], current)) {
-            n = i + 1;
-            break;
-        }
-    }
-    return n > list.size() - 1 ? 0 : n;
-}
-
 void NextMovie(FlashPollState& state, FlashPlayerControl& player,
                const std::vector<std::string>& list, int sequence,
                const std::function<int(int)>& random) {
     if (list.empty()) return;
     state.StallTicks = 0;
     state.HighestFrame = 0;
-    state.CurrentMovie = list[NextMovieIndex(list, state.CurrentMovie, sequence, random)];
+    state.CurrentMovie = list[NextItemIndex(list, state.CurrentMovie, sequence, random)];
     if (player.Movie() == state.CurrentMovie) {
         player.Rewind();
         player.Play();

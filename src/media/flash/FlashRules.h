@@ -56,14 +56,6 @@ bool PollTick(FlashPollState& state, FlashPlayerControl& player, const FlashPoll
 // ones, which only travel with the saver.
 std::vector<std::string> PlayableMovies(const std::vector<std::string>& list);
 
-// The index of the entry after `current`: "FlashSequence" 1 draws at random until an entry
-// differs from `current` (case-sensitive; a list of fewer than two, or of entries that all
-// equal it, takes the first draw); otherwise the entry after the first one equal to
-// `current` ignoring case, wrapping to 0. `random(n)` is uniform in 0..n-1. The list is
-// not empty.
-size_t NextMovieIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
-                      const std::function<int(int)>& random);
-
 // Chooses and loads the next movie of `list` (already without "(External) " entries): the
 // same movie again is rewound and played, another one is set as the player's movie.
 // Nothing happens for an empty list.

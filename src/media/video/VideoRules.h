@@ -1,8 +1,8 @@
 #pragma once
 // The video saver's rules, free of Qt: which player plays an entry (PlayerKindOf), the
 // poll tick that decides from the active player's readings when a clip has ended,
-// stalled or failed to load (PollTick), the choice of the next entry (NextClipIndex),
-// the RealPlayer's double-size placement (DoubleSizePlacement) and the diagnostic line.
+// stalled or failed to load (PollTick), the RealPlayer's double-size placement
+// (DoubleSizePlacement) and the diagnostic line.
 //
 // The window owns one VideoPollState per process (VideoState()) and reads its players
 // through the PolledPlayer interface, so that the rules run against a fake in tests.
@@ -84,14 +84,6 @@ std::string DiagnosticLine(PlayerKind kind, std::string_view entry, int playStat
                            double length, int clipWidth);
 // The shortest decimal text that reads back as `value` ("3", "0.1", "-1").
 std::string ShortestDecimal(double value);
-
-// The index of the entry after `current`: "VideoSequence" 1 draws at random until an entry
-// differs from `current` (case-sensitive; a list of fewer than two, or of entries that all
-// equal it, takes the first draw); otherwise the entry after the first one equal to
-// `current` ignoring case, wrapping to 0. `random(n)` is uniform in 0..n-1. The list is
-// not empty.
-size_t NextClipIndex(const std::vector<std::string>& list, std::string_view current, int sequence,
-                     const std::function<int(int)>& random);
 
 // "Double Size" for the RealPlayer: the control's rectangle, centred in the window at twice
 // the clip size, once the clip size is known (clip width > 10, position > 0, length > 0)

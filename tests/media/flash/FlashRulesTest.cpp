@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "app/ContentLists.h"
 #include "media/flash/FlashRules.h"
 
 namespace vexil {
@@ -132,14 +133,14 @@ TEST(FlashNextMovie, ShuffleNeverRepeatsAndEndsWhenAllEntriesAreTheSame) {
     const std::vector<std::string> two{"a.swf", "b.swf"};
     std::string current = "a.swf";
     for (int i = 0; i < 6; ++i) {
-        const size_t n = NextMovieIndex(two, current, 1, random);
+        const size_t n = NextItemIndex(two, current, 1, random);
         EXPECT_NE(two[n], current);
         current = two[n];
     }
     // Case matters for Shuffle: "A.swf" differs from "a.swf".
-    EXPECT_EQ(NextMovieIndex({"a.swf", "A.swf"}, "a.swf", 1, [](int) { return 1; }), 1u);
+    EXPECT_EQ(NextItemIndex({"a.swf", "A.swf"}, "a.swf", 1, [](int) { return 1; }), 1u);
     // Every entry equals the current one: the first draw stands.
-    EXPECT_EQ(NextMovieIndex({"a.swf", "a.swf"}, "a.swf", 1, [](int) { return 1; }), 1u);
+    EXPECT_EQ(NextItemIndex({"a.swf", "a.swf"}, "a.swf", 1, [](int) { return 1; }), 1u);
 }
 
 TEST(FlashNextMovie, ExternalEntriesAreNeverPlayed) {

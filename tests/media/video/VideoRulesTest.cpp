@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/ContentLists.h"
 #include "media/video/VideoRules.h"
 #include "platform/IniFile.h"
 #include "support/TempFolder.h"
@@ -184,28 +185,28 @@ TEST_F(PollTickTest, DiagnosticLineShowsTheReadingsBeforeTheTick) {
               "\"/c/a.rm\" state:3 ellapse:0 currentframe:3.25 frame:3.25 clipwidth:320/12.5");
 }
 
-TEST(NextClipIndex, InOrderFindsTheCurrentEntryIgnoringCase) {
+TEST(NextItemIndex, InOrderFindsTheCurrentEntryIgnoringCase) {
     const std::vector<std::string> list{"X.avi", "Y.avi", "x.avi"};
     auto never = [](int) -> int { throw std::logic_error("no draw in order"); };
     std::string current;
     std::vector<std::string> played;
     for (int i = 0; i < 5; ++i) {
-        current = list[NextClipIndex(list, current, 0, never)];
+        current = list[NextItemIndex(list, current, 0, never)];
         played.push_back(current);
     }
     EXPECT_EQ(played, (std::vector<std::string>{"X.avi", "Y.avi", "x.avi", "Y.avi", "x.avi"}));
-    EXPECT_EQ(NextClipIndex(list, "gone.avi", 2, never), 0u);
+    EXPECT_EQ(NextItemIndex(list, "gone.avi", 2, never), 0u);
 }
 
-TEST(NextClipIndex, ShuffleNeverRepeatsTheCurrentEntryAndAlwaysEnds) {
+TEST(NextItemIndex, ShuffleNeverRepeatsTheCurrentEntryAndAlwaysEnds) {
     int draws = 0;
     auto stuck = [&](int) { return ++draws > 3 ? 1 : 0; };  // draws entry 0 three times
     const std::vector<std::string> two{"a.avi", "b.avi"};
-    EXPECT_EQ(NextClipIndex(two, "a.avi", 1, stuck), 1u);
+    EXPECT_EQ(NextItemIndex(two, "a.avi", 1, stuck), 1u);
     const std::vector<std::string> same{"a.avi", "a.avi"};
     draws = 0;
-    EXPECT_EQ(NextClipIndex(same, "a.avi", 1, [](int) { return 1; }), 1u);  // ends
-    EXPECT_EQ(NextClipIndex({"a.avi"}, "a.avi", 1, [](int) { return 0; }), 0u);
+    EXPECT_EQ(NextItemIndex(same, "a.avi", 1, [](int) { return 1; }), 1u);  // ends
+    EXPECT_EQ(NextItemIndex({"a.avi"}, "a.avi", 1, [](int) { return 0; }), 0u);
 }
 
 TEST(DoubleSizePlacement, CentredAtTwiceTheClipOnceItsSizeIsKnown) {

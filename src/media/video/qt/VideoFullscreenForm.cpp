@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include "app/ContentLists.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
 #include "saverwindow/qt/WindowLook.h"
@@ -257,7 +258,7 @@ void TVideoFullscreenForm::NextClip() {
     VideoPollState& state = VideoState();
     state.StallTicks = 0;
     state.HighestPosition = 0;
-    const size_t n = NextClipIndex(list, state.CurrentClip, globals_.settings.VideoSequence,
+    const size_t n = NextItemIndex(list, state.CurrentClip, globals_.settings.VideoSequence,
                                    [](int count) { return Random(count); });
     stopAllPlayers();
     state.CurrentClip = list[n];
