@@ -89,6 +89,7 @@ TEmbeddedWB* TWebFullscreenForm::CreateBrowser(TEmbeddedWB* existing) {
             &TWebFullscreenForm::IE1StatusTextChange);
     connect(browser, &TEmbeddedWB::OnTitleChange, this, &TWebFullscreenForm::IE1StatusTextChange);
     browser->show();
+    layout()->activate();  // the page is first drawn at the window's full size
     return browser;
 }
 
