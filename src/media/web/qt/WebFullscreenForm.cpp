@@ -80,7 +80,9 @@ void TWebFullscreenForm::stopContent() {
 TEmbeddedWB* TWebFullscreenForm::CreateBrowser(TEmbeddedWB* existing) {
     if (existing) return existing;
     auto* browser = new TEmbeddedWB(this);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, browser, 1);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(0, browser, 1);
+    column->setStretch(1, 0);  // the spacer that kept the status bar down yields to the page
     connect(browser, &TEmbeddedWB::OnNewWindow2, this, &TWebFullscreenForm::IE1NewWindow2);
     connect(browser, &TEmbeddedWB::OnDocumentComplete, this,
             &TWebFullscreenForm::IE1DocumentComplete);
