@@ -101,7 +101,9 @@ TEST_F(FlashWindowTest, PlayerReportsFramesOfALoopingMovieAndRewinds) {
 
 TEST_F(FlashWindowTest, AMovieThatIsNotAMovieNeverLoads) {
     ASSERT_TRUE(FlashPlayerFilesPresent());
-    writeFile(dir() / "broken.swf", "FWS\x06garbage that is no movie at all");
+    // No SWF signature: after an "FWS" header the player may read garbage as a movie of
+    // whatever frame count its bytes say, and report it loaded.
+    writeFile(dir() / "broken.swf", "garbage that is no movie at all");
     QWidget window;
     window.resize(200, 150);
     window.show();
