@@ -108,18 +108,7 @@ bool writableKey(std::string_view key) {
 std::optional<int32_t> wholeInteger(std::string_view text) {
     text = Trim(text);
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        std::string_view digits = text.substr(2);
-        if (digits.size() > 8) return std::nullopt;
-        uint32_t value = 0;
-        for (char c : digits) {
-            int digit = (c >= '0' && c <= '9')   ? c - '0'
-                        : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                        : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                                 : -1;
-            if (digit < 0) return std::nullopt;
-            value = value * 16 + uint32_t(digit);
-        }
-        return int32_t(value);
+        return ParseHex32(text.substr(2));
     }
     size_t i = 0;
     bool negative = false;

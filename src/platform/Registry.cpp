@@ -78,20 +78,6 @@ class HiveLock {
     int fd_ = -1;
 };
 
-std::optional<int32_t> parseDword(std::string_view hex) {
-    if (hex.empty() || hex.size() > 8) return std::nullopt;
-    uint32_t value = 0;
-    for (char c : hex) {
-        int digit = (c >= '0' && c <= '9')   ? c - '0'
-                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                             : -1;
-        if (digit < 0) return std::nullopt;
-        value = value * 16 + uint32_t(digit);
-    }
-    return int32_t(value);
-}
-
 // The stored text of a value as the hive is now on disk, with the writes of other processes.
 std::optional<std::string> currentValue(IniFile& hive, const std::string& section,
                                         std::string_view name) {
@@ -121,7 +107,7 @@ std::optional<std::string> RegistryKey::readString(std::string_view name) const 
 std::optional<int32_t> RegistryKey::readInteger(std::string_view name) const {
     auto raw = currentValue(*hive_, section_, name);
     if (!raw || !raw->starts_with(kDword)) return std::nullopt;
-    return parseDword(std::string_view(*raw).substr(kDword.size()));
+    return ParseHex32(std::string_view(*raw).substr(kDword.size()));
 }
 
 bool RegistryKey::valueExists(std::string_view name) const {

@@ -2,6 +2,8 @@
 // Text helpers shared by the platform layer and the cores: ASCII case folding, the
 // Windows-1252 fallback, trimming.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ size_t IFind(std::string_view text, std::string_view needle);
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 std::string_view Trim(std::string_view text);
+// One to eight hexadecimal digits, nothing else, as a 32-bit value (above 0x7FFFFFFF
+// negative); nothing otherwise.
+std::optional<int32_t> ParseHex32(std::string_view digits);
 
 bool IsValidUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);

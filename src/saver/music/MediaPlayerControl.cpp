@@ -36,17 +36,21 @@ int64_t entryIdOf(const mpv_node& result) {
 
 }  // namespace
 
+const char* IsolateMpv(mpv_handle* mpv) {
+    for (const char* name :
+         {"config", "terminal", "load-scripts", "ytdl", "input-default-bindings"})
+        if (mpv_set_option_string(mpv, name, "no") < 0) return name;
+    return nullptr;
+}
+
 MediaPlayerControl::MediaPlayerControl(EventLoop& loop)
     : loop_(loop), self_(std::make_shared<MediaPlayerControl*>(this)) {
     mpv_ = mpv_create();
     if (!mpv_) throw MediaPlayerError("media player unavailable");
     try {
         // Audio only, and nothing from the user's mpv setup or the network.
-        setOption(mpv_, "config", "no");
-        setOption(mpv_, "terminal", "no");
-        setOption(mpv_, "load-scripts", "no");
-        setOption(mpv_, "ytdl", "no");
-        setOption(mpv_, "input-default-bindings", "no");
+        if (const char* refused = IsolateMpv(mpv_))
+            throw MediaPlayerError(std::string("media player option ") + refused + " refused");
         setOption(mpv_, "video", "no");
         setOption(mpv_, "vo", "null");
         setOption(mpv_, "audio-display", "no");

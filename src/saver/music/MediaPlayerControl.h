@@ -32,6 +32,11 @@ namespace vexil {
 
 class MidiPlayer;
 
+// Sets the options every libmpv handle of ours starts with: nothing from the user's mpv
+// set-up (configuration files, scripts), no terminal, no stream downloader, no key
+// bindings. Returns the name of an option libmpv refused, or nullptr.
+const char* IsolateMpv(mpv_handle* mpv);
+
 class MediaPlayerError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

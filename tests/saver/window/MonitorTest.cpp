@@ -2,11 +2,7 @@
 // its own X server: Xephyr (one screen, its monitors set through RandR, which Qt reports
 // as one screen each) nested in a private Xvfb, so nothing depends on the display the
 // suite itself runs under. The checks look at the server's root window pixel by pixel.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,23 +15,16 @@
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
-#include <X11/Xlib.h>
+#include "support/NestedDisplay.h"
+
 #include <X11/Xutil.h>
-#include <X11/extensions/Xrandr.h>
 
 namespace vexil {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct Rect {
-    int x, y, width, height;
-    auto operator<=>(const Rect&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rect& r) {
-    return out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
-}
+using Rect = test::MonitorRect;
 
 // The picture: mostly blue, a red band on the right eighth, a green band on the bottom
 // eighth (over the red one in the corner). Where the bands land shows how it is scaled.
@@ -54,46 +43,11 @@ std::string hex(unsigned long rgb) {
     return out.str();
 }
 
-bool onPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-// An X server started with -displayfd on a free display number; stopped with the object.
-class XServer {
-  public:
-    // The display name (":n"), or empty when the server did not come up (see `log`).
-    std::string start(const std::string& program, std::vector<std::string> args,
-                      const test::Process::Env& env, const std::string& log) {
-        int fds[2];
-        if (pipe(fds) != 0) return {};
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        args.insert(args.begin(), {"-displayfd", std::to_string(fds[1])});
-        server_ = std::make_unique<test::Process>(program, args, env, log);
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        return c == '\n' && !number.empty() ? ":" + number : std::string();
-    }
-    ~XServer() {
-        if (server_) server_->stopBy(SIGTERM, 3s);  // killed after that
-    }
-
-  private:
-    std::unique_ptr<test::Process> server_;
-};
-
 class MonitorTest : public test::TempFolderTest {
   protected:
     void SetUp() override {
         for (const char* server : {"Xvfb", "Xephyr"})
-            if (!onPath(server)) GTEST_SKIP() << server << " is not installed";
+            if (!test::OnPath(server)) GTEST_SKIP() << server << " is not installed";
         TempFolderTest::SetUp();
         std::filesystem::create_symlink(IMAGE_SAVER, dir() / "CreatedImageSaver.scr");
         ASSERT_EQ(std::system(("convert -size 64x48 xc:'#2060C0' -fill '#C02020' -draw "
@@ -105,61 +59,18 @@ class MonitorTest : public test::TempFolderTest {
     }
     void TearDown() override {
         saver_.reset();
-        if (display_) XCloseDisplay(display_);
-        nested_.reset();
-        host_.reset();
+        screen_.reset();
         TempFolderTest::TearDown();
     }
 
     // A display whose root spans the monitors' bounding box, with these monitors.
     void startDisplay(const std::vector<Rect>& monitors, size_t primary = 0) {
-        Rect box{0, 0, 0, 0};
-        for (const Rect& m : monitors) {
-            box.width = std::max(box.width, m.x + m.width);
-            box.height = std::max(box.height, m.y + m.height);
-        }
-        rootSize_ = box;
-        const std::string size = std::to_string(box.width) + "x" + std::to_string(box.height);
-        host_.emplace();
-        const std::string host = host_->start(
-            "Xvfb", {"-screen", "0", size + "x24", "-nolisten", "tcp"}, {}, file("xvfb.log"));
-        ASSERT_FALSE(host.empty()) << readFile(file("xvfb.log"));
-        nested_.emplace();
-        displayName_ = nested_->start("Xephyr", {"-screen", size, "-nolisten", "tcp"},
-                                      {{"DISPLAY", host}}, file("xephyr.log"));
-        ASSERT_FALSE(displayName_.empty()) << readFile(file("xephyr.log"));
-        display_ = XOpenDisplay(displayName_.c_str());
-        ASSERT_NE(display_, nullptr);
-        if (monitors.size() > 1) setMonitors(monitors, primary);
-    }
-    // Replaces the server's one automatic monitor by the given ones.
-    void setMonitors(const std::vector<Rect>& monitors, size_t primary) {
-        Window root = DefaultRootWindow(display_);
-        int count = 0;
-        XRRMonitorInfo* current = XRRGetMonitors(display_, root, False, &count);
-        ASSERT_TRUE(current && count == 1);
-        const RROutput output = current[0].noutput ? current[0].outputs[0] : None;
-        XRRFreeMonitors(current);
-        for (size_t i = 0; i < monitors.size(); ++i) {
-            const bool first = i == 0;
-            XRRMonitorInfo* info = XRRAllocateMonitor(display_, first && output ? 1 : 0);
-            const std::string name = "MONITOR" + std::to_string(i);
-            info->name = XInternAtom(display_, name.c_str(), False);
-            info->primary = i == primary;
-            info->x = monitors[i].x;
-            info->y = monitors[i].y;
-            info->width = monitors[i].width;
-            info->height = monitors[i].height;
-            info->mwidth = monitors[i].width / 4;
-            info->mheight = monitors[i].height / 4;
-            if (first && output) info->outputs[0] = output;  // takes the automatic one's place
-            XRRSetMonitor(display_, root, info);
-            XRRFreeMonitors(info);
-        }
-        XSync(display_, False);
-        XRRMonitorInfo* now = XRRGetMonitors(display_, root, True, &count);
-        XRRFreeMonitors(now);
-        ASSERT_EQ(size_t(count), monitors.size()) << "the server took no monitors";
+        screen_ = std::make_unique<test::NestedDisplay>();
+        const std::optional<std::string> failed = screen_->start(monitors, primary, dir());
+        ASSERT_FALSE(failed) << *failed;
+        display_ = screen_->display();
+        displayName_ = screen_->name();
+        rootSize_ = screen_->root();
     }
 
     void startSaver(bool sameMonitor) {
@@ -242,7 +153,7 @@ class MonitorTest : public test::TempFolderTest {
         return mismatch;
     }
 
-    std::optional<XServer> host_, nested_;
+    std::unique_ptr<test::NestedDisplay> screen_;
     std::string displayName_;
     Display* display_ = nullptr;
     Rect rootSize_{};

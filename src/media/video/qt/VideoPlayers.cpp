@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/video/qt/DirectRendering.h"
+#include "saver/music/MediaPlayerControl.h"
 #include "saverwindow/qt/WindowLook.h"
 
 namespace vexil {
@@ -79,11 +80,8 @@ MpvVideoControl::MpvVideoControl(QWidget* parent) : QWidget(parent) {
     try {
         // Nothing from the user's mpv setup, no scripts, no stream downloader, no input of
         // its own and no on-screen display: the window owns input and the status strip.
-        setOption(mpv_, "config", "no");
-        setOption(mpv_, "terminal", "no");
-        setOption(mpv_, "load-scripts", "no");
-        setOption(mpv_, "ytdl", "no");
-        setOption(mpv_, "input-default-bindings", "no");
+        if (const char* refused = IsolateMpv(mpv_))
+            throw VideoPlayerError(std::string("video player option ") + refused + " refused");
         setOption(mpv_, "input-vo-keyboard", "no");
         setOption(mpv_, "input-cursor", "no");
         setOption(mpv_, "cursor-autohide", "no");  // the window's own cursor shows through
