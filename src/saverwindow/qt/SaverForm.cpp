@@ -26,9 +26,10 @@ int virtualKey(int qtKey) {
 
 // The exit rule's view of a Qt event; nothing for events the rule does not watch. Only
 // events addressed to native windows count, so that an event forwarded on to a widget
-// is not seen twice.
+// is not seen twice; and only those from the window system: the browser engine sends its
+// own windows key presses (a Tab each time a page moves to a new renderer process).
 std::optional<InputEvent> inputEventOf(QObject* receiver, QEvent* event) {
-    if (!receiver->isWindowType()) return std::nullopt;
+    if (!receiver->isWindowType() || !event->spontaneous()) return std::nullopt;
     switch (event->type()) {
         case QEvent::MouseMove:
             return InputEvent{InputKind::MouseMove};
@@ -142,15 +143,21 @@ void SaverForm::TryExit() {
     inExit_ = true;
     SetTopmost(this, false);  // lets the password dialog come above the window
     releaseKeyboard();
-    setCursorHidden(false);
-    const bool mayEnd = VerifyPassword(winId(), [](bool show) { ShowCursorCounted(show); });
+    const ExitCursor cursor = exitCursor();
+    if (cursor != ExitCursor::LeftToCheck) setCursorHidden(false);
+    const bool checkShowsCursor =
+        cursor == ExitCursor::ShownForCheck || !globals_.settings.ShowCursor;
+    const auto showCursor = [](bool show) { ShowCursorCounted(show); };
+    const bool mayEnd =
+        checkShowsCursor ? VerifyPassword(winId(), showCursor) : VerifyPassword(winId());
     inExit_ = false;
     if (mayEnd) {
         close();
         return;
     }
     SetTopmost(this, true);
-    setCursorHidden(!globals_.settings.ShowCursor);
+    // The other kinds leave it to their next tick (hideCursorAgain).
+    if (cursor == ExitCursor::ShownForCheck) setCursorHidden(!globals_.settings.ShowCursor);
     grabKeyboard();
     mouseAllowance_ = kMouseAllowance;
 }

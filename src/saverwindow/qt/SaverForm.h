@@ -38,6 +38,13 @@ class SaverForm : public QWidget {
     QTimer MouseTimer;
 
   protected:
+    // What an exit attempt does with the cursor around the password check.
+    enum class ExitCursor {
+        ShownForCheck,  // shown first, the check manages it, hidden again on a refusal
+        ShownOnce,      // shown first; the check manages it unless "ShowCursor" is set
+        LeftToCheck,    // not shown first; the check manages it unless "ShowCursor" is set
+    };
+    virtual ExitCursor exitCursor() const { return ExitCursor::ShownForCheck; }
     // Whether the show stays on the primary monitor (mirrored on the others). Each saver
     // kind reads its own key ("ImageSameMonitor" here, "VideoSameMonitor", ...).
     virtual bool sameMonitor() const { return globals_.settings.ImageSameMonitor != 0; }

@@ -52,6 +52,7 @@ class TFlashFullscreenForm : public SaverForm {
 
   protected:
     bool sameMonitor() const override { return globals_.settings.FlashSameMonitor != 0; }
+    ExitCursor exitCursor() const override { return ExitCursor::ShownOnce; }
     void startContent() override;  // FormShow
     void stopContent() override;   // FormClose
     void resizeEvent(QResizeEvent* event) override;

@@ -82,6 +82,7 @@ class TVideoFullscreenForm : public SaverForm {
 
   protected:
     bool sameMonitor() const override { return globals_.settings.VideoSameMonitor != 0; }
+    ExitCursor exitCursor() const override { return ExitCursor::LeftToCheck; }
     void startContent() override;  // FormShow
     void stopContent() override;   // FormClose
     void resizeEvent(QResizeEvent* event) override;

@@ -43,6 +43,7 @@ class TWebFullscreenForm : public SaverForm {
 
   protected:
     bool sameMonitor() const override { return globals_.settings.WebSameMonitor != 0; }
+    ExitCursor exitCursor() const override { return ExitCursor::LeftToCheck; }
     void startContent() override;
     void stopContent() override;
 
