@@ -112,12 +112,20 @@ bool ResolveItem(std::string& item, const ItemFolders& folders) {
 
 void LoadList(const IniFile& ini, ListKind kind, std::vector<std::string>& list,
               const ItemFolders& folders) {
-    list.clear();
     const char* section = ListSection(kind);
-    for (const std::string& key : ini.sectionKeys(section)) {
-        std::string item = key;
+    std::vector<ListItem> items;
+    for (const std::string& key : ini.sectionKeys(section))
+        items.push_back({key, ini.readBool(section, key, true)});
+    ExpandItems(kind, items, list, folders);
+}
+
+void ExpandItems(ListKind kind, const std::vector<ListItem>& items, std::vector<std::string>& list,
+                 const ItemFolders& folders) {
+    list.clear();
+    for (const ListItem& entry : items) {
+        if (!entry.checked) continue;
+        std::string item = entry.text;
         if (!ResolveItem(item, folders)) continue;
-        if (!ini.readBool(section, key, true)) continue;
         if (kind == ListKind::Pictures && isDirectory(item)) {
             AddFolderPictures(item, list);
         } else if (kind == ListKind::Web && isDirectory(item)) {

@@ -65,6 +65,10 @@ struct ListItem {
     std::string text;
     bool checked = true;
 };
+// Fills `list` with the playable entries of `items`: ticked ones that resolve, folders
+// expanded, resource and external files left out (they are only carried along).
+void ExpandItems(ListKind kind, const std::vector<ListItem>& items, std::vector<std::string>& list,
+                 const ItemFolders& folders);
 // Replaces the list's section by the items (each "=" stored as "**"). Writing the Video
 // list also prunes the "RealVideo" and "QuickVideo" keys of items no longer in it.
 void WriteList(IniFile& ini, ListKind kind, const std::vector<ListItem>& items);

@@ -1,11 +1,752 @@
 #include "builder/VexilConfigForm.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+#include "builder/AboutForm.h"
+#include "builder/Controls.h"
+#include "platform/IniFile.h"
+#include "platform/Shell.h"
+#include "saver/music/qt/SaverMusic.h"
+
 namespace vexil {
 
-TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals) : globals_(globals) {
+namespace {
+
+constexpr int kClientWidth = 532, kClientHeight = 348;
+// Average character width of the font the window's proportions were drawn for.
+constexpr double kDesignCharWidth = 5.5;
+constexpr int kOutlookItems = 5;
+constexpr size_t kReadmeLimit = 1999;
+
+struct KindLook {
+    int contentPage;
+    // Outlook items 0-4: caption and icon, empty caption = hidden.
+    const char* items[kOutlookItems];
+    int icons[kOutlookItems];
+    const char* preview;
+};
+
+// Icons of the outlook bar by index: theme name and the style's own picture as fallback.
+struct IconChoice {
+    const char* theme;
+    QStyle::StandardPixmap fallback;
+};
+constexpr IconChoice kOutlookIcons[] = {
+    {"image-x-generic", QStyle::SP_FileIcon},
+    {"audio-x-generic", QStyle::SP_MediaVolume},
+    {"preferences-desktop-theme", QStyle::SP_DesktopIcon},
+    {"preferences-system", QStyle::SP_FileDialogDetailedView},
+    {"package-x-generic", QStyle::SP_DriveHDIcon},
+    {"applications-multimedia", QStyle::SP_MediaPlay},
+    {"video-x-generic", QStyle::SP_MediaPlay},
+    {"text-html", QStyle::SP_DirIcon},
+};
+constexpr IconChoice kKindIcons[] = {
+    {"image-x-generic", QStyle::SP_FileIcon},
+    {"applications-multimedia", QStyle::SP_MediaPlay},
+    {"video-x-generic", QStyle::SP_MediaPlay},
+    {"text-html", QStyle::SP_DirIcon},
+};
+
+const KindLook& lookOf(SaverKind kind) {
+    using P = TVexilConfigForm::Page;
+    static const KindLook kLooks[] = {
+        {P::ImageTab,
+         {"Images", "Music", "Effects", "Options", "Build"},
+         {0, 1, 2, 3, 4},
+         "Preview Image Saver"},
+        {P::FlashTab,
+         {"Flash", "", "", "Options", "Build"},
+         {7, 1, 2, 3, 4},
+         "Preview Flash Saver"},
+        {P::VideoTab,
+         {"Videos", "", "", "Options", "Build"},
+         {6, 1, 2, 3, 4},
+         "Preview Video Saver"},
+        {P::WebTab,
+         {"Pages", "Music", "", "Options", "Build"},
+         {7, 1, 2, 3, 4},
+         "Preview Web Saver"},
+    };
+    return kLooks[int(kind)];
+}
+
+// Option tabs in order; which kinds show each.
+enum OptionTabIndex {
+    kImageOptionTab,
+    kFlashOptionTab,
+    kVideoOptionTab,
+    kWebOptionTab,
+    kMusicOptionTab,
+    kEffectOptionTab,
+    kExitOptionTab,
+};
+bool optionTabShown(int tab, SaverKind kind) {
+    switch (tab) {
+        case kImageOptionTab:
+        case kEffectOptionTab:
+            return kind == SaverKind::Image;
+        case kFlashOptionTab:
+            return kind == SaverKind::Flash;
+        case kVideoOptionTab:
+            return kind == SaverKind::Video;
+        case kWebOptionTab:
+            return kind == SaverKind::Web;
+        case kMusicOptionTab:
+            return kind == SaverKind::Image || kind == SaverKind::Web;
+        default:
+            return true;
+    }
+}
+
+QIcon themedIcon(const QWidget* widget, const IconChoice& choice) {
+    return QIcon::fromTheme(choice.theme, widget->style()->standardIcon(choice.fallback));
+}
+
+}  // namespace
+
+TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals)
+    : globals_(globals), settings_(globals.settings), bindings_(globals.settings) {
     setObjectName("VexilConfigForm");
-    setWindowTitle(QString::fromStdString(globals_.settings.title));
-    resize(800, 600);
+    createMenus();
+    addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(createKindBar()));
+    auto* central = new QWidget(this);
+    createOutlookBar();
+    createPages();
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(OutlookBar);
+    row->addWidget(Pages1, 1);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(row, 1);
+    column->addWidget(createBottomPanel());
+    setCentralWidget(central);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+TVexilConfigForm::~TVexilConfigForm() = default;
+
+// --- Structure ---------------------------------------------------------------------------
+
+void TVexilConfigForm::createMenus() {
+    QMenu* setting = menuBar()->addMenu("&Setting");
+    setting->setObjectName("Setting1");
+    QMenu* kinds = setting->addMenu("Select Screensaver Builder");
+    kinds->setObjectName("Screensavers1");
+    const char* kindCaptions[] = {"Image Screensaver", "Flash Screensaver", "Video Screensaver",
+                                  "Web Screensaver"};
+    for (int k = 0; k < 4; ++k) {
+        kindMenuItems_[k] = kinds->addAction(themedIcon(this, kKindIcons[k]), kindCaptions[k]);
+        connect(kindMenuItems_[k], &QAction::triggered, this,
+                [this, k] { SelectKind(SaverKind(k)); });
+        if (k == 0) kinds->addSeparator();
+    }
+    QAction* preview = setting->addAction("&Preview");
+    preview->setShortcut(QKeySequence(Qt::Key_F2));
+    preview->setVisible(false);
+    setting->addSeparator();
+    QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
+    wallpaper->setObjectName("Setaswallpaper1");
+    wallpaper->addAction("Centered")->setShortcut(QKeySequence("Ctrl+W"));
+    wallpaper->addAction("Tiled")->setShortcut(QKeySequence("Shift+Ctrl+T"));
+    wallpaper->addAction("Stretch")->setShortcut(QKeySequence("Shift+Ctrl+S"));
+    wallpaper->addSeparator();
+    wallpaper->addAction("Clear")->setShortcut(QKeySequence("Shift+Ctrl+C"));
+    wallpaper->setEnabled(false);  // comes with the desktop integration
+    setting->addSeparator();
+    setting->addAction("Set as Desktop Screensaver")->setEnabled(false);
+    setting->addAction("Set Windows Screensaver Password")->setEnabled(false);
+    setting->addSeparator();
+    QAction* saveExit = setting->addAction("Save and E&xit");
+    saveExit->setShortcut(QKeySequence("Alt+X"));
+    connect(saveExit, &QAction::triggered, this, &TVexilConfigForm::Exit1Click);
+    QAction* undoExit = setting->addAction("Undo and &Exit");
+    undoExit->setShortcut(QKeySequence("Alt+E"));
+    connect(undoExit, &QAction::triggered, this, &TVexilConfigForm::scButton12Click);
+
+    QMenu* project = menuBar()->addMenu("&Project");
+    project->setObjectName("Project1");
+    QAction* load = project->addAction("&Load Project");
+    load->setShortcut(QKeySequence(Qt::Key_F3));
+    load->setEnabled(false);  // comes with project files
+    QAction* save = project->addAction("&Save Project");
+    save->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(save, &QAction::triggered, this, [this] { Save1Click(); });
+    QAction* saveAs = project->addAction("Save Project &As...");
+    saveAs->setShortcut(QKeySequence(Qt::Key_F5));
+    saveAs->setEnabled(false);  // comes with project files
+    QAction* build = project->addAction("&Build Project");
+    build->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(4); });
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("Help1");
+    QAction* helpItem = help->addAction("&Help");
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem->setEnabled(false);  // the help page comes with the desktop integration
+    help->addSeparator();
+    connect(help->addAction("&Home Page"), &QAction::triggered, this,
+            [this] { ShellOpen(settings_.homepage); });
+    connect(help->addAction("Email..."), &QAction::triggered, this,
+            [this] { ShellOpen("mailto:" + settings_.email); });
+    help->addSeparator();
+    connect(help->addAction("About"), &QAction::triggered, this, [this] {
+        if (!about_)
+            about_ = new TAboutForm(QString::fromStdString(settings_.title),
+                                    QString::fromStdString(settings_.homepage), this);
+        about_->exec();
+    });
+}
+
+QWidget* TVexilConfigForm::createKindBar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName("ToolBar1");
+    bar->setToolTip("Select Screensaver Builder");
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(16, 16));
+    auto* label = new QLabel(" >> ", bar);
+    label->setEnabled(false);
+    bar->addWidget(label);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    const char* names[] = {"imageTb", "flashTB", "videoTB", "webTB"};
+    const char* captions[] = {"Image Saver", "Flash Saver", "Video Saver", "Web Saver"};
+    const char* hints[] = {"Image Screensaver Builder", "Flash Screensaver Builder",
+                           "Video Screensaver Builder", "Web Screensaver Builder"};
+    for (int k = 0; k < 4; ++k) {
+        QAction* action = bar->addAction(themedIcon(this, kKindIcons[k]), captions[k]);
+        action->setObjectName(names[k]);
+        action->setToolTip(hints[k]);
+        action->setCheckable(true);
+        action->setData(k);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, k] { SelectKind(SaverKind(k)); });
+        kindActions_[k] = action;
+    }
+    kindActions_[0]->setChecked(true);
+    return bar;
+}
+
+void TVexilConfigForm::createOutlookBar() {
+    OutlookBar = new QListWidget(this);
+    OutlookBar->setObjectName("OutlookBar");
+    OutlookBar->setViewMode(QListView::IconMode);
+    OutlookBar->setFlow(QListView::TopToBottom);
+    OutlookBar->setMovement(QListView::Static);
+    OutlookBar->setWrapping(false);
+    OutlookBar->setIconSize(QSize(32, 32));
+    OutlookBar->setSpacing(4);
+    OutlookBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OutlookBar->setFrameShape(QFrame::StyledPanel);
+    for (int i = 0; i < kOutlookItems; ++i) {
+        auto* item = new QListWidgetItem(OutlookBar);
+        item->setTextAlignment(Qt::AlignHCenter);
+    }
+    connect(OutlookBar, &QListWidget::currentRowChanged, this,
+            [this](int row) { OutlookBarChange(row); });
+}
+
+void TVexilConfigForm::createPages() {
+    Pages1 = new QStackedWidget(this);
+    Pages1->setObjectName("Pages1");
+    for (ListKind kind : {ListKind::Pictures, ListKind::Music}) lists_[size_t(kind)] = nullptr;
+    createPicturePage();
+    createMusicPage();
+    auto* effects = new QWidget(this);
+    effects->setObjectName("EffectTab");
+    auto* effectColumn = new QVBoxLayout(effects);
+    auto* effectNote = new QLabel("Transition effects and their speed are chosen here.", effects);
+    effectNote->setEnabled(false);
+    effectColumn->addWidget(effectNote);
+    auto* interval = new QFormLayout;
+    QSpinBox* intervalEdit = spinBox("IntervalEdit", 1, 10000, effects);
+    interval->addRow("Redraw interval:", intervalEdit);
+    bindings_.spin(intervalEdit, &TSaverSetting::ImageInterval);
+    effectColumn->addLayout(interval);
+    effectColumn->addStretch(1);
+    Pages1->addWidget(lists_[size_t(ListKind::Pictures)]);  // 0
+    Pages1->addWidget(lists_[size_t(ListKind::Music)]);     // 1
+    Pages1->addWidget(effects);                             // 2
+    Pages1->addWidget(createOptionTab());                   // 3
+    Pages1->addWidget(createBuildTab());                    // 4
+    createFlashPage();
+    createVideoPage();
+    createWebPage();
+    Pages1->addWidget(lists_[size_t(ListKind::Flash)]);  // 5
+    Pages1->addWidget(lists_[size_t(ListKind::Video)]);  // 6
+    Pages1->addWidget(lists_[size_t(ListKind::Web)]);    // 7
+}
+
+QWidget* TVexilConfigForm::createOptionTab() {
+    auto* tab = new QWidget(this);
+    tab->setObjectName("OptionTab");
+    OptionPages = new QTabWidget(tab);
+    OptionPages->setObjectName("OptionPages");
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(OptionPages);
+
+    const char* names[] = {"ImageOptionTab", "FlashOptionTab",  "VideoOptionTab", "WebOptionTab",
+                           "MusicOptionTab", "EffectOptionTab", "ExitOptionTab"};
+    const char* titles[] = {"Image Options", "Flash Options",  "Video Options",     "Web Options",
+                            "Music Options", "Effect Options", "Saver Exit Options"};
+    std::array<QVBoxLayout*, 7> pages{};
+    for (int i = 0; i < 7; ++i) {
+        auto* page = new QWidget(OptionPages);
+        page->setObjectName(names[i]);
+        page->setToolTip(titles[i]);
+        pages[i] = new QVBoxLayout(page);
+        OptionPages->addTab(page, titles[i]);
+    }
+    const QString sameScreen =
+        "Show the same screen on all monitors (For multiple monitors computer)";
+    QCheckBox* image = checkBox("ImageMonitorCheck", sameScreen, tab);
+    QCheckBox* flash = checkBox("FlashMonitorCheck", sameScreen, tab);
+    QCheckBox* video = checkBox("VideoMonitorCheck", "Show the same screen on all monitors", tab);
+    QCheckBox* web = checkBox("WebMonitorCheck", "Show the same screen on all monitors", tab);
+    bindings_.check(image, &TSaverSetting::ImageSameMonitor);
+    bindings_.check(flash, &TSaverSetting::FlashSameMonitor);
+    bindings_.check(video, &TSaverSetting::VideoSameMonitor);
+    bindings_.check(web, &TSaverSetting::WebSameMonitor);
+    pages[kImageOptionTab]->addWidget(image);
+    pages[kFlashOptionTab]->addWidget(flash);
+    pages[kVideoOptionTab]->addWidget(video);
+    pages[kWebOptionTab]->addWidget(web);
+
+    // Web page timing.
+    auto* webTimes = new QFormLayout;
+    QSpinBox* webInterval = spinBox("WebIntervalSpin", 1, 10000, tab);
+    QSpinBox* webMax = spinBox("WebMaxIntervalSpin", 1, 10000, tab);
+    webTimes->addRow("Page Display Interval (secs):", webInterval);
+    webTimes->addRow("Max download waiting time (secs):", webMax);
+    bindings_.spin(webInterval, &TSaverSetting::WebInterval);
+    bindings_.spin(webMax, &TSaverSetting::WebMaxInterval);
+    pages[kWebOptionTab]->addLayout(webTimes);
+
+    // Music.
+    auto* music = new QGroupBox("Sounds and Music", tab);
+    auto* musicColumn = new QVBoxLayout(music);
+    QCheckBox* play = checkBox("PlayMusicCheck", "Play background music in Screensaver", music);
+    QCheckBox* shuffle = checkBox("RandomMusicCheck", "Shuffle Play", music);
+    QCheckBox* loop = checkBox("LoopMusicCheck", "Loop Play", music);
+    for (QCheckBox* box : {play, shuffle, loop}) musicColumn->addWidget(box);
+    bindings_.check(play, &TSaverSetting::PlayMusic);
+    bindings_.check(shuffle, &TSaverSetting::RandomMusic);
+    bindings_.check(loop, &TSaverSetting::LoopMusic);
+    pages[kMusicOptionTab]->addWidget(music);
+
+    // Exit.
+    auto* exit = new QGroupBox("Saver Exit Conditions", tab);
+    auto* exitColumn = new QVBoxLayout(exit);
+    QCheckBox* move = checkBox("MouseMoveCheck", "Mouse Move Event", exit);
+    QCheckBox* press = checkBox("MousePressCheck", "Mouse Button Press", exit);
+    QCheckBox* key = checkBox("KeyboardCheck", "Keyboard Button Press", exit);
+    QCheckBox* cursor =
+        checkBox("ShowCursorCheck", "Show mouse cursor && Ignore mouse events", exit);
+    QCheckBox* esc = checkBox("EscKeyCheck", "Exit only when press ESC key ", exit);
+    for (QCheckBox* box : {move, press, key, cursor, esc}) exitColumn->addWidget(box);
+    bindings_.check(move, &TSaverSetting::MouseMove);
+    bindings_.check(press, &TSaverSetting::MousePress);
+    bindings_.check(key, &TSaverSetting::KeyboardPress);
+    bindings_.check(cursor, &TSaverSetting::ShowCursor);
+    bindings_.check(esc, &TSaverSetting::OnlyEscKeyExit);
+    pages[kExitOptionTab]->addWidget(exit);
+
+    for (QVBoxLayout* page : pages) page->addStretch(1);
+    return tab;
+}
+
+QWidget* TVexilConfigForm::createBuildTab() {
+    auto* tab = new QWidget(this);
+    tab->setObjectName("BuildTab");
+    BuildPages = new QTabWidget(tab);
+    BuildPages->setObjectName("BuildPages");
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(BuildPages);
+
+    // Saver Information.
+    auto* info = new QWidget(BuildPages);
+    info->setObjectName("TabSheet5");
+    auto* nameGroup = new QGroupBox("Screensaver Name (Optional)", info);
+    auto* nameForm = new QFormLayout(nameGroup);
+    auto* nameEdit = new QLineEdit(nameGroup);
+    nameEdit->setObjectName("NameEdit");
+    nameForm->addRow("Name:", nameEdit);
+    auto* authorGroup = new QGroupBox("Author Information (Optional)", info);
+    auto* authorForm = new QFormLayout(authorGroup);
+    auto* authorEdit = new QLineEdit(authorGroup);
+    authorEdit->setObjectName("AuthorEdit");
+    auto* emailEdit = new QLineEdit(authorGroup);
+    emailEdit->setObjectName("EmailEdit");
+    auto* websiteEdit = new QLineEdit("http://", authorGroup);
+    websiteEdit->setObjectName("WebsiteEdit");
+    authorForm->addRow("Author:", authorEdit);
+    authorForm->addRow("Email:", emailEdit);
+    authorForm->addRow("Website:", websiteEdit);
+    bindings_.text(nameEdit, &TSaverSetting::BuildName);
+    bindings_.text(authorEdit, &TSaverSetting::BuildAuthor);
+    bindings_.text(websiteEdit, &TSaverSetting::BuildWebsite);
+    bindings_.text(emailEdit, &TSaverSetting::BuildEmail);
+    // Enter in any of them starts the build.
+    for (QLineEdit* edit : {nameEdit, authorEdit, websiteEdit, emailEdit})
+        connect(edit, &QLineEdit::returnPressed, this, [this] { BuildB->click(); });
+    auto* infoColumn = new QVBoxLayout(info);
+    infoColumn->addWidget(nameGroup);
+    infoColumn->addWidget(authorGroup);
+    infoColumn->addStretch(1);
+    BuildPages->addTab(info, "Saver Information");
+
+    // Readme Text.
+    auto* readme = new QWidget(BuildPages);
+    readme->setObjectName("TabSheet7");
+    auto* readmeGroup = new QGroupBox("Readme Text (Optional)", readme);
+    ReadmeMemo = new QPlainTextEdit(readmeGroup);
+    ReadmeMemo->setObjectName("ReadmeMemo");
+    ReadmeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(readmeGroup))->addWidget(ReadmeMemo);
+    (new QVBoxLayout(readme))->addWidget(readmeGroup);
+    BuildPages->addTab(readme, "Readme Text");
+
+    // Installation Options.
+    auto* install = new QWidget(BuildPages);
+    install->setObjectName("ProTab");
+    auto* installColumn = new QVBoxLayout(install);
+    QCheckBox* noIcon = checkBox("NoIconCheck", "Do not create icons in the start menu", install);
+    QCheckBox* noPrompt = checkBox("NoPromptCheck", "Install without asking questions", install);
+    QCheckBox* noSetting =
+        checkBox("NoSettingCheck", "Users cannot change the screensaver's settings", install);
+    HideTextCheck = checkBox("HideTextCheck", "Hide the builder's name in the saver", install);
+    QCheckBox* encrypt = checkBox("EncryptCheck", "Encrypt the pictures", install);
+    bindings_.check(noIcon, &TSaverSetting::Build_NotCreateIcons);
+    bindings_.check(noPrompt, &TSaverSetting::Build_DisableSetupPrompt);
+    bindings_.check(noSetting, &TSaverSetting::NoUserSetting);
+    bindings_.check(HideTextCheck, &TSaverSetting::HideOrvaneText);
+    bindings_.check(encrypt, &TSaverSetting::ImageEncrypt);
+    for (QCheckBox* box : {noIcon, noPrompt, noSetting, HideTextCheck, encrypt})
+        installColumn->addWidget(box);
+    installColumn->addStretch(1);
+    BuildPages->addTab(install, "Installation Options");
+
+    // Building Progress.
+    auto* progress = new QWidget(BuildPages);
+    progress->setObjectName("TabSheet8");
+    auto* log = new QPlainTextEdit(progress);
+    log->setObjectName("ProgressMemo");
+    log->setReadOnly(true);
+    (new QVBoxLayout(progress))->addWidget(log);
+    BuildPages->addTab(progress, "Building Progress");
+
+    connect(BuildPages, &QTabWidget::currentChanged, this, [this] { UpdateBackNext(); });
+    return tab;
+}
+
+QWidget* TVexilConfigForm::createBottomPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("bottomPanel");
+    const auto make = [panel](const char* name, const QString& text, const QString& hint) {
+        auto* button = new QPushButton(text, panel);
+        button->setObjectName(name);
+        button->setToolTip(hint);
+        return button;
+    };
+    nextB = make("nextB", "&Next", "Next Step");
+    nextB->setIcon(QIcon::fromTheme("go-next", style()->standardIcon(QStyle::SP_ArrowForward)));
+    backB = make("backB", "Bac&k", "Back");
+    backB->setIcon(QIcon::fromTheme("go-previous", style()->standardIcon(QStyle::SP_ArrowBack)));
+    backB->hide();
+    BuildB = make("BuildB", "&Build", "Create screensaver installation");
+    QFont bold = BuildB->font();
+    bold.setBold(true);
+    BuildB->setFont(bold);
+    BuildB->hide();
+    previewB = make("previewB", "&Preview", "Preview in full screen");
+    scButton11 = make("scButton11", "&OK", "Save and Exit");
+    scButton12 = make("scButton12", "&Cancel", "Undo and Exit");
+    connect(nextB, &QPushButton::clicked, this, &TVexilConfigForm::nextBClick);
+    connect(backB, &QPushButton::clicked, this, &TVexilConfigForm::backBClick);
+    connect(scButton11, &QPushButton::clicked, this, &TVexilConfigForm::Exit1Click);
+    connect(scButton12, &QPushButton::clicked, this, &TVexilConfigForm::scButton12Click);
+
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 4, 0, 0);
+    row->addWidget(previewB);
+    row->addWidget(BuildB);
+    row->addStretch(1);
+    row->addWidget(backB);
+    row->addWidget(nextB);
+    row->addSpacing(12);
+    row->addWidget(scButton11);
+    row->addWidget(scButton12);
+    return panel;
+}
+
+// The window keeps the proportions it was drawn with, grown with the user's font, and
+// never smaller than its contents need.
+void TVexilConfigForm::fitToFont() {
+    const double scale = std::max(1.0, fontMetrics().averageCharWidth() / kDesignCharWidth);
+    QSize size(int(kClientWidth * scale), int(kClientHeight * scale));
+    size = size.expandedTo(minimumSizeHint());
+    if (QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// --- First show, kinds, navigation -------------------------------------------------------
+
+void TVexilConfigForm::showEvent(QShowEvent* event) {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TVexilConfigForm::FormShow() {
+    OptionPages->setCurrentIndex(0);
+    BuildPages->setCurrentIndex(0);
+    const QString title = QString::fromStdString(settings_.title);
+    setWindowTitle(title + " Pro");
+    QApplication::setApplicationDisplayName(title);
+    HideTextCheck->setVisible(settings_.resell == 0);
+    if (!settings_.Build_ReadmeText.empty()) {
+        ReadmeMemo->setPlainText(
+            QString::fromStdString(DecodeLineBreaks(settings_.Build_ReadmeText)));
+    } else {
+        QFile file(QString::fromStdString((globals_.installFolder / "readmetext.txt").string()));
+        if (file.open(QIODevice::ReadOnly))
+            ReadmeMemo->setPlainText(QString::fromUtf8(file.readAll()));
+    }
+    ShowSettings();
+    SelectKind(globals_.saverKind);
+    fitToFont();
+}
+
+void TVexilConfigForm::SelectKind(SaverKind kind) {
+    globals_.saverKind = kind;
+    const KindLook& look = lookOf(kind);
+    Pages1->setCurrentIndex(look.contentPage);
+    kindActions_[int(kind)]->setChecked(true);
+    for (int i = 0; i < kOutlookItems; ++i) {
+        QListWidgetItem* item = OutlookBar->item(i);
+        item->setText(look.items[i]);
+        item->setIcon(themedIcon(this, kOutlookIcons[look.icons[i]]));
+        item->setHidden(look.items[i][0] == '\0');
+    }
+    for (int tab = 0; tab < OptionPages->count(); ++tab)
+        OptionPages->setTabVisible(tab, optionTabShown(tab, kind));
+    OptionPages->setCurrentIndex(int(kind));  // the kind's own option tab comes first
+    previewB->setText(look.preview);
+    OutlookBar->setCurrentRow(-1);
+    OutlookBar->setCurrentRow(0);
+}
+
+void TVexilConfigForm::OutlookBarChange(int item) {
+    if (item < 0) return;
+    Pages1->setCurrentIndex(item == 0 ? lookOf(globals_.saverKind).contentPage : item);
+    const bool build = Pages1->currentIndex() == BuildTab;
+    BuildB->setVisible(build);
+    previewB->setVisible(!build);
+    UpdateBackNext();
+}
+
+void TVexilConfigForm::UpdateBackNext() {
+    backB->setVisible(Pages1->currentIndex() == BuildTab && BuildPages->currentIndex() > 2);
+    nextB->setVisible(!backB->isVisible());
+}
+
+void TVexilConfigForm::nextBClick() {
+    if (Pages1->currentIndex() == OptionTab) {
+        for (int tab = OptionPages->currentIndex() + 1; tab < OptionPages->count(); ++tab)
+            if (OptionPages->isTabVisible(tab)) {
+                OptionPages->setCurrentIndex(tab);
+                return;
+            }
+    }
+    if (Pages1->currentIndex() == BuildTab) {
+        if (BuildPages->currentIndex() >= 2)
+            BuildB->click();
+        else
+            BuildPages->setCurrentIndex(BuildPages->currentIndex() + 1);
+        return;
+    }
+    const int item = OutlookBar->currentRow();
+    int next = -1;
+    switch (globals_.saverKind) {
+        case SaverKind::Image:
+            next = item + 1 < kOutlookItems ? item + 1 : -1;
+            break;
+        case SaverKind::Flash:
+        case SaverKind::Video:
+            next = item == 0 ? 3 : item == 3 ? 4 : -1;
+            break;
+        case SaverKind::Web:
+            next = item == 0 ? 1 : item == 1 ? 3 : item == 3 ? 4 : -1;
+            break;
+    }
+    if (next >= 0) OutlookBar->setCurrentRow(next);
+}
+
+void TVexilConfigForm::backBClick() {
+    OutlookBar->setCurrentRow(0);
+}
+
+int TVexilConfigForm::currentPage() const {
+    return Pages1->currentIndex();
+}
+int TVexilConfigForm::outlookItem() const {
+    return OutlookBar->currentRow();
+}
+bool TVexilConfigForm::outlookItemVisible(int item) const {
+    return !OutlookBar->item(item)->isHidden();
+}
+QString TVexilConfigForm::outlookCaption(int item) const {
+    return OutlookBar->item(item)->text();
+}
+QPushButton* TVexilConfigForm::button(const char* objectName) const {
+    return findChild<QPushButton*>(objectName);
+}
+
+// --- Settings both ways ------------------------------------------------------------------
+
+void TVexilConfigForm::ShowSettings() {
+    bindings_.show();
+    const IniFile* ini = globals_.settingsFile.get();
+    for (ListKind kind :
+         {ListKind::Pictures, ListKind::Music, ListKind::Flash, ListKind::Video, ListKind::Web}) {
+        ListPage* page = listPage(kind);
+        page->list() = ini ? ReadCheckList(*ini, kind) : CheckList{};
+        page->showList();
+    }
+    MediaPlayerCheck->setChecked(settings_.MediaPlayerMp3 != 0);
+    Mp3PlayerCheck->setChecked(settings_.MediaPlayerMp3 == 0);
+    refreshPictureCount();
+    ImageListClick();
+}
+
+bool TVexilConfigForm::CollectState(bool write) {
+    IniFile* ini = globals_.settingsFile.get();
+    bool written = true;
+    try {
+        const ListKind kinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
+                                  ListKind::Video, ListKind::Web};
+        if (write && ini)
+            for (ListKind kind : kinds) WriteList(*ini, kind, listPage(kind)->list().items);
+        const ItemFolders folders = itemFolders();
+        std::vector<std::string>* memory[] = {&settings_.Pictures, &settings_.Music,
+                                              &settings_.Flash, &settings_.Video, &settings_.Web};
+        const uint8_t marks[] = {kPicturesMark, kMusicMark, kFlashMark, kVideoMark, kWebMark};
+        for (size_t i = 0; i < 5; ++i)
+            if (ChangeMarks & marks[i])
+                ExpandItems(kinds[i], listPage(kinds[i])->list().items, *memory[i], folders);
+        bindings_.collect();
+        // The readme goes into the record before it is saved, so the file holds what the
+        // user typed.
+        const QString readme = ReadmeMemo->toPlainText();
+        {
+            std::ofstream out(globals_.installFolder / "readmetext.txt", std::ios::binary);
+            if (out) out << readme.toStdString();
+        }
+        settings_.Build_ReadmeText = size_t(readme.size()) > kReadmeLimit
+                                         ? std::string()
+                                         : EncodeLineBreaks(readme.toStdString());
+        if (write && ini) written = SaveSettings(settings_, *ini);
+        ChangeMarks = 0;
+    } catch (const std::exception&) {
+        // Collecting never reports errors; what was not collected stays as it was.
+    }
+    return written;
+}
+
+bool TVexilConfigForm::OptionsChanged() const {
+    return bindings_.changed();
+}
+
+ItemFolders TVexilConfigForm::itemFolders() const {
+    return {globals_.installFolder, globals_.programFolder};
+}
+
+// --- Leaving -----------------------------------------------------------------------------
+
+bool TVexilConfigForm::saveAndReport() {
+    if (CollectState(true)) return true;
+    const QString file = globals_.settingsFile
+                             ? QString::fromStdString(globals_.settingsFile->path().string())
+                             : QString();
+    QMessageBox::warning(this, windowTitle(),
+                         QString("The settings could not be written to \"%1\".\n\nYour changes "
+                                 "are still here: make the folder writable and save again.")
+                             .arg(file));
+    return false;
+}
+
+bool TVexilConfigForm::Save1Click() {
+    return saveAndReport();
+}
+
+void TVexilConfigForm::Exit1Click() {
+    if (!saveAndReport()) return;
+    endApplication();
+}
+
+void TVexilConfigForm::scButton12Click() {
+    if (ChangeMarks != 0 || OptionsChanged()) {
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), "Would you like to save any modifies made before exit?",
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes) {
+            Exit1Click();
+            return;
+        }
+        if (answer != QMessageBox::No) return;
+    }
+    endApplication();
+}
+
+void TVexilConfigForm::endApplication() {
+    if (music_) music_->StopMusic();
+    finished_ = true;
+    close();
+}
+
+// Closing the window any other way saves first; a save that fails keeps it open.
+void TVexilConfigForm::closeEvent(QCloseEvent* event) {
+    if (!finished_ && shownOnce_ && !saveAndReport()) {
+        event->ignore();
+        return;
+    }
+    finished_ = true;
+    if (music_) music_->StopMusic();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace vexil

@@ -1,19 +1,172 @@
 #pragma once
-// TVexilConfigForm: the builder's main window.
+// TVexilConfigForm: the builder's main window. The user picks a saver kind in the kind
+// bar, walks its pages from the bar on the left (the kind's content list, music, effects,
+// options, build) with "Next" and "Back", and leaves by saving or by undoing. The window
+// carries the settings both ways: ShowSettings puts the settings record and the stored
+// lists into the controls; CollectState takes them back (and writes the file).
+//
+// Threading: main thread. Ownership: the window owns its pages, dialogs and the music it
+// plays; the settings record and file belong to the start-up globals.
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
 
 #include "app/Startup.h"
+#include "builder/ListPage.h"
+#include "builder/OptionBindings.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
 
 namespace vexil {
+
+class SaverMusic;
+class TAboutForm;
+class TQRNOLEDrop;
+
+// Which lists changed since the window's state was last collected.
+enum ChangeMark : uint8_t {
+    kPicturesMark = 1,
+    kMusicMark = 2,
+    kEffectsMark = 4,
+    kFlashMark = 8,
+    kVideoMark = 16,
+    kWebMark = 32,
+};
 
 class TVexilConfigForm : public QMainWindow {
     Q_OBJECT
   public:
+    // The pages of Pages1, in index order.
+    enum Page { ImageTab, MusicTab, EffectTab, OptionTab, BuildTab, FlashTab, VideoTab, WebTab };
+
     explicit TVexilConfigForm(StartupGlobals& globals);
+    ~TVexilConfigForm() override;
+
+    void SelectKind(SaverKind kind);
+    void ShowSettings();
+    // Takes the controls back into the settings record and the lists; with `write` also
+    // into the settings file. False when the file could not be written.
+    bool CollectState(bool write);
+    bool OptionsChanged() const;
+    void UpdateBackNext();
+
+    // Navigation.
+    void OutlookBarChange(int item);
+    void nextBClick();
+    void backBClick();
+
+    // Leaving: Save and Exit, Undo and Exit (which may ask first).
+    bool Save1Click();
+    void Exit1Click();
+    void scButton12Click();
+
+    uint8_t ChangeMarks = 0;
+
+    // The edits behind the list buttons, after their dialogs; also used by drops.
+    void addFiles(ListKind kind, const QStringList& files, const char* prefix = "");
+    void addMusicFiles(const QStringList& files);
+    void addFolder(ListKind kind, const QString& folder, const char* prefix = "");
+    void addUrl(ListKind kind, const QString& entry, int channelKind = 0);
+    void QRNOLEDrop1DropFiles(const QStringList& files);
+    void QRNOLEDrop2DropFiles(const QStringList& files);
+
+    ListPage* listPage(ListKind kind) const { return lists_[size_t(kind)]; }
+    int currentPage() const;
+    int outlookItem() const;
+    bool outlookItemVisible(int item) const;
+    QString outlookCaption(int item) const;
+    QTabWidget* optionPages() const { return OptionPages; }
+    QTabWidget* buildPages() const { return BuildPages; }
+    QPushButton* button(const char* objectName) const;
+    QString countText() const;
+    // Set by the exit paths: the window closes without saving again.
+    bool finished() const { return finished_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    void FormShow();
+    void createMenus();
+    QWidget* createKindBar();
+    void createOutlookBar();
+    void createPages();
+    void createPicturePage();
+    void createMusicPage();
+    void createFlashPage();
+    void createVideoPage();
+    void createWebPage();
+    QWidget* createOptionTab();
+    QWidget* createBuildTab();
+    QWidget* createBottomPanel();
+    void fitToFont();
+
+    void setMark(ListKind kind);
+    void editList(ListKind kind, const std::function<bool(CheckList&)>& edit);
+    void addRemoveAndClear(ListPage* page, ListKind kind);
+    void addMoveButtons(ListPage* page, ListKind kind);
+    QStringList chooseFiles(const char* filter, const std::string& startFolder);
+    QString askUrl(const QString& caption, size_t minimumLength);
+    void ImageListClick();
+    void refreshPictureCount();
+    void PlayMusicBClick();
+    void StopMusicBClick();
+    void openChannelsMenu(int channelKind, QWidget* under);
+    void PresetList1Click();
+    void WebListDblClick();
+    bool saveAndReport();
+    void endApplication();
+    ItemFolders itemFolders() const;
+
     StartupGlobals& globals_;
+    TSaverSetting& settings_;
+    OptionBindings bindings_;
+    std::array<ListPage*, 5> lists_{};
+    bool shownOnce_ = false;
+    bool finished_ = false;
+
+    // Kind bar, outlook bar, pages, buttons.
+    std::array<QAction*, 4> kindActions_{};
+    std::array<QAction*, 4> kindMenuItems_{};
+    QListWidget* OutlookBar = nullptr;
+    QStackedWidget* Pages1 = nullptr;
+    QTabWidget* OptionPages = nullptr;
+    QTabWidget* BuildPages = nullptr;
+    QPushButton* nextB = nullptr;
+    QPushButton* backB = nullptr;
+    QPushButton* BuildB = nullptr;
+    QPushButton* previewB = nullptr;
+    QPushButton* scButton11 = nullptr;
+    QPushButton* scButton12 = nullptr;
+
+    // Page contents this window reads itself.
+    QLabel* CountLabel = nullptr;
+    QLabel* Image1 = nullptr;
+    QPlainTextEdit* ReadmeMemo = nullptr;
+    QCheckBox* HideTextCheck = nullptr;
+    QRadioButton* MediaPlayerCheck = nullptr;
+    QRadioButton* Mp3PlayerCheck = nullptr;
+    QMenu* ChannelsMenu = nullptr;
+    int channelMenuKind_ = 0;
+    TQRNOLEDrop* QRNOLEDrop1 = nullptr;
+    TQRNOLEDrop* QRNOLEDrop2 = nullptr;
+    std::unique_ptr<SaverMusic> music_;
+    QPointer<TAboutForm> about_;
 };
 
 }  // namespace vexil

@@ -149,7 +149,7 @@ TEST_F(WebWindowTest, EachOptionOffKeepsItsRequestsFromTheServer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(dir() / "server/requests.log");
-        auto& form = show({page}, c.adjust);
+        show({page}, c.adjust);
         ASSERT_TRUE(waitForComplete());
         QTest::qWait(1500);  // what the page fetches after its document
         for (const std::string& path : c.refused) EXPECT_FALSE(server_->requested(path)) << path;

@@ -1,0 +1,322 @@
+// The builder window driven as a user drives it, under a real X server: the kinds and
+// their pages, navigation, list edits and their change marks, drops from a file manager,
+// and the two ways out with what each leaves in the settings file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/SaverSetting.h"
+#include "builder/VexilConfigForm.h"
+#include "platform/IniFile.h"
+#include "support/TempFolder.h"
+
+namespace vexil {
+namespace {
+
+using Page = TVexilConfigForm::Page;
+
+class BuilderWindowTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        writeFile(dir() / "pics/a.jpg", "not really a picture");
+        writeFile(dir() / "pics/b.jpg", "");
+        writeFile(dir() / "music/song.mp3", "");
+        settingsPath_ = dir() / "VexilPro.002";
+        writeFile(settingsPath_,
+                  "[Pictures]\n" + file("pics/a.jpg") + "=1\n[Web]\n(URL) http://example.org=0\n");
+    }
+    void TearDown() override {
+        form_.reset();
+        TempFolderTest::TearDown();
+    }
+    // A builder on the settings file as start-up leaves it.
+    TVexilConfigForm& open(SaverKind kind = SaverKind::Image) {
+        form_.reset();
+        globals_ = std::make_unique<StartupGlobals>();
+        globals_->saverKind = kind;
+        globals_->installFolder = dir();
+        globals_->programFolder = dir();
+        globals_->settingsFile = std::make_unique<IniFile>(settingsPath_);
+        LoadSettings(globals_->settings, *globals_->settingsFile, dir());
+        form_ = std::make_unique<TVexilConfigForm>(*globals_);
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        return *form_;
+    }
+    // Answers the next message box with `answer`; its text lands in `text`.
+    static void answerNextBox(QMessageBox::StandardButton answer, QString* text) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, answer, text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *text = box->text();
+                box->button(answer)->click();
+                timer->deleteLater();
+            }
+        });
+        timer->start(50);
+    }
+    std::vector<std::string> items(ListKind kind) {
+        std::vector<std::string> out;
+        for (const ListItem& item : form_->listPage(kind)->list().items) out.push_back(item.text);
+        return out;
+    }
+    void drop(QWidget* target, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropEvent);
+    }
+    std::string settingsText() { return test::ReadFile(settingsPath_); }
+
+    std::filesystem::path settingsPath_;
+    std::unique_ptr<StartupGlobals> globals_;
+    std::unique_ptr<TVexilConfigForm> form_;
+};
+
+TEST_F(BuilderWindowTest, EachKindShowsItsPagesItemsAndCaptions) {
+    struct Case {
+        SaverKind kind;
+        const char* button;
+        int contentPage;
+        std::vector<const char*> items;  // "" = hidden
+        std::vector<QString> optionTabs;
+        const char* preview;
+    };
+    const Case cases[] = {
+        {SaverKind::Image,
+         "imageTb",
+         Page::ImageTab,
+         {"Images", "Music", "Effects", "Options", "Build"},
+         {"Image Options", "Music Options", "Effect Options", "Saver Exit Options"},
+         "Preview Image Saver"},
+        {SaverKind::Flash,
+         "flashTB",
+         Page::FlashTab,
+         {"Flash", "", "", "Options", "Build"},
+         {"Flash Options", "Saver Exit Options"},
+         "Preview Flash Saver"},
+        {SaverKind::Video,
+         "videoTB",
+         Page::VideoTab,
+         {"Videos", "", "", "Options", "Build"},
+         {"Video Options", "Saver Exit Options"},
+         "Preview Video Saver"},
+        {SaverKind::Web,
+         "webTB",
+         Page::WebTab,
+         {"Pages", "Music", "", "Options", "Build"},
+         {"Web Options", "Music Options", "Saver Exit Options"},
+         "Preview Web Saver"},
+    };
+    TVexilConfigForm& form = open();
+    EXPECT_EQ(form.windowTitle(), "Orvane Screensaver Builder Pro");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        form.findChild<QAction*>(c.button)->trigger();
+        EXPECT_EQ(globals_->saverKind, c.kind);
+        EXPECT_EQ(form.currentPage(), c.contentPage);
+        EXPECT_EQ(form.outlookItem(), 0);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(form.outlookItemVisible(i), *c.items[i] != '\0') << i;
+            if (*c.items[i]) {
+                EXPECT_EQ(form.outlookCaption(i), c.items[i]);
+            }
+        }
+        std::vector<QString> shown;
+        for (int t = 0; t < form.optionPages()->count(); ++t)
+            if (form.optionPages()->isTabVisible(t))
+                shown.push_back(form.optionPages()->tabText(t));
+        EXPECT_EQ(shown, c.optionTabs);
+        EXPECT_EQ(form.button("previewB")->text(), c.preview);
+    }
+}
+
+TEST_F(BuilderWindowTest, NextWalksEachKindsPagesAndBackReturnsToTheList) {
+    TVexilConfigForm& form = open(SaverKind::Flash);
+    QPushButton* next = form.button("nextB");
+    EXPECT_EQ(form.outlookItem(), 0);
+    next->click();  // the hidden music and effect items are skipped
+    EXPECT_EQ(form.currentPage(), Page::OptionTab);
+    EXPECT_EQ(form.optionPages()->tabText(form.optionPages()->currentIndex()), "Flash Options");
+    next->click();
+    EXPECT_EQ(form.optionPages()->tabText(form.optionPages()->currentIndex()),
+              "Saver Exit Options");
+    next->click();
+    EXPECT_EQ(form.currentPage(), Page::BuildTab);
+    EXPECT_TRUE(form.button("BuildB")->isVisible());
+    EXPECT_FALSE(form.button("previewB")->isVisible());
+    next->click();
+    next->click();
+    EXPECT_EQ(form.buildPages()->currentIndex(), 2);
+    form.buildPages()->setCurrentIndex(3);  // the progress page
+    EXPECT_TRUE(form.button("backB")->isVisible());
+    EXPECT_FALSE(next->isVisible());
+    form.button("backB")->click();
+    EXPECT_EQ(form.currentPage(), Page::FlashTab);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_TRUE(form.button("previewB")->isVisible());
+
+    form.findChild<QAction*>("webTB")->trigger();
+    std::vector<int> pages{form.currentPage()};
+    for (int i = 0; i < 3; ++i) {
+        next->click();
+        if (form.currentPage() == Page::OptionTab)
+            while (form.currentPage() == Page::OptionTab) next->click();
+        pages.push_back(form.currentPage());
+    }
+    EXPECT_EQ(pages,
+              (std::vector<int>{Page::WebTab, Page::MusicTab, Page::BuildTab, Page::BuildTab}));
+
+    form.findChild<QAction*>("imageTb")->trigger();
+    next->click();
+    EXPECT_EQ(form.currentPage(), Page::MusicTab);
+    next->click();
+    EXPECT_EQ(form.currentPage(), Page::EffectTab);
+}
+
+TEST_F(BuilderWindowTest, ListEditsSetTheirMarksAndAreWrittenBack) {
+    TVexilConfigForm& form = open();
+    EXPECT_EQ(form.ChangeMarks, 0);
+    EXPECT_EQ(form.countText(), "Images Count: 1");
+    const QString a = QString::fromStdString(file("pics/a.jpg"));
+    const QString b = QString::fromStdString(file("pics/b.jpg"));
+    form.addFiles(ListKind::Pictures, {b, a.toUpper(), b});
+    EXPECT_EQ(items(ListKind::Pictures),
+              (std::vector<std::string>{file("pics/a.jpg"), file("pics/b.jpg")}))
+        << "a name in another letter case is the same picture";
+    EXPECT_EQ(form.listPage(ListKind::Pictures)->list().current, 1);
+    EXPECT_EQ(form.countText(), "Images Count: 2");
+    EXPECT_EQ(form.ChangeMarks, kPicturesMark);
+
+    form.button("ImageRemoveB")->click();
+    EXPECT_EQ(items(ListKind::Pictures), (std::vector<std::string>{file("pics/a.jpg")}));
+    EXPECT_EQ(form.countText(), "Images Count: 1");
+
+    const QString song = QString::fromStdString(file("music/song.mp3"));
+    form.addMusicFiles({song, song});  // music may repeat
+    EXPECT_EQ(items(ListKind::Music).size(), 2u);
+    form.addUrl(ListKind::Video, "http://tv.example/live?id=7", 1);
+    form.addUrl(ListKind::Web, "www.example.org");
+    EXPECT_EQ(items(ListKind::Web).back(), "(URL) www.example.org");
+    EXPECT_EQ(form.ChangeMarks, kPicturesMark | kMusicMark | kVideoMark | kWebMark);
+    // Unticking an item is a change of its list too.
+    form.listPage(ListKind::Web)->listBox()->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(form.listPage(ListKind::Web)->list().items[0].checked);
+
+    ASSERT_TRUE(form.Save1Click());
+    EXPECT_EQ(form.ChangeMarks, 0);
+    EXPECT_EQ(globals_->settings.Pictures, (std::vector<std::string>{file("pics/a.jpg")}));
+    IniFile saved(settingsPath_);
+    EXPECT_TRUE(saved.readBool("Video", "http://tv.example/live?id**7", false));
+    EXPECT_TRUE(saved.readBool("RealVideo", "http://tv.example/live?id**7", false));
+    EXPECT_EQ(saved.sectionKeys("Music").size(), 1u) << "one key per file";
+    EXPECT_TRUE(saved.readBool("Web", "(URL) http://example.org", false));
+
+    // A channel taken off the list loses its mark when the list is written.
+    form.setFocus();
+    form.listPage(ListKind::Video)->list().current = 0;
+    form.button("VideoRemoveB")->click();
+    ASSERT_TRUE(form.Save1Click());
+    saved.reload();
+    EXPECT_TRUE(saved.sectionKeys("RealVideo").empty());
+}
+
+TEST_F(BuilderWindowTest, FilesDroppedFromAFileManagerLandInTheirLists) {
+    TVexilConfigForm& form = open();
+    writeFile(dir() / "drop/sea view.JPG", "");
+    writeFile(dir() / "drop/notes.txt", "");
+    writeFile(dir() / "drop/tune.mp3", "");
+    const QList<QUrl> urls{QUrl::fromLocalFile(QString::fromStdString(file("drop/sea view.JPG"))),
+                           QUrl::fromLocalFile(QString::fromStdString(file("drop/notes.txt"))),
+                           QUrl::fromLocalFile(QString::fromStdString(file("drop/tune.mp3")))};
+    drop(form.listPage(ListKind::Pictures)->listBox()->viewport(), urls);
+    EXPECT_EQ(items(ListKind::Pictures),
+              (std::vector<std::string>{file("pics/a.jpg"), file("drop/sea view.JPG")}));
+    EXPECT_EQ(form.listPage(ListKind::Pictures)->list().current, 1);
+    EXPECT_EQ(form.countText(), "Images Count: 2");
+    EXPECT_EQ(form.ChangeMarks, kPicturesMark);
+
+    form.findChild<QListWidget*>("OutlookBar")->setCurrentRow(1);
+    drop(form.listPage(ListKind::Music)->listBox()->viewport(), urls);
+    EXPECT_EQ(items(ListKind::Music), (std::vector<std::string>{file("drop/tune.mp3")}));
+    EXPECT_EQ(form.ChangeMarks, kPicturesMark | kMusicMark);
+}
+
+TEST_F(BuilderWindowTest, UndoAndExitAsksOnlyAfterAChangeAndKeepsTheFile) {
+    const std::string before = settingsText();
+    {
+        TVexilConfigForm& form = open();
+        form.button("nextB")->click();  // only walking through pages
+        form.button("scButton12")->click();
+        EXPECT_FALSE(form.isVisible()) << "nothing changed: no question";
+    }
+    {
+        TVexilConfigForm& form = open();
+        form.findChild<QCheckBox*>("MouseMoveCheck")->toggle();
+        QString question;
+        answerNextBox(QMessageBox::Cancel, &question);
+        form.button("scButton12")->click();
+        EXPECT_EQ(question, "Would you like to save any modifies made before exit?");
+        EXPECT_TRUE(form.isVisible()) << "Cancel stays";
+        answerNextBox(QMessageBox::No, &question);
+        form.button("scButton12")->click();
+        EXPECT_FALSE(form.isVisible());
+    }
+    EXPECT_EQ(settingsText(), before);
+}
+
+TEST_F(BuilderWindowTest, SaveAndExitWritesListsAndOptionsAndTheNextStartShowsThem) {
+    {
+        TVexilConfigForm& form = open(SaverKind::Web);
+        form.findChild<QCheckBox*>("MouseMoveCheck")->setChecked(true);
+        form.findChild<QLineEdit*>("NameEdit")->setText("Sea Saver");
+        form.listPage(ListKind::Web)->listBox()->item(0)->setCheckState(Qt::Checked);
+        form.addFiles(ListKind::Pictures, {QString::fromStdString(file("pics/b.jpg"))});
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);  // Save and Exit
+        EXPECT_FALSE(form.isVisible());
+    }
+    const std::string text = settingsText();
+    EXPECT_NE(text.find("MouseMove=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("BuildName=Sea Saver"), std::string::npos) << text;
+
+    TVexilConfigForm& again = open(SaverKind::Web);
+    EXPECT_TRUE(again.findChild<QCheckBox*>("MouseMoveCheck")->isChecked());
+    EXPECT_EQ(again.findChild<QLineEdit*>("NameEdit")->text(), "Sea Saver");
+    EXPECT_EQ(items(ListKind::Pictures),
+              (std::vector<std::string>{file("pics/a.jpg"), file("pics/b.jpg")}));
+    EXPECT_TRUE(again.listPage(ListKind::Web)->list().items[0].checked);
+    EXPECT_FALSE(again.OptionsChanged());
+}
+
+TEST_F(BuilderWindowTest, ASaveThatFailsIsReportedAndTheWindowStays) {
+    writeFile(dir() / "blocker", "a file where the settings folder should be");
+    settingsPath_ = dir() / "blocker" / "VexilPro.002";
+    TVexilConfigForm& form = open();
+    form.findChild<QCheckBox*>("MouseMoveCheck")->toggle();
+    QString message;
+    answerNextBox(QMessageBox::Ok, &message);
+    form.button("scButton11")->click();
+    EXPECT_TRUE(message.contains("could not be written")) << message.toStdString();
+    EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace vexil
