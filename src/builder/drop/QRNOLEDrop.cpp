@@ -22,8 +22,8 @@ struct Offer {
 };
 
 // Browsers hand over links and HTML as UTF-16 (Firefox without a byte order mark,
-// Chromium's HTML with one); everyone else writes UTF-8. Text is never NUL-terminated
-// on purpose, so a trailing NUL is dropped.
+// Chromium's HTML with one); everyone else writes UTF-8. Some sources end their data
+// with a NUL, which is not part of it.
 QString decode(QByteArray bytes) {
     const bool bom = bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
     const bool wide = bytes.size() > 1 && ((bytes[0] == 0) != (bytes[1] == 0));

@@ -1,6 +1,8 @@
-// A program that starts a drag of files when pressed: a file manager stand-in for the test
-// that drags across two processes. Usage: drop_drag_source x y uri... ; prints "ready" once
-// its window is on screen and the action the target chose when the drag ends.
+// A program that starts a drag when pressed, standing in for a file manager or a browser in
+// the test that drags across two processes.
+// Usage: drop_drag_source x y format=value...; "\n" and "\r" in a value are line breaks, and
+// a format written "name:utf16" is sent as UTF-16 (as browsers send links and HTML).
+// Prints "ready" once its window is on screen and "action N" when the drag ends.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -10,16 +12,30 @@
 
 namespace {
 
+QMimeData* mimeOf(const QStringList& args) {
+    auto* data = new QMimeData;
+    for (const QString& arg : args) {
+        QString format = arg.section('=', 0, 0);
+        QString value = arg.section('=', 1);
+        value.replace("\\n", "\n").replace("\\r", "\r");
+        QByteArray bytes = value.toUtf8();
+        if (format.endsWith(":utf16")) {
+            format.chop(6);
+            bytes = QByteArray(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
+        }
+        data->setData(format, bytes);
+    }
+    return data;
+}
+
 class Source : public QWidget {
   public:
-    explicit Source(QByteArray uris) : uris_(std::move(uris)) {}
+    explicit Source(QStringList formats) : formats_(std::move(formats)) {}
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
         auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        data->setData("text/uri-list", uris_);
-        drag->setMimeData(data);
+        drag->setMimeData(mimeOf(formats_));
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
         std::printf("action %d\n", int(action));
         std::fflush(stdout);
@@ -28,19 +44,18 @@ class Source : public QWidget {
     }
 
   private:
-    QByteArray uris_;
+    QStringList formats_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4) return 2;
-    QByteArray uris;
-    for (int i = 3; i < argc; ++i) uris += QByteArray(argv[i]) + "\r\n";
-    Source source(uris);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) return 2;
+    Source source(args.mid(3));
     source.setWindowFlag(Qt::FramelessWindowHint);
-    source.setGeometry(atoi(argv[1]), atoi(argv[2]), 200, 200);
+    source.setGeometry(args[1].toInt(), args[2].toInt(), 200, 200);
     source.show();
     QTimer::singleShot(300, [] {
         std::printf("ready\n");

@@ -1,5 +1,6 @@
-// The drop target fed the data real programs offer on X11, as Qt hands it over: formats
-// named after their atoms, UTF8_STRING as text/plain, bytes as the source wrote them.
+// The drop target fed the data real programs offer, named as the programs name it (Qt on
+// Wayland hands these over unchanged; on X11 it shows UTF8_STRING as text/plain and folds
+// the Mozilla URL into the URI list, which the cross-process test covers).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -111,7 +112,7 @@ struct Case {
 TEST_F(DropTarget, ReportsWhatEachProgramOffers) {
     const QStringList both{kPicture, kSong};
     const QList<Case> cases{
-        {"Nautilus 3 (GTK 3): icon list with positions, URI list, text",
+        {"Nautilus 3.x (GTK 3): icon list with positions, URI list, text",
          {{"x-special/gnome-icon-list",
            kPictureUri + "\r-10:20:64:64\r\n" + kSongUri + "\r70:20:64:64\r\n"},
           {"text/uri-list", kUriList},
@@ -183,6 +184,15 @@ TEST_F(DropTarget, ReportsWhatEachProgramOffers) {
          {{kPage, kTitle}},
          {},
          Qt::CopyAction | Qt::LinkAction},
+        {"Firefox through Qt on X11: Mozilla URL folded away, title from Netscape's",
+         {{"text/uri-list", kPage.toUtf8()},
+          {"_NETSCAPE_URL", (kPage + "\n" + kTitle).toUtf8()},
+          {"text/html", ("<a href=\"" + kPage + "\">" + kTitle + "</a>").toUtf8()},
+          {"text/plain", kPage.toUtf8()}},
+         true,
+         Qt::LinkAction,
+         {},
+         {{kPage, kTitle}}},
         {"Chromium: remote URI list only, no title",
          {{"text/uri-list", kPage.toUtf8() + "\r\n"}, {"text/plain", kPage.toUtf8()}},
          true,
@@ -318,7 +328,7 @@ TEST(DropTargetUnconnected, AcceptsByWhatTheDragOffers) {
     EXPECT_EQ(outcome.action, Qt::LinkAction);
 }
 
-TEST_F(DropTarget, BadDataNeverBreaksIt) {
+TEST_F(DropTarget, HugeListsArriveWholeAndGarbageNeverBreaksIt) {
     QByteArray huge;
     QStringList expected;
     for (int i = 0; i < 50000; ++i) {
