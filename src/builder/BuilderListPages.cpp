@@ -398,9 +398,12 @@ void TVexilConfigForm::createFlashPage() {
     addMoveButtons(page, ListKind::Flash);
     onClick(fromFiles, this, [this] {
         addFiles(ListKind::Flash, chooseFiles(kFlashFilter, settings_.PicturePath));
+        FlashListClick();
     });
-    onClick(fromUrl, this,
-            [this] { addUrl(ListKind::Flash, askUrl("Input Web URL of Flash: ", 15)); });
+    onClick(fromUrl, this, [this] {
+        addUrl(ListKind::Flash, askUrl("Input Web URL of Flash: ", 15));
+        FlashListClick();
+    });
 
     auto* external = linkLabel("Add external text, script or resource files for flash", page);
     connect(external, &QLabel::linkActivated, this, [this] {
@@ -412,10 +415,33 @@ void TVexilConfigForm::createFlashPage() {
     note->setWordWrap(true);
     page->mainColumn()->addWidget(external);
     page->mainColumn()->addWidget(note);
-    auto* preview = checkBox("FlashPreviewCheck", "Preview", page);
-    bindings_.check(preview, &TSaverSetting::FlashPreview);
-    page->sideColumn()->addWidget(preview);
-    page->sideColumn()->addWidget(blackPanel("FlashPanel", page), 1);
+    QToolButton* playStop = page->addIconButton("FlatSpeedButton81", "media-playback-start",
+                                                QStyle::SP_MediaPlay, "Play/Stop");
+    FlashPreviewCheck = checkBox("FlashPreviewCheck", "Preview", page);
+    FlashPreviewCheck->setChecked(true);
+    bindings_.check(FlashPreviewCheck, &TSaverSetting::FlashPreview);
+    FlashPanel = blackPanel("FlashPanel", page);
+    page->sideColumn()->addWidget(FlashPreviewCheck);
+    page->sideColumn()->addWidget(FlashPanel, 1);
+    connect(page, &ListPage::currentChanged, this, [this] { FlashListClick(); });
+    onClick(playStop, this, [this] {
+        const CheckList& list = listPage(ListKind::Flash)->list();
+        if (!list.hasCurrent()) return;
+        if (flashPreview_ && flashPreview_->PlayStop(list.items[list.current].text)) return;
+        ForceFlashPreview = true;
+        FlashListClick();
+    });
+}
+
+// The selected movie in the page's panel, when previews are on or one is asked for.
+void TVexilConfigForm::FlashListClick() {
+    const bool wanted = ForceFlashPreview || FlashPreviewCheck->isChecked();
+    ForceFlashPreview = false;
+    const CheckList& list = listPage(ListKind::Flash)->list();
+    if (!wanted || !list.hasCurrent()) return;
+    if (!flashPreview_ && BuilderListPreviews().flash)
+        flashPreview_ = BuilderListPreviews().flash(FlashPanel, globals_);
+    if (flashPreview_) flashPreview_->Show(list.items[list.current].text);
 }
 
 // --- Video -------------------------------------------------------------------------------
@@ -430,6 +456,7 @@ void TVexilConfigForm::createVideoPage() {
     QPushButton* local = page->addButton("FlatButton19", "Add clips from local files");
     onClick(local, this, [this] {
         addFiles(ListKind::Video, chooseFiles(kVideoFilter, settings_.PicturePath));
+        VideoListClick();
     });
     struct Channel {
         const char* name;
@@ -452,16 +479,40 @@ void TVexilConfigForm::createVideoPage() {
         preset->setToolTip("Preset Online Channels ...");
         preset->setFixedWidth(preset->fontMetrics().horizontalAdvance("...") + 16);
         QPushButton* add = page->addButton(c.name, c.text, preset);
-        onClick(add, this,
-                [this, kind] { addUrl(ListKind::Video, askUrl("Input Chanel URL: ", 15), kind); });
+        onClick(add, this, [this, kind] {
+            addUrl(ListKind::Video, askUrl("Input Chanel URL: ", 15), kind);
+            VideoListClick();
+        });
         onClick(preset, this, [this, kind, preset] { openChannelsMenu(kind, preset); });
     }
     addRemoveAndClear(page, ListKind::Video);
     addMoveButtons(page, ListKind::Video);
-    auto* preview = checkBox("VideoPreviewCheck", "Preview", page);
-    bindings_.check(preview, &TSaverSetting::VideoPreview);
-    page->sideColumn()->addWidget(preview);
-    page->sideColumn()->addWidget(blackPanel("VideoPanel", page), 1);
+    QToolButton* playStop = page->addIconButton("FlatSpeedButton9", "media-playback-start",
+                                                QStyle::SP_MediaPlay, "Play/Stop");
+    VideoPreviewCheck = checkBox("VideoPreviewCheck", "Preview", page);
+    VideoPreviewCheck->setChecked(true);
+    bindings_.check(VideoPreviewCheck, &TSaverSetting::VideoPreview);
+    VideoPanel = blackPanel("VideoPanel", page);
+    page->sideColumn()->addWidget(VideoPreviewCheck);
+    page->sideColumn()->addWidget(VideoPanel, 1);
+    connect(page, &ListPage::currentChanged, this, [this] { VideoListClick(); });
+    onClick(playStop, this, [this] {
+        const CheckList& list = listPage(ListKind::Video)->list();
+        if (!list.hasCurrent()) return;
+        if (videoPreview_ && videoPreview_->PlayStop(list.items[list.current].text)) return;
+        ForceVideoPreview = true;
+        VideoListClick();
+    });
+}
+
+void TVexilConfigForm::VideoListClick() {
+    const bool wanted = ForceVideoPreview || VideoPreviewCheck->isChecked();
+    ForceVideoPreview = false;
+    const CheckList& list = listPage(ListKind::Video)->list();
+    if (!wanted || !list.hasCurrent()) return;
+    if (!videoPreview_ && BuilderListPreviews().video)
+        videoPreview_ = BuilderListPreviews().video(VideoPanel, globals_);
+    if (videoPreview_) videoPreview_->Show(list.items[list.current].text);
 }
 
 // The preset channels of the channels file for the button's kind, under the two fixed
@@ -482,6 +533,7 @@ void TVexilConfigForm::openChannelsMenu(int channelKind, QWidget* under) {
             item->setToolTip(QString::fromStdString(url));
             connect(item, &QAction::triggered, this, [this, url = url] {
                 addUrl(ListKind::Video, QString::fromStdString(url), channelMenuKind_);
+                VideoListClick();
             });
         }
     }

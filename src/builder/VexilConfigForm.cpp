@@ -40,6 +40,7 @@ constexpr int kClientWidth = 532, kClientHeight = 348;
 // Average character width of the font the window's proportions were drawn for.
 constexpr double kDesignCharWidth = 5.5;
 constexpr int kOutlookItems = 5;
+constexpr int kOutlookIconSize = 32;
 constexpr size_t kReadmeLimit = 1999;
 
 struct KindLook {
@@ -125,6 +126,14 @@ bool optionTabShown(int tab, SaverKind kind) {
 
 QIcon themedIcon(const QWidget* widget, const IconChoice& choice) {
     return QIcon::fromTheme(choice.theme, widget->style()->standardIcon(choice.fallback));
+}
+
+// The outlook bar's pictures all at its icon size, also where the fallback is smaller.
+QIcon outlookIcon(const QWidget* widget, const IconChoice& choice, int size) {
+    QPixmap pixmap = themedIcon(widget, choice).pixmap(size, size);
+    if (pixmap.width() < size)
+        pixmap = pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QIcon(pixmap);
 }
 
 }  // namespace
@@ -262,13 +271,17 @@ void TVexilConfigForm::createOutlookBar() {
     OutlookBar->setFlow(QListView::TopToBottom);
     OutlookBar->setMovement(QListView::Static);
     OutlookBar->setWrapping(false);
-    OutlookBar->setIconSize(QSize(32, 32));
-    OutlookBar->setSpacing(4);
+    OutlookBar->setIconSize(QSize(kOutlookIconSize, kOutlookIconSize));
+    // Every item in a cell of the same size, icon centred over its caption.
+    const int cellWidth = fontMetrics().horizontalAdvance("Effects") + 24;
+    OutlookBar->setGridSize(QSize(cellWidth, kOutlookIconSize + fontMetrics().height() + 14));
+    OutlookBar->setFixedWidth(cellWidth + 2 * OutlookBar->frameWidth() + 4);
     OutlookBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     OutlookBar->setFrameShape(QFrame::StyledPanel);
     for (int i = 0; i < kOutlookItems; ++i) {
         auto* item = new QListWidgetItem(OutlookBar);
         item->setTextAlignment(Qt::AlignHCenter);
+        item->setSizeHint(OutlookBar->gridSize());
     }
     connect(OutlookBar, &QListWidget::currentRowChanged, this,
             [this](int row) { OutlookBarChange(row); });
@@ -556,10 +569,12 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
     const KindLook& look = lookOf(kind);
     Pages1->setCurrentIndex(look.contentPage);
     kindActions_[int(kind)]->setChecked(true);
+    if (kind == SaverKind::Flash) FlashListClick();
+    if (kind == SaverKind::Video) VideoListClick();
     for (int i = 0; i < kOutlookItems; ++i) {
         QListWidgetItem* item = OutlookBar->item(i);
         item->setText(look.items[i]);
-        item->setIcon(themedIcon(this, kOutlookIcons[look.icons[i]]));
+        item->setIcon(outlookIcon(this, kOutlookIcons[look.icons[i]], kOutlookIconSize));
         item->setHidden(look.items[i][0] == '\0');
     }
     for (int tab = 0; tab < OptionPages->count(); ++tab)
@@ -733,7 +748,6 @@ void TVexilConfigForm::scButton12Click() {
 }
 
 void TVexilConfigForm::endApplication() {
-    if (music_) music_->StopMusic();
     finished_ = true;
     close();
 }
@@ -746,6 +760,9 @@ void TVexilConfigForm::closeEvent(QCloseEvent* event) {
     }
     finished_ = true;
     if (music_) music_->StopMusic();
+    // The preview players end while the window and their panels still exist.
+    flashPreview_.reset();
+    videoPreview_.reset();
     QMainWindow::closeEvent(event);
 }
 

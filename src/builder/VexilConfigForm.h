@@ -16,6 +16,7 @@
 
 #include "app/Startup.h"
 #include "builder/ListPage.h"
+#include "builder/ListPreview.h"
 #include "builder/OptionBindings.h"
 
 class QAction;
@@ -129,6 +130,8 @@ class TVexilConfigForm : public QMainWindow {
     void openChannelsMenu(int channelKind, QWidget* under);
     void PresetList1Click();
     void WebListDblClick();
+    void FlashListClick();
+    void VideoListClick();
     bool saveAndReport();
     void endApplication();
     ItemFolders itemFolders() const;
@@ -162,6 +165,14 @@ class TVexilConfigForm : public QMainWindow {
     QRadioButton* MediaPlayerCheck = nullptr;
     QRadioButton* Mp3PlayerCheck = nullptr;
     QMenu* ChannelsMenu = nullptr;
+    QCheckBox* FlashPreviewCheck = nullptr;
+    QCheckBox* VideoPreviewCheck = nullptr;
+    QWidget* FlashPanel = nullptr;
+    QWidget* VideoPanel = nullptr;
+    bool ForceFlashPreview = false;
+    bool ForceVideoPreview = false;
+    std::unique_ptr<ListPreview> flashPreview_;
+    std::unique_ptr<ListPreview> videoPreview_;
     int channelMenuKind_ = 0;
     TQRNOLEDrop* QRNOLEDrop1 = nullptr;
     TQRNOLEDrop* QRNOLEDrop2 = nullptr;

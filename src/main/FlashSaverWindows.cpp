@@ -1,3 +1,4 @@
+#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/flash/qt/FlashFullscreenForm.h"
 #include "saver/preview/PreviewForms.h"
@@ -7,6 +8,7 @@ namespace vexil {
 void AddFlashSaverWindows(WindowMakers& makers) {
     makers.flashFullscreenForm = MakeSaverWindow<TFlashFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
+    BuilderListPreviews().flash = MakeFlashListPreview;
 }
 
 }  // namespace vexil

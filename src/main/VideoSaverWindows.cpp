@@ -1,3 +1,4 @@
+#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/video/qt/VideoFullscreenForm.h"
 #include "saver/preview/PreviewForms.h"
@@ -7,6 +8,7 @@ namespace vexil {
 void AddVideoSaverWindows(WindowMakers& makers) {
     makers.videoFullscreenForm = MakeSaverWindow<TVideoFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
+    BuilderListPreviews().video = MakeVideoListPreview;
 }
 
 }  // namespace vexil

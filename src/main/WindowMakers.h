@@ -12,6 +12,8 @@ class QWidget;
 
 namespace vexil {
 
+class ListPreview;
+
 // Creates and shows one kind of main window.
 using WindowMaker = std::unique_ptr<QWidget> (*)(StartupGlobals& globals);
 
@@ -31,6 +33,10 @@ void AddImageSaverWindows(WindowMakers& makers);
 void AddFlashSaverWindows(WindowMakers& makers);
 void AddVideoSaverWindows(WindowMakers& makers);
 void AddWebSaverWindows(WindowMakers& makers);
+
+// The builder's previews beside the Flash and video lists, added with their savers.
+std::unique_ptr<ListPreview> MakeFlashListPreview(QWidget* panel, StartupGlobals& globals);
+std::unique_ptr<ListPreview> MakeVideoListPreview(QWidget* panel, StartupGlobals& globals);
 
 template <typename Form>
 std::unique_ptr<QWidget> MakeSaverWindow(StartupGlobals& globals) {

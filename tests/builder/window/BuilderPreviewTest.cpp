@@ -1,0 +1,95 @@
+// The previews beside the Flash and video lists, with the real players: the selected item
+// plays in the page's panel, and Play/Stop stops and replays it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/SaverSetting.h"
+#include "builder/ListPreview.h"
+#include "builder/VexilConfigForm.h"
+#include "main/WindowMakers.h"
+#include "media/flash/SwfWriter.h"
+#include "platform/IniFile.h"
+#include "support/TempFolder.h"
+
+namespace vexil {
+namespace {
+
+class BuilderPreviewTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        BuilderListPreviews() = {MakeFlashListPreview, MakeVideoListPreview};
+    }
+    void TearDown() override {
+        form_.reset();
+        BuilderListPreviews() = {};
+        TempFolderTest::TearDown();
+    }
+    TVexilConfigForm& open(const std::string& settings, SaverKind kind) {
+        writeFile(dir() / "VexilPro.002", settings);
+        globals_.saverKind = kind;
+        globals_.installFolder = globals_.programFolder = dir();
+        globals_.settingsFile = std::make_unique<IniFile>(dir() / "VexilPro.002");
+        LoadSettings(globals_.settings, *globals_.settingsFile, dir());
+        form_ = std::make_unique<TVexilConfigForm>(globals_);
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        return *form_;
+    }
+    // The colour the screen shows in the middle of a panel.
+    QRgb panelColour(const char* panel) {
+        auto* widget = form_->findChild<QWidget*>(panel);
+        const QPoint centre = widget->mapToGlobal(widget->rect().center());
+        const QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+        return shot.pixel(0, 0) & 0xFFFFFF;
+    }
+    bool waitForColour(const char* panel, QRgb want, int ms) {
+        return QTest::qWaitFor(
+            [&] {
+                const QRgb c = panelColour(panel);
+                return std::abs(qRed(c) - qRed(want)) < 24 &&
+                       std::abs(qGreen(c) - qGreen(want)) < 24 &&
+                       std::abs(qBlue(c) - qBlue(want)) < 24;
+            },
+            ms);
+    }
+
+    StartupGlobals globals_;
+    std::unique_ptr<TVexilConfigForm> form_;
+};
+
+TEST_F(BuilderPreviewTest, TheSelectedFlashMovieShowsInThePanel) {
+    test::WriteSwf(dir() / "red.swf", 0xFF0000, 10, 10);
+    open("[Flash]\n" + file("red.swf") + "=1\n", SaverKind::Flash);
+    EXPECT_TRUE(waitForColour("FlashPanel", qRgb(255, 0, 0), 30000))
+        << std::hex << panelColour("FlashPanel");
+}
+
+TEST_F(BuilderPreviewTest, TheSelectedClipPlaysInThePanelAndPlayStopStopsIt) {
+    const std::string clip = file("blue.avi");
+    ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i color=c=blue:s=320x240:d=30 "
+                           "-pix_fmt yuv420p '" +
+                           clip + "'")
+                              .c_str()),
+              0);
+    TVexilConfigForm& form =
+        open("[set]\nVideoPreview=1\n[Video]\n" + clip + "=1\n", SaverKind::Video);
+    ASSERT_TRUE(waitForColour("VideoPanel", qRgb(0, 0, 255), 20000))
+        << std::hex << panelColour("VideoPanel");
+    auto* playStop = form.findChild<QToolButton*>("FlatSpeedButton9");
+    playStop->click();  // stops the playing clip
+    EXPECT_TRUE(waitForColour("VideoPanel", qRgb(0, 0, 0), 10000))
+        << std::hex << panelColour("VideoPanel");
+    playStop->click();  // nothing plays: the clip is shown again
+    EXPECT_TRUE(waitForColour("VideoPanel", qRgb(0, 0, 255), 20000))
+        << std::hex << panelColour("VideoPanel");
+}
+
+}  // namespace
+}  // namespace vexil
