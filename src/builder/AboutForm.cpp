@@ -27,7 +27,10 @@ TAboutForm::TAboutForm(const QString& title, const QString& homepage, QWidget* p
     auto* logo = new QLabel(group);
     const QIcon icon = QIcon::fromTheme("preferences-desktop-screensaver",
                                         style()->standardIcon(QStyle::SP_DesktopIcon));
-    logo->setPixmap(icon.pixmap(48, 48));
+    QPixmap picture = icon.pixmap(48, 48);
+    if (picture.width() < 48)
+        picture = picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    logo->setPixmap(picture);
     logo->setAlignment(Qt::AlignTop);
 
     _TextTitle = new QLabel(title, group);

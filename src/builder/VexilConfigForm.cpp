@@ -402,6 +402,7 @@ QWidget* TVexilConfigForm::createBuildTab() {
     tab->setObjectName("BuildTab");
     BuildPages = new QTabWidget(tab);
     BuildPages->setObjectName("BuildPages");
+    BuildPages->setUsesScrollButtons(false);  // every tab shown whole: the window widens
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(BuildPages);
