@@ -415,33 +415,40 @@ void TVexilConfigForm::createFlashPage() {
     note->setWordWrap(true);
     page->mainColumn()->addWidget(external);
     page->mainColumn()->addWidget(note);
-    QToolButton* playStop = page->addIconButton("FlatSpeedButton81", "media-playback-start",
+    addPreview(page, flashPreview_, "Flash", "FlatSpeedButton81", &TSaverSetting::FlashPreview);
+}
+
+// The check that turns the preview on, its black panel under it, and the Play/Stop button.
+void TVexilConfigForm::addPreview(ListPage* page, PreviewSlot& slot, const char* prefix,
+                                  const char* playStopName, uint8_t TSaverSetting::*field) {
+    QToolButton* playStop = page->addIconButton(playStopName, "media-playback-start",
                                                 QStyle::SP_MediaPlay, "Play/Stop");
-    FlashPreviewCheck = checkBox("FlashPreviewCheck", "Preview", page);
-    FlashPreviewCheck->setChecked(true);
-    bindings_.check(FlashPreviewCheck, &TSaverSetting::FlashPreview);
-    FlashPanel = blackPanel("FlashPanel", page);
-    page->sideColumn()->addWidget(FlashPreviewCheck);
-    page->sideColumn()->addWidget(FlashPanel, 1);
-    connect(page, &ListPage::currentChanged, this, [this] { FlashListClick(); });
-    onClick(playStop, this, [this] {
-        const CheckList& list = listPage(ListKind::Flash)->list();
+    slot.check =
+        checkBox((QString(prefix) + "PreviewCheck").toLatin1().constData(), "Preview", page);
+    slot.check->setChecked(true);
+    bindings_.check(slot.check, field);
+    slot.panel = blackPanel((QString(prefix) + "Panel").toLatin1().constData(), page);
+    page->sideColumn()->addWidget(slot.check);
+    page->sideColumn()->addWidget(slot.panel, 1);
+    connect(page, &ListPage::currentChanged, this, [this, &slot] { runPreview(slot); });
+    onClick(playStop, this, [this, &slot] {
+        const CheckList& list = listPage(slot.kind)->list();
         if (!list.hasCurrent()) return;
-        if (flashPreview_ && flashPreview_->PlayStop(list.items[list.current].text)) return;
-        ForceFlashPreview = true;
-        FlashListClick();
+        if (slot.player && slot.player->PlayStop(list.items[list.current].text)) return;
+        slot.force = true;
+        runPreview(slot);
     });
 }
 
-// The selected movie in the page's panel, when previews are on or one is asked for.
-void TVexilConfigForm::FlashListClick() {
-    const bool wanted = ForceFlashPreview || FlashPreviewCheck->isChecked();
-    ForceFlashPreview = false;
-    const CheckList& list = listPage(ListKind::Flash)->list();
+// The selected item in the page's panel, when previews are on or one is asked for.
+void TVexilConfigForm::runPreview(PreviewSlot& slot) {
+    const bool wanted = slot.force || slot.check->isChecked();
+    slot.force = false;
+    const CheckList& list = listPage(slot.kind)->list();
     if (!wanted || !list.hasCurrent()) return;
-    if (!flashPreview_ && BuilderListPreviews().flash)
-        flashPreview_ = BuilderListPreviews().flash(FlashPanel, globals_);
-    if (flashPreview_) flashPreview_->Show(list.items[list.current].text);
+    const ListPreviewMaker& maker = BuilderListPreviews().*slot.maker;
+    if (!slot.player && maker) slot.player = maker(slot.panel, globals_);
+    if (slot.player) slot.player->Show(list.items[list.current].text);
 }
 
 // --- Video -------------------------------------------------------------------------------
@@ -487,32 +494,7 @@ void TVexilConfigForm::createVideoPage() {
     }
     addRemoveAndClear(page, ListKind::Video);
     addMoveButtons(page, ListKind::Video);
-    QToolButton* playStop = page->addIconButton("FlatSpeedButton9", "media-playback-start",
-                                                QStyle::SP_MediaPlay, "Play/Stop");
-    VideoPreviewCheck = checkBox("VideoPreviewCheck", "Preview", page);
-    VideoPreviewCheck->setChecked(true);
-    bindings_.check(VideoPreviewCheck, &TSaverSetting::VideoPreview);
-    VideoPanel = blackPanel("VideoPanel", page);
-    page->sideColumn()->addWidget(VideoPreviewCheck);
-    page->sideColumn()->addWidget(VideoPanel, 1);
-    connect(page, &ListPage::currentChanged, this, [this] { VideoListClick(); });
-    onClick(playStop, this, [this] {
-        const CheckList& list = listPage(ListKind::Video)->list();
-        if (!list.hasCurrent()) return;
-        if (videoPreview_ && videoPreview_->PlayStop(list.items[list.current].text)) return;
-        ForceVideoPreview = true;
-        VideoListClick();
-    });
-}
-
-void TVexilConfigForm::VideoListClick() {
-    const bool wanted = ForceVideoPreview || VideoPreviewCheck->isChecked();
-    ForceVideoPreview = false;
-    const CheckList& list = listPage(ListKind::Video)->list();
-    if (!wanted || !list.hasCurrent()) return;
-    if (!videoPreview_ && BuilderListPreviews().video)
-        videoPreview_ = BuilderListPreviews().video(VideoPanel, globals_);
-    if (videoPreview_) videoPreview_->Show(list.items[list.current].text);
+    addPreview(page, videoPreview_, "Video", "FlatSpeedButton9", &TSaverSetting::VideoPreview);
 }
 
 // The preset channels of the channels file for the button's kind, under the two fixed

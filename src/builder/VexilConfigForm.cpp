@@ -762,8 +762,8 @@ void TVexilConfigForm::closeEvent(QCloseEvent* event) {
     finished_ = true;
     if (music_) music_->StopMusic();
     // The preview players end while the window and their panels still exist.
-    flashPreview_.reset();
-    videoPreview_.reset();
+    flashPreview_.player.reset();
+    videoPreview_.player.reset();
     QMainWindow::closeEvent(event);
 }
 

@@ -130,8 +130,8 @@ class TVexilConfigForm : public QMainWindow {
     void openChannelsMenu(int channelKind, QWidget* under);
     void PresetList1Click();
     void WebListDblClick();
-    void FlashListClick();
-    void VideoListClick();
+    void FlashListClick() { runPreview(flashPreview_); }
+    void VideoListClick() { runPreview(videoPreview_); }
     bool saveAndReport();
     void endApplication();
     ItemFolders itemFolders() const;
@@ -165,14 +165,21 @@ class TVexilConfigForm : public QMainWindow {
     QRadioButton* MediaPlayerCheck = nullptr;
     QRadioButton* Mp3PlayerCheck = nullptr;
     QMenu* ChannelsMenu = nullptr;
-    QCheckBox* FlashPreviewCheck = nullptr;
-    QCheckBox* VideoPreviewCheck = nullptr;
-    QWidget* FlashPanel = nullptr;
-    QWidget* VideoPanel = nullptr;
-    bool ForceFlashPreview = false;
-    bool ForceVideoPreview = false;
-    std::unique_ptr<ListPreview> flashPreview_;
-    std::unique_ptr<ListPreview> videoPreview_;
+    // The inline preview beside the Flash or the video list.
+    struct PreviewSlot {
+        PreviewSlot(ListKind k, ListPreviewMaker ListPreviewMakers::*m) : kind(k), maker(m) {}
+        ListKind kind;
+        ListPreviewMaker ListPreviewMakers::*maker;
+        QCheckBox* check = nullptr;  // FlashPreviewCheck, VideoPreviewCheck
+        QWidget* panel = nullptr;    // FlashPanel, VideoPanel
+        bool force = false;          // ForceFlashPreview, ForceVideoPreview
+        std::unique_ptr<ListPreview> player;
+    };
+    PreviewSlot flashPreview_{ListKind::Flash, &ListPreviewMakers::flash};
+    PreviewSlot videoPreview_{ListKind::Video, &ListPreviewMakers::video};
+    void addPreview(ListPage* page, PreviewSlot& slot, const char* prefix, const char* playStopName,
+                    uint8_t TSaverSetting::*field);
+    void runPreview(PreviewSlot& slot);
     int channelMenuKind_ = 0;
     TQRNOLEDrop* QRNOLEDrop1 = nullptr;
     TQRNOLEDrop* QRNOLEDrop2 = nullptr;

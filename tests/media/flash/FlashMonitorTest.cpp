@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "media/flash/SwfWriter.h"
 #include "support/Process.h"
@@ -15,8 +14,7 @@
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include "support/NestedDisplay.h"
-
-#include <X11/Xutil.h>
+#include "support/ScreenPixels.h"
 
 namespace vexil {
 namespace {
@@ -50,21 +48,12 @@ class FlashMonitorTest : public test::TempFolderTest {
         displayName_ = screen_->name();
     }
 
-    unsigned long pixel(int x, int y) {
-        XImage* image =
-            XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image) return ~0ul;
-        const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
-        XDestroyImage(image);
-        return value;
-    }
+    unsigned long pixel(int x, int y) { return test::RootPixel(display_, x, y); }
     // Both points show `want` at the same time.
     bool waitForColour(int x1, int y1, int x2, int y2, unsigned long want,
                        std::chrono::milliseconds timeout) {
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (pixel(x1, y1) == want && pixel(x2, y2) == want) return true;
-        return false;
+        return test::PollScreen([&] { return pixel(x1, y1) == want && pixel(x2, y2) == want; },
+                                timeout);
     }
 
     std::unique_ptr<test::NestedDisplay> screen_;

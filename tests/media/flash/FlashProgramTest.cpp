@@ -5,15 +5,13 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 
 #include "media/flash/SwfWriter.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "support/ScreenPixels.h"
 
 namespace vexil {
 namespace {
@@ -52,19 +50,9 @@ class FlashProgramTest : public test::TempFolderTest {
         ASSERT_TRUE(program_->started());
     }
     int waitForExit(std::chrono::milliseconds timeout) { return program_->waitExit(timeout); }
-    unsigned long pixel(int x, int y) {
-        XImage* image =
-            XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image) return ~0ul;
-        const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
-        XDestroyImage(image);
-        return value;
-    }
+    unsigned long pixel(int x, int y) { return test::RootPixel(display_, x, y); }
     bool waitForColour(int x, int y, unsigned long want, std::chrono::milliseconds timeout) {
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (pixel(x, y) == want) return true;
-        return false;
+        return test::PollScreen([&] { return pixel(x, y) == want; }, timeout);
     }
     int width() const { return DisplayWidth(display_, 0); }
     int height() const { return DisplayHeight(display_, 0); }

@@ -15,8 +15,7 @@
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "support/ScreenPixels.h"
 
 namespace vexil {
 namespace {
@@ -67,14 +66,7 @@ class VideoProgramTest : public test::TempFolderTest {
     }
     int waitForExit(std::chrono::milliseconds timeout) { return program_->waitExit(timeout); }
     pid_t pid() const { return program_->pid(); }
-    unsigned long pixel(int x, int y) {
-        XImage* image =
-            XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image) return ~0ul;
-        const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
-        XDestroyImage(image);
-        return value;
-    }
+    unsigned long pixel(int x, int y) { return test::RootPixel(display_, x, y); }
     // Within the error of a video's colour conversion.
     static bool near(unsigned long rgb, unsigned long want) {
         for (int shift : {0, 8, 16})
@@ -83,10 +75,7 @@ class VideoProgramTest : public test::TempFolderTest {
         return true;
     }
     bool waitForColour(int x, int y, unsigned long want, std::chrono::milliseconds timeout = 10s) {
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (near(pixel(x, y), want)) return true;
-        return false;
+        return test::PollScreen([&] { return near(pixel(x, y), want); }, timeout);
     }
     // A local port that nothing listens on now.
     static int freePort() {

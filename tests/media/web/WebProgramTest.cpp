@@ -4,15 +4,13 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 
 #include "media/web/PageServer.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "support/ScreenPixels.h"
 
 namespace vexil {
 namespace {
@@ -22,8 +20,7 @@ using namespace std::chrono_literals;
 constexpr unsigned long kRed = 0xC03030, kBlue = 0x3030C0, kGreen = 0x30C030;
 
 std::string colourPage(const char* colour) {
-    return std::string("<html><body style='margin:0;background:") + colour +
-           "'></body></html>";
+    return std::string("<html><body style='margin:0;background:") + colour + "'></body></html>";
 }
 
 class WebProgramTest : public test::TempFolderTest {
@@ -44,20 +41,10 @@ class WebProgramTest : public test::TempFolderTest {
         if (display_) XCloseDisplay(display_);
         TempFolderTest::TearDown();
     }
-    unsigned long pixel(int x, int y) {
-        XImage* image =
-            XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image) return ~0ul;
-        const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
-        XDestroyImage(image);
-        return value;
-    }
+    unsigned long pixel(int x, int y) { return test::RootPixel(display_, x, y); }
     bool waitForColour(unsigned long want, std::chrono::milliseconds timeout) {
         const int x = DisplayWidth(display_, 0) / 2, y = DisplayHeight(display_, 0) / 2;
-        for (auto end = std::chrono::steady_clock::now() + timeout;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (pixel(x, y) == want) return true;
-        return false;
+        return test::PollScreen([&] { return pixel(x, y) == want; }, timeout);
     }
 
     Display* display_ = nullptr;
@@ -72,10 +59,10 @@ TEST_F(WebProgramTest, ShowsLocalAndServedPagesInTurnAndEndsOnAKey) {
     writeFile(dir() / "site/blue.html", colourPage("#3030c0"));
     writeFile(dir() / "site/green.html", colourPage("#30c030"));
     const std::string port = std::to_string(server_->port());
-    writeFile(file("CreatedWebSaver.002"),
-              "[set]\nWebInterval=1\nWebMaxInterval=10\n[Web]\n" + file("local.html") +
-                  "=1\nhttp://127.0.0.1:" + port + "/blue.html=1\nhttp://localhost:" + port +
-                  "/green.html=1\n");
+    writeFile(file("CreatedWebSaver.002"), "[set]\nWebInterval=1\nWebMaxInterval=10\n[Web]\n" +
+                                               file("local.html") + "=1\nhttp://127.0.0.1:" + port +
+                                               "/blue.html=1\nhttp://localhost:" + port +
+                                               "/green.html=1\n");
     program_ = std::make_unique<test::Process>(file("CreatedWebSaver.scr"),
                                                std::vector<std::string>{"/s"});
     ASSERT_TRUE(program_->started());
