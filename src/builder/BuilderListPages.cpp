@@ -239,29 +239,25 @@ void TVexilConfigForm::addUrl(ListKind kind, const QString& entry, int channelKi
         MarkChannel(*globals_.settingsFile, channelKind, item);
 }
 
-// After each dropped name, taken or not, the last item is current.
+// Files of the list's kinds are added, others ignored; after each dropped name, taken or
+// not, the last item is current.
+void TVexilConfigForm::dropFiles(ListKind kind, const QStringList& files) {
+    if (files.isEmpty()) return;
+    editList(kind, [&](CheckList& list) {
+        for (const QString& file : files)
+            if (DroppedFileAccepted(kind, file.toStdString()))
+                AddUnlessPresent(list, file.toStdString());
+        list.current = int(list.items.size()) - 1;
+        return true;
+    });
+}
+
 void TVexilConfigForm::QRNOLEDrop1DropFiles(const QStringList& files) {
-    ListPage* page = listPage(ListKind::Pictures);
-    for (const QString& file : files) {
-        if (DroppedFileAccepted(ListKind::Pictures, file.toStdString()))
-            AddUnlessPresent(page->list(), file.toStdString());
-        page->list().current = int(page->list().items.size()) - 1;
-        setMark(ListKind::Pictures);
-    }
-    page->showList();
-    ImageListClick();
-    refreshPictureCount();
+    dropFiles(ListKind::Pictures, files);
 }
 
 void TVexilConfigForm::QRNOLEDrop2DropFiles(const QStringList& files) {
-    ListPage* page = listPage(ListKind::Music);
-    for (const QString& file : files) {
-        if (DroppedFileAccepted(ListKind::Music, file.toStdString()))
-            AddUnlessPresent(page->list(), file.toStdString());
-        page->list().current = int(page->list().items.size()) - 1;
-        setMark(ListKind::Music);
-    }
-    page->showList();
+    dropFiles(ListKind::Music, files);
 }
 
 // --- Pictures ----------------------------------------------------------------------------

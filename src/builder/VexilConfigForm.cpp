@@ -318,6 +318,19 @@ void TVexilConfigForm::createPages() {
     Pages1->addWidget(lists_[size_t(ListKind::Web)]);    // 7
 }
 
+// A titled group of check boxes, each bound to its field.
+QGroupBox* TVexilConfigForm::checkGroup(const QString& title, std::initializer_list<CheckRow> rows,
+                                        QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    auto* column = new QVBoxLayout(group);
+    for (const CheckRow& row : rows) {
+        QCheckBox* box = checkBox(row.name, row.text, group);
+        bindings_.check(box, row.field);
+        column->addWidget(box);
+    }
+    return group;
+}
+
 QWidget* TVexilConfigForm::createOptionTab() {
     auto* tab = new QWidget(this);
     tab->setObjectName("OptionTab");
@@ -364,34 +377,21 @@ QWidget* TVexilConfigForm::createOptionTab() {
     bindings_.spin(webMax, &TSaverSetting::WebMaxInterval);
     pages[kWebOptionTab]->addLayout(webTimes);
 
-    // Music.
-    auto* music = new QGroupBox("Sounds and Music", tab);
-    auto* musicColumn = new QVBoxLayout(music);
-    QCheckBox* play = checkBox("PlayMusicCheck", "Play background music in Screensaver", music);
-    QCheckBox* shuffle = checkBox("RandomMusicCheck", "Shuffle Play", music);
-    QCheckBox* loop = checkBox("LoopMusicCheck", "Loop Play", music);
-    for (QCheckBox* box : {play, shuffle, loop}) musicColumn->addWidget(box);
-    bindings_.check(play, &TSaverSetting::PlayMusic);
-    bindings_.check(shuffle, &TSaverSetting::RandomMusic);
-    bindings_.check(loop, &TSaverSetting::LoopMusic);
-    pages[kMusicOptionTab]->addWidget(music);
-
-    // Exit.
-    auto* exit = new QGroupBox("Saver Exit Conditions", tab);
-    auto* exitColumn = new QVBoxLayout(exit);
-    QCheckBox* move = checkBox("MouseMoveCheck", "Mouse Move Event", exit);
-    QCheckBox* press = checkBox("MousePressCheck", "Mouse Button Press", exit);
-    QCheckBox* key = checkBox("KeyboardCheck", "Keyboard Button Press", exit);
-    QCheckBox* cursor =
-        checkBox("ShowCursorCheck", "Show mouse cursor && Ignore mouse events", exit);
-    QCheckBox* esc = checkBox("EscKeyCheck", "Exit only when press ESC key ", exit);
-    for (QCheckBox* box : {move, press, key, cursor, esc}) exitColumn->addWidget(box);
-    bindings_.check(move, &TSaverSetting::MouseMove);
-    bindings_.check(press, &TSaverSetting::MousePress);
-    bindings_.check(key, &TSaverSetting::KeyboardPress);
-    bindings_.check(cursor, &TSaverSetting::ShowCursor);
-    bindings_.check(esc, &TSaverSetting::OnlyEscKeyExit);
-    pages[kExitOptionTab]->addWidget(exit);
+    pages[kMusicOptionTab]->addWidget(checkGroup(
+        "Sounds and Music",
+        {{"PlayMusicCheck", "Play background music in Screensaver", &TSaverSetting::PlayMusic},
+         {"RandomMusicCheck", "Shuffle Play", &TSaverSetting::RandomMusic},
+         {"LoopMusicCheck", "Loop Play", &TSaverSetting::LoopMusic}},
+        tab));
+    pages[kExitOptionTab]->addWidget(checkGroup(
+        "Saver Exit Conditions",
+        {{"MouseMoveCheck", "Mouse Move Event", &TSaverSetting::MouseMove},
+         {"MousePressCheck", "Mouse Button Press", &TSaverSetting::MousePress},
+         {"KeyboardCheck", "Keyboard Button Press", &TSaverSetting::KeyboardPress},
+         {"ShowCursorCheck", "Show mouse cursor && Ignore mouse events",
+          &TSaverSetting::ShowCursor},
+         {"EscKeyCheck", "Exit only when press ESC key ", &TSaverSetting::OnlyEscKeyExit}},
+        tab));
 
     for (QVBoxLayout* page : pages) page->addStretch(1);
     return tab;

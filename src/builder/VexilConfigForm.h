@@ -22,6 +22,7 @@
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -113,11 +114,19 @@ class TVexilConfigForm : public QMainWindow {
     void createVideoPage();
     void createWebPage();
     QWidget* createOptionTab();
+    struct CheckRow {
+        const char* name;
+        const char* text;
+        uint8_t TSaverSetting::*field;
+    };
+    QGroupBox* checkGroup(const QString& title, std::initializer_list<CheckRow> rows,
+                          QWidget* parent);
     QWidget* createBuildTab();
     QWidget* createBottomPanel();
     void fitToFont();
 
     void setMark(ListKind kind);
+    void dropFiles(ListKind kind, const QStringList& files);
     void editList(ListKind kind, const std::function<bool(CheckList&)>& edit);
     void addRemoveAndClear(ListPage* page, ListKind kind);
     void addMoveButtons(ListPage* page, ListKind kind);
