@@ -24,10 +24,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <fstream>
-
 #include "builder/AboutForm.h"
 #include "builder/Controls.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/music/qt/SaverMusic.h"
@@ -290,7 +289,6 @@ void TVexilConfigForm::createOutlookBar() {
 void TVexilConfigForm::createPages() {
     Pages1 = new QStackedWidget(this);
     Pages1->setObjectName("Pages1");
-    for (ListKind kind : {ListKind::Pictures, ListKind::Music}) lists_[size_t(kind)] = nullptr;
     createPicturePage();
     createMusicPage();
     auto* effects = new QWidget(this);
@@ -688,10 +686,7 @@ bool TVexilConfigForm::CollectState(bool write) {
         // The readme goes into the record before it is saved, so the file holds what the
         // user typed.
         const QString readme = ReadmeMemo->toPlainText();
-        {
-            std::ofstream out(globals_.installFolder / "readmetext.txt", std::ios::binary);
-            if (out) out << readme.toStdString();
-        }
+        WriteFileAtomically(globals_.installFolder / "readmetext.txt", readme.toStdString());
         settings_.Build_ReadmeText = size_t(readme.size()) > kReadmeLimit
                                          ? std::string()
                                          : EncodeLineBreaks(readme.toStdString());

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -304,6 +305,22 @@ TEST_F(BuilderWindowTest, SaveAndExitWritesListsAndOptionsAndTheNextStartShowsTh
               (std::vector<std::string>{file("pics/a.jpg"), file("pics/b.jpg")}));
     EXPECT_TRUE(again.listPage(ListKind::Web)->list().items[0].checked);
     EXPECT_FALSE(again.OptionsChanged());
+}
+
+TEST_F(BuilderWindowTest, TheReadmeGoesToItsFileAndIntoTheSettingsWhileItIsShort) {
+    TVexilConfigForm& form = open();
+    auto* memo = form.findChild<QPlainTextEdit*>("ReadmeMemo");
+    memo->setPlainText("Line one\nLine two");
+    ASSERT_TRUE(form.Save1Click());
+    EXPECT_EQ(test::ReadFile(dir() / "readmetext.txt"), "Line one\nLine two");
+    EXPECT_EQ(IniFile(settingsPath_).readString("set", "Build_ReadmeText", ""),
+              "Line one$$Line two");
+
+    const std::string longText(2000, 'x');
+    memo->setPlainText(QString::fromStdString(longText));
+    ASSERT_TRUE(form.Save1Click());
+    EXPECT_EQ(test::ReadFile(dir() / "readmetext.txt"), longText);
+    EXPECT_EQ(IniFile(settingsPath_).readString("set", "Build_ReadmeText", "?"), "");
 }
 
 TEST_F(BuilderWindowTest, ASaveThatFailsIsReportedAndTheWindowStays) {
