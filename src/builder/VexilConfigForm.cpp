@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 
 #include "builder/AboutForm.h"
 #include "builder/Controls.h"
+#include "builder/project/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
@@ -202,13 +204,13 @@ void TVexilConfigForm::createMenus() {
     project->setObjectName("Project1");
     QAction* load = project->addAction("&Load Project");
     load->setShortcut(QKeySequence(Qt::Key_F3));
-    load->setEnabled(false);  // comes with project files
+    connect(load, &QAction::triggered, this, &TVexilConfigForm::LoadProject1Click);
     QAction* save = project->addAction("&Save Project");
     save->setShortcut(QKeySequence(Qt::Key_F4));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
     QAction* saveAs = project->addAction("Save Project &As...");
     saveAs->setShortcut(QKeySequence(Qt::Key_F5));
-    saveAs->setEnabled(false);  // comes with project files
+    connect(saveAs, &QAction::triggered, this, &TVexilConfigForm::SaveProject1Click);
     QAction* build = project->addAction("&Build Project");
     build->setShortcut(QKeySequence(Qt::Key_F9));
     connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(4); });
@@ -704,6 +706,56 @@ bool TVexilConfigForm::OptionsChanged() const {
 
 ItemFolders TVexilConfigForm::itemFolders() const {
     return {globals_.installFolder, globals_.programFolder};
+}
+
+// --- Project files -----------------------------------------------------------------------
+
+namespace {
+constexpr const char* kProjectFilter = "Screensaver projects (*.fly)";
+}  // namespace
+
+void TVexilConfigForm::SaveProject1Click() {
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, "Save Project as...", QString(), kProjectFilter);
+    if (!chosen.isEmpty()) saveProjectAs(chosen);
+}
+
+bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
+    const std::filesystem::path project = ProjectFileName(chosen.toStdString());
+    if (globals_.settingsFile &&
+        SaveProject(globals_.settingsFile->path(), project, [this] { return CollectState(true); }))
+        return true;
+    QMessageBox::warning(this, windowTitle(),
+                         QString("The project could not be saved to \"%1\".")
+                             .arg(QString::fromStdString(project.string())));
+    return false;
+}
+
+// Loading replaces the builder's settings for good, so changes not saved yet are only
+// dropped when the user agrees.
+void TVexilConfigForm::LoadProject1Click() {
+    if ((ChangeMarks != 0 || OptionsChanged()) &&
+        QMessageBox::question(this, windowTitle(),
+                              "Loading a project replaces the builder's settings.\nDiscard the "
+                              "changes made since they were last saved?",
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), QString(), kProjectFilter);
+    if (!chosen.isEmpty()) loadProject(chosen);
+}
+
+bool TVexilConfigForm::loadProject(const QString& project) {
+    if (!globals_.settingsFile ||
+        !LoadProject(project.toStdString(), globals_.settingsFile->path())) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString("The project \"%1\" could not be loaded.").arg(project));
+        return false;
+    }
+    ChangeMarks = 0;
+    StartUp(globals_, globals_.executablePath);
+    ShowSettings();
+    return true;
 }
 
 // --- Leaving -----------------------------------------------------------------------------

@@ -71,6 +71,10 @@ class TVexilConfigForm : public QMainWindow {
     void nextBClick();
     void backBClick();
 
+    // Project files, after their dialogs.
+    bool saveProjectAs(const QString& chosen);
+    bool loadProject(const QString& project);
+
     // Leaving: Save and Exit, Undo and Exit (which may ask first).
     bool Save1Click();
     void Exit1Click();
@@ -104,6 +108,8 @@ class TVexilConfigForm : public QMainWindow {
 
   private:
     void FormShow();
+    void SaveProject1Click();
+    void LoadProject1Click();
     void createMenus();
     QWidget* createKindBar();
     void createOutlookBar();

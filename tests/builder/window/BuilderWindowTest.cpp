@@ -46,6 +46,7 @@ class BuilderWindowTest : public test::TempFolderTest {
         form_.reset();
         globals_ = std::make_unique<StartupGlobals>();
         globals_->saverKind = kind;
+        globals_->executablePath = dir() / "vexilpro";
         globals_->installFolder = dir();
         globals_->programFolder = dir();
         globals_->settingsFile = std::make_unique<IniFile>(settingsPath_);
@@ -321,6 +322,31 @@ TEST_F(BuilderWindowTest, TheReadmeGoesToItsFileAndIntoTheSettingsWhileItIsShort
     ASSERT_TRUE(form.Save1Click());
     EXPECT_EQ(test::ReadFile(dir() / "readmetext.txt"), longText);
     EXPECT_EQ(IniFile(settingsPath_).readString("set", "Build_ReadmeText", "?"), "");
+}
+
+TEST_F(BuilderWindowTest, AProjectKeepsTheStateAndLoadingOneShowsItInTheCurrentKind) {
+    TVexilConfigForm& form = open(SaverKind::Video);
+    const std::string before = settingsText();
+    form.addUrl(ListKind::Video, "http://tv.example/live", 2);
+    form.findChild<QCheckBox*>("MouseMoveCheck")->setChecked(true);
+    ASSERT_TRUE(form.saveProjectAs(QString::fromStdString(file("garden"))));
+    EXPECT_EQ(settingsText(), before) << "the settings file on disk is as it was";
+    const std::string project = test::ReadFile(dir() / "garden.fly");
+    EXPECT_NE(project.find("http://tv.example/live=1"), std::string::npos) << project;
+    EXPECT_NE(project.find("MouseMove=1"), std::string::npos);
+
+    // Another project replaces what is shown; the kind stays.
+    writeFile(dir() / "other.fly", "[Video]\n" + file("pics/b.jpg") + "=1\n[set]\nMouseMove=0\n");
+    form.addUrl(ListKind::Video, "http://unsaved.example/", 2);
+    ASSERT_TRUE(form.loadProject(QString::fromStdString(file("other.fly"))));
+    EXPECT_EQ(globals_->saverKind, SaverKind::Video);
+    EXPECT_EQ(form.currentPage(), Page::VideoTab);
+    EXPECT_EQ(items(ListKind::Video), (std::vector<std::string>{file("pics/b.jpg")}));
+    EXPECT_EQ(items(ListKind::Pictures), std::vector<std::string>{}) << "the project has none";
+    EXPECT_FALSE(form.findChild<QCheckBox*>("MouseMoveCheck")->isChecked());
+    EXPECT_EQ(form.ChangeMarks, 0);
+    EXPECT_FALSE(form.OptionsChanged());
+    EXPECT_EQ(settingsText(), test::ReadFile(dir() / "other.fly"));
 }
 
 TEST_F(BuilderWindowTest, ASaveThatFailsIsReportedAndTheWindowStays) {
