@@ -41,6 +41,41 @@ void OptionBindings::choice(QComboBox* box, int32_t TSaverSetting::*field, Compa
         compare);
 }
 
+void OptionBindings::mapped(QComboBox* box, uint8_t TSaverSetting::*field,
+                            std::vector<int> itemValues, Compare compare) {
+    TSaverSetting& s = settings_;
+    const auto itemOf = [itemValues](int value) {
+        for (size_t i = 0; i < itemValues.size(); ++i)
+            if (itemValues[i] == value) return int(i);
+        return -1;
+    };
+    add({[box, field, &s, itemOf] { box->setCurrentIndex(itemOf(s.*field)); },
+         [box, field, &s, itemValues] {
+             const int item = box->currentIndex();
+             if (item >= 0 && item < int(itemValues.size())) s.*field = uint8_t(itemValues[item]);
+         },
+         [box, field, &s, itemOf] { return box->currentIndex() != itemOf(s.*field); }},
+        compare);
+}
+
+void OptionBindings::color(ColorBox* box, ColorRef TSaverSetting::*field, const bool* armed,
+                           Compare compare) {
+    TSaverSetting& s = settings_;
+    const auto taken = [armed] { return !armed || *armed; };
+    add({[box, field, &s] { box->setColor(s.*field); },
+         [box, field, &s, taken] {
+             if (taken()) s.*field = box->color();
+         },
+         [box, field, &s, taken] { return taken() && box->color() != s.*field; }},
+        compare);
+}
+
+void OptionBindings::custom(std::function<void()> show, std::function<void()> collect,
+                            std::function<bool()> differs) {
+    const Compare compare = differs ? Compare::Yes : Compare::No;
+    add({std::move(show), std::move(collect), std::move(differs)}, compare);
+}
+
 void OptionBindings::radios(std::vector<QAbstractButton*> buttons, uint8_t TSaverSetting::*field,
                             Compare compare) {
     TSaverSetting& s = settings_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/SaverSetting.h"
+#include "builder/ColorBox.h"
 
 namespace vexil {
 
@@ -31,6 +32,16 @@ class OptionBindings {
     void text(QLineEdit* edit, std::string TSaverSetting::*field, Compare = Compare::Yes);
     // A drop-down list whose item index is the stored value.
     void choice(QComboBox* box, int32_t TSaverSetting::*field, Compare = Compare::Yes);
+    // A drop-down list whose item n stores itemValues[n].
+    void mapped(QComboBox* box, uint8_t TSaverSetting::*field, std::vector<int> itemValues,
+                Compare = Compare::No);
+    // A colour box. With `armed`, the box is taken only once the user has changed it since
+    // the settings were last shown, so a colour the user never touched is kept exactly.
+    void color(ColorBox* box, ColorRef TSaverSetting::*field, const bool* armed = nullptr,
+               Compare = Compare::Yes);
+    // A control with its own mapping; `differs` empty: not compared.
+    void custom(std::function<void()> show, std::function<void()> collect,
+                std::function<bool()> differs = {});
     // Radio buttons whose position in `buttons` is the stored value.
     void radios(std::vector<QAbstractButton*> buttons, uint8_t TSaverSetting::*field,
                 Compare = Compare::No);

@@ -318,171 +318,6 @@ void TVexilConfigForm::createPages() {
     Pages1->addWidget(lists_[size_t(ListKind::Web)]);    // 7
 }
 
-// A titled group of check boxes, each bound to its field.
-QGroupBox* TVexilConfigForm::checkGroup(const QString& title, std::initializer_list<CheckRow> rows,
-                                        QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(group);
-    for (const CheckRow& row : rows) {
-        QCheckBox* box = checkBox(row.name, row.text, group);
-        bindings_.check(box, row.field);
-        column->addWidget(box);
-    }
-    return group;
-}
-
-QWidget* TVexilConfigForm::createOptionTab() {
-    auto* tab = new QWidget(this);
-    tab->setObjectName("OptionTab");
-    OptionPages = new QTabWidget(tab);
-    OptionPages->setObjectName("OptionPages");
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(OptionPages);
-
-    const char* names[] = {"ImageOptionTab", "FlashOptionTab",  "VideoOptionTab", "WebOptionTab",
-                           "MusicOptionTab", "EffectOptionTab", "ExitOptionTab"};
-    const char* titles[] = {"Image Options", "Flash Options",  "Video Options",     "Web Options",
-                            "Music Options", "Effect Options", "Saver Exit Options"};
-    std::array<QVBoxLayout*, 7> pages{};
-    for (int i = 0; i < 7; ++i) {
-        auto* page = new QWidget(OptionPages);
-        page->setObjectName(names[i]);
-        page->setToolTip(titles[i]);
-        pages[i] = new QVBoxLayout(page);
-        OptionPages->addTab(page, titles[i]);
-    }
-    const QString sameScreen =
-        "Show the same screen on all monitors (For multiple monitors computer)";
-    QCheckBox* image = checkBox("ImageMonitorCheck", sameScreen, tab);
-    QCheckBox* flash = checkBox("FlashMonitorCheck", sameScreen, tab);
-    QCheckBox* video = checkBox("VideoMonitorCheck", "Show the same screen on all monitors", tab);
-    QCheckBox* web = checkBox("WebMonitorCheck", "Show the same screen on all monitors", tab);
-    bindings_.check(image, &TSaverSetting::ImageSameMonitor);
-    bindings_.check(flash, &TSaverSetting::FlashSameMonitor);
-    bindings_.check(video, &TSaverSetting::VideoSameMonitor);
-    bindings_.check(web, &TSaverSetting::WebSameMonitor);
-    pages[kImageOptionTab]->addWidget(image);
-    pages[kFlashOptionTab]->addWidget(flash);
-    pages[kVideoOptionTab]->addWidget(video);
-    pages[kWebOptionTab]->addWidget(web);
-
-    // Web page timing.
-    auto* webTimes = new QFormLayout;
-    QSpinBox* webInterval = spinBox("WebIntervalSpin", 1, 10000, tab);
-    QSpinBox* webMax = spinBox("WebMaxIntervalSpin", 1, 10000, tab);
-    webTimes->addRow("Page Display Interval (secs):", webInterval);
-    webTimes->addRow("Max download waiting time (secs):", webMax);
-    bindings_.spin(webInterval, &TSaverSetting::WebInterval);
-    bindings_.spin(webMax, &TSaverSetting::WebMaxInterval);
-    pages[kWebOptionTab]->addLayout(webTimes);
-
-    pages[kMusicOptionTab]->addWidget(checkGroup(
-        "Sounds and Music",
-        {{"PlayMusicCheck", "Play background music in Screensaver", &TSaverSetting::PlayMusic},
-         {"RandomMusicCheck", "Shuffle Play", &TSaverSetting::RandomMusic},
-         {"LoopMusicCheck", "Loop Play", &TSaverSetting::LoopMusic}},
-        tab));
-    pages[kExitOptionTab]->addWidget(checkGroup(
-        "Saver Exit Conditions",
-        {{"MouseMoveCheck", "Mouse Move Event", &TSaverSetting::MouseMove},
-         {"MousePressCheck", "Mouse Button Press", &TSaverSetting::MousePress},
-         {"KeyboardCheck", "Keyboard Button Press", &TSaverSetting::KeyboardPress},
-         {"ShowCursorCheck", "Show mouse cursor && Ignore mouse events",
-          &TSaverSetting::ShowCursor},
-         {"EscKeyCheck", "Exit only when press ESC key ", &TSaverSetting::OnlyEscKeyExit}},
-        tab));
-
-    for (QVBoxLayout* page : pages) page->addStretch(1);
-    return tab;
-}
-
-QWidget* TVexilConfigForm::createBuildTab() {
-    auto* tab = new QWidget(this);
-    tab->setObjectName("BuildTab");
-    BuildPages = new QTabWidget(tab);
-    BuildPages->setObjectName("BuildPages");
-    BuildPages->setUsesScrollButtons(false);  // every tab shown whole: the window widens
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(BuildPages);
-
-    // Saver Information.
-    auto* info = new QWidget(BuildPages);
-    info->setObjectName("TabSheet5");
-    auto* nameGroup = new QGroupBox("Screensaver Name (Optional)", info);
-    auto* nameForm = new QFormLayout(nameGroup);
-    auto* nameEdit = new QLineEdit(nameGroup);
-    nameEdit->setObjectName("NameEdit");
-    nameForm->addRow("Name:", nameEdit);
-    auto* authorGroup = new QGroupBox("Author Information (Optional)", info);
-    auto* authorForm = new QFormLayout(authorGroup);
-    auto* authorEdit = new QLineEdit(authorGroup);
-    authorEdit->setObjectName("AuthorEdit");
-    auto* emailEdit = new QLineEdit(authorGroup);
-    emailEdit->setObjectName("EmailEdit");
-    auto* websiteEdit = new QLineEdit("http://", authorGroup);
-    websiteEdit->setObjectName("WebsiteEdit");
-    authorForm->addRow("Author:", authorEdit);
-    authorForm->addRow("Email:", emailEdit);
-    authorForm->addRow("Website:", websiteEdit);
-    bindings_.text(nameEdit, &TSaverSetting::BuildName);
-    bindings_.text(authorEdit, &TSaverSetting::BuildAuthor);
-    bindings_.text(websiteEdit, &TSaverSetting::BuildWebsite);
-    bindings_.text(emailEdit, &TSaverSetting::BuildEmail);
-    // Enter in any of them starts the build.
-    for (QLineEdit* edit : {nameEdit, authorEdit, websiteEdit, emailEdit})
-        connect(edit, &QLineEdit::returnPressed, this, [this] { BuildB->click(); });
-    auto* infoColumn = new QVBoxLayout(info);
-    infoColumn->addWidget(nameGroup);
-    infoColumn->addWidget(authorGroup);
-    infoColumn->addStretch(1);
-    BuildPages->addTab(info, "Saver Information");
-
-    // Readme Text.
-    auto* readme = new QWidget(BuildPages);
-    readme->setObjectName("TabSheet7");
-    auto* readmeGroup = new QGroupBox("Readme Text (Optional)", readme);
-    ReadmeMemo = new QPlainTextEdit(readmeGroup);
-    ReadmeMemo->setObjectName("ReadmeMemo");
-    ReadmeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    (new QVBoxLayout(readmeGroup))->addWidget(ReadmeMemo);
-    (new QVBoxLayout(readme))->addWidget(readmeGroup);
-    BuildPages->addTab(readme, "Readme Text");
-
-    // Installation Options.
-    auto* install = new QWidget(BuildPages);
-    install->setObjectName("ProTab");
-    auto* installColumn = new QVBoxLayout(install);
-    QCheckBox* noIcon = checkBox("NoIconCheck", "Do not create icons in the start menu", install);
-    QCheckBox* noPrompt = checkBox("NoPromptCheck", "Install without asking questions", install);
-    QCheckBox* noSetting =
-        checkBox("NoSettingCheck", "Users cannot change the screensaver's settings", install);
-    HideTextCheck = checkBox("HideTextCheck", "Hide the builder's name in the saver", install);
-    QCheckBox* encrypt = checkBox("EncryptCheck", "Encrypt the pictures", install);
-    bindings_.check(noIcon, &TSaverSetting::Build_NotCreateIcons);
-    bindings_.check(noPrompt, &TSaverSetting::Build_DisableSetupPrompt);
-    bindings_.check(noSetting, &TSaverSetting::NoUserSetting);
-    bindings_.check(HideTextCheck, &TSaverSetting::HideOrvaneText);
-    bindings_.check(encrypt, &TSaverSetting::ImageEncrypt);
-    for (QCheckBox* box : {noIcon, noPrompt, noSetting, HideTextCheck, encrypt})
-        installColumn->addWidget(box);
-    installColumn->addStretch(1);
-    BuildPages->addTab(install, "Installation Options");
-
-    // Building Progress.
-    auto* progress = new QWidget(BuildPages);
-    progress->setObjectName("TabSheet8");
-    auto* log = new QPlainTextEdit(progress);
-    log->setObjectName("ProgressMemo");
-    log->setReadOnly(true);
-    (new QVBoxLayout(progress))->addWidget(log);
-    BuildPages->addTab(progress, "Building Progress");
-
-    connect(BuildPages, &QTabWidget::currentChanged, this, [this] { UpdateBackNext(); });
-    return tab;
-}
-
 QWidget* TVexilConfigForm::createBottomPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("bottomPanel");
@@ -533,6 +368,12 @@ void TVexilConfigForm::fitToFont() {
     resize(size);
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// The caption font panel opens the font dialog when clicked.
+bool TVexilConfigForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FontLabel && event->type() == QEvent::MouseButtonRelease) FontLabelClick();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- First show, kinds, navigation -------------------------------------------------------
@@ -656,6 +497,7 @@ QPushButton* TVexilConfigForm::button(const char* objectName) const {
 
 void TVexilConfigForm::ShowSettings() {
     bindings_.show();
+    showOptionDependencies();
     const IniFile* ini = globals_.settingsFile.get();
     for (ListKind kind :
          {ListKind::Pictures, ListKind::Music, ListKind::Flash, ListKind::Video, ListKind::Web}) {

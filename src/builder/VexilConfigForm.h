@@ -22,6 +22,7 @@
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +39,7 @@ namespace vexil {
 class SaverMusic;
 class TAboutForm;
 class TQRNOLEDrop;
+class ColorBox;
 
 // Which lists changed since the window's state was last collected.
 enum ChangeMark : uint8_t {
@@ -102,7 +104,12 @@ class TVexilConfigForm : public QMainWindow {
     // Set by the exit paths: the window closes without saving again.
     bool finished() const { return finished_; }
 
+  signals:
+    void customizeRequested();     // "Change Image Captions..." / "Customize..."
+    void distributionRequested();  // the distribution options
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -120,6 +127,23 @@ class TVexilConfigForm : public QMainWindow {
     void createVideoPage();
     void createWebPage();
     QWidget* createOptionTab();
+    QWidget* createImageOptions();
+    QWidget* createFlashOptions();
+    QWidget* createVideoOptions();
+    QWidget* createWebOptions();
+    QWidget* createMusicOptions();
+    QWidget* createEffectOptions();
+    QWidget* createExitOptions();
+    void showOptionDependencies();
+    void PositionCbChange();
+    void ShowCursorCheckClick();
+    void showBackgroundColour(uint32_t colorRef);
+    void showCaptionFont();
+    void collectCaptionFont();
+    void FontLabelClick();
+    void splashLabelClick();
+    void setBackgroundPicture(const QString& file);
+    void setIcon(const QString& file);
     struct CheckRow {
         const char* name;
         const char* text;
@@ -177,6 +201,23 @@ class TVexilConfigForm : public QMainWindow {
     QLabel* Image1 = nullptr;
     QPlainTextEdit* ReadmeMemo = nullptr;
     QCheckBox* HideTextCheck = nullptr;
+    QComboBox* PositionCb = nullptr;
+    QWidget* PositionPanel = nullptr;
+    QLabel* FontLabel = nullptr;
+    QCheckBox* splashcheck = nullptr;
+    QLabel* splashLabel = nullptr;
+    QRadioButton* BackColorRadio = nullptr;
+    ColorBox* BackcolorCb = nullptr;
+    QLabel* BackImage = nullptr;
+    QLabel* IconImage = nullptr;
+    QPushButton* ResetIconButton = nullptr;
+    std::vector<QCheckBox*> monitorChecks_;
+    bool BackColorArmed = false;
+    bool FlashColorArmed = false;
+    bool TransparentColorArmed = false;
+    uint32_t captionColour_ = 0;
+    QString backImagePath_;
+    QString iconPath_;
     QRadioButton* MediaPlayerCheck = nullptr;
     QRadioButton* Mp3PlayerCheck = nullptr;
     QMenu* ChannelsMenu = nullptr;

@@ -1,0 +1,78 @@
+#include "builder/ColorBox.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QPixmap>
+
+namespace vexil {
+
+namespace {
+
+struct NamedColor {
+    const char* name;
+    QRgb rgb;
+};
+constexpr NamedColor kColors[] = {
+    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
+    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
+};
+constexpr int kNamed = int(std::size(kColors));
+
+QRgb rgbOf(uint32_t colorRef) {
+    return ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
+}
+uint32_t colorRefOf(QRgb rgb) {
+    return uint32_t(qRed(rgb)) | (uint32_t(qGreen(rgb)) << 8) | (uint32_t(qBlue(rgb)) << 16);
+}
+
+QIcon swatch(QRgb rgb) {
+    QPixmap pixmap(16, 12);
+    pixmap.fill(QColor(rgb));
+    QPainter(&pixmap).drawRect(0, 0, 15, 11);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+ColorBox::ColorBox(const char* objectName, QWidget* parent) : QComboBox(parent) {
+    setObjectName(objectName);
+    for (const NamedColor& c : kColors) addItem(swatch(c.rgb), c.name);
+    addItem("Custom...");
+    connect(this, &QComboBox::activated, this, &ColorBox::pick);
+    showColor();
+}
+
+void ColorBox::setColor(uint32_t colorRef) {
+    color_ = colorRef & 0xFFFFFF;
+    showColor();
+}
+
+// A named colour shows by its name; any other colour as its own entry before "Custom...".
+void ColorBox::showColor() {
+    const QSignalBlocker quiet(this);
+    while (count() > kNamed + 1) removeItem(kNamed);
+    for (int i = 0; i < kNamed; ++i)
+        if (kColors[i].rgb == rgbOf(color_)) {
+            setCurrentIndex(i);
+            return;
+        }
+    insertItem(kNamed, swatch(rgbOf(color_)), QColor(rgbOf(color_)).name().toUpper());
+    setCurrentIndex(kNamed);
+}
+
+void ColorBox::pick(int index) {
+    if (index < kNamed) {
+        color_ = colorRefOf(kColors[index].rgb);
+    } else if (itemText(index) == "Custom...") {
+        const QColor chosen = QColorDialog::getColor(QColor(rgbOf(color_)), this);
+        if (chosen.isValid()) color_ = colorRefOf(chosen.rgb());
+    } else {
+        return;  // the shown custom colour again
+    }
+    showColor();
+    emit userChanged();
+}
+
+}  // namespace vexil

@@ -1,0 +1,30 @@
+#pragma once
+// ColorBox: a drop-down list of named colours that can also show and pick any other
+// colour ("Custom..." opens the colour dialog). Colours are 0x00BBGGRR, as the settings
+// file stores them.
+
+#include <QComboBox>
+
+#include <cstdint>
+
+namespace vexil {
+
+class ColorBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit ColorBox(const char* objectName, QWidget* parent = nullptr);
+
+    void setColor(uint32_t colorRef);  // no signal
+    uint32_t color() const { return color_; }
+
+  signals:
+    void userChanged();  // the user picked a colour
+
+  private:
+    void pick(int index);
+    void showColor();
+
+    uint32_t color_ = 0;
+};
+
+}  // namespace vexil
