@@ -124,6 +124,16 @@ TEST_F(ImageFormTest, EffectsAreStoredOnLeavingARowAndDroppedWhenEqualToTheGloba
     EXPECT_FALSE(ini().valueExists("effects", "c1.jpg"));
 }
 
+TEST_F(ImageFormTest, StoredEffectsEqualToTheGlobalOnesFallBackToDefault) {
+    // Same set, another order: Slides is partly checked in both trees.
+    open("[effects]\na.jpg=3,2,1,\n");
+    EXPECT_TRUE(child<QRadioButton>("CustRadio")->isChecked());
+    EXPECT_EQ(pattern(), "11101000");
+    selectRow(1);
+    EXPECT_FALSE(ini().valueExists("effects", "a.jpg"));
+    EXPECT_EQ(cell(0, 2), "Default");
+}
+
 TEST_F(ImageFormTest, OkStoresCaptionsAndCancelOnlyTheEffects) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
@@ -224,6 +234,14 @@ TEST_F(ImageFormTest, ClickedEffectPlaysOnThePictureAndTheShowListComesBack) {
     EXPECT_EQ(globals_->settings.Pictures, pictures_);
     EffectSet global;
     global.set(1).set(2).set(3);
+    EXPECT_EQ(globals_->settings.useeffects, global);
+
+    // Opened again: the same dialog shows the list afresh and gives it back again.
+    form_->show();
+    EXPECT_EQ(grid()->rowCount(), 3);
+    emit nt()->itemClicked(fade, 0);
+    form_->reject();
+    EXPECT_EQ(globals_->settings.Pictures, pictures_);
     EXPECT_EQ(globals_->settings.useeffects, global);
 }
 
