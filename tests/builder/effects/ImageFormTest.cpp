@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +161,17 @@ TEST_F(ImageFormTest, OkStoresCaptionsAndCancelOnlyTheEffects) {
             EXPECT_FALSE(file.valueExists("captions", "c[1].jpg"));
         }
     }
+}
+
+TEST_F(ImageFormTest, OkTakesTheCaptionStillBeingTyped) {
+    open();
+    grid()->setCurrentCell(1, 1);
+    grid()->editItem(grid()->item(1, 1));
+    auto* editor = qobject_cast<QLineEdit*>(grid()->indexWidget(grid()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Typed");
+    child<QPushButton>("scButton11")->click();
+    EXPECT_EQ(IniFile(settingsPath_).readRaw("captions", "b.jpg"), "Typed");
 }
 
 TEST_F(ImageFormTest, ResetErasesCaptionsAndEffectsOnlyWhenConfirmed) {
