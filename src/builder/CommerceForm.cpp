@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kTextFilter = "*.txt (*.txt)";
 // Larger pictures are not decoded for a preview: far beyond any banner and cheap to refuse.
-constexpr int64_t kMaxPreviewPixels = 8192 * 8192;
+constexpr int64_t kMaxPreviewPixels = 4096 * 4096;
 // Where the static picture sits on the drawn monitor, and the monitor's size.
 constexpr QPoint kScreenAt{16, 14};
 constexpr QSize kMonitorSize{184, 182};
@@ -427,8 +427,12 @@ QPixmap TCommerceForm::LoadStretched(const QString& path, QSize size) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize announced = reader.size();
-    if (announced.isValid() && int64_t(announced.width()) * announced.height() > kMaxPreviewPixels)
-        return QPixmap();
+    const int64_t pixels =
+        announced.isValid() ? int64_t(announced.width()) * announced.height() : kMaxPreviewPixels;
+    if (pixels > kMaxPreviewPixels) return QPixmap();
+    // Qt's decoding limit is process-wide and the picture engine sets it to what each of its
+    // reads needs; this read sets it to what it needs itself (at most eight bytes a pixel).
+    QImageReader::setAllocationLimit(int((pixels * 8 + (1 << 20) - 1) >> 20));
     QImage image;
     if (!reader.read(&image) || image.isNull()) return QPixmap();
     return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

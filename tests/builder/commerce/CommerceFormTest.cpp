@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,8 +79,18 @@ class CommerceFormTest : public test::TempFolderTest {
             asked_.push_back(ask);
             return answer_;
         });
+        // Every message box is answered and its text kept; a test clears what it expects.
+        auto* boxWatch = new QTimer(window_.get());
+        QObject::connect(boxWatch, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxTexts_.push_back(box->text());
+                box->reject();
+            }
+        });
+        boxWatch->start(20);
     }
     void TearDown() override {
+        EXPECT_TRUE(boxTexts_.empty()) << boxTexts_.front().toStdString();
         window_.reset();
         TempFolderTest::TearDown();
     }
@@ -106,38 +118,25 @@ class CommerceFormTest : public test::TempFolderTest {
 
     // A picture with a red left half and a blue right half, in the format of `name`'s
     // extension.
-    std::filesystem::path redBlue(const std::string& name) {
+    std::filesystem::path redBlue(const std::string& name, QSize size = QSize(40, 10)) {
         const auto path = dir() / name;
         if (path.extension() == ".gif") {
             writeFile(path,
                       std::string(reinterpret_cast<const char*>(kRedBlueGif), sizeof kRedBlueGif));
         } else {
-            QImage image(40, 10, QImage::Format_RGB32);
+            QImage image(size, QImage::Format_RGB32);
             image.fill(Qt::red);
-            for (int y = 0; y < 10; ++y)
-                for (int x = 20; x < 40; ++x) image.setPixelColor(x, y, Qt::blue);
+            QPainter(&image).fillRect(size.width() / 2, 0, size.width(), size.height(), Qt::blue);
             EXPECT_TRUE(image.save(QString::fromStdString(path.string()), nullptr, 100)) << name;
         }
         return path;
     }
-    // Answers the next message box with OK; its text lands in `text`.
-    static void answerNextBox(QString* text) {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, text] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                *text = box->text();
-                box->button(QMessageBox::Ok)->click();
-                timer->deleteLater();
-            }
-        });
-        timer->start(20);
-    }
-
     StartupGlobals globals_;
     std::unique_ptr<QWidget> window_;
     TCommerceForm* form_ = nullptr;  // owned by the window
     QString answer_;
     std::vector<FileAsk> asked_;
+    QStringList boxTexts_;
 };
 
 struct FlagCase {
@@ -312,7 +311,9 @@ TEST_F(CommerceFormTest, HidingTheTitlePutsThePictureOverTheTexts) {
 
 TEST_F(CommerceFormTest, TheStaticPreviewShowsThePictureOnTheMonitor) {
     open();
-    answer_ = QString::fromStdString(redBlue("still.jpg").string());
+    // A large picture, after a read that left Qt's process-wide decoding limit small.
+    QImageReader::setAllocationLimit(1);
+    answer_ = QString::fromStdString(redBlue("still.jpg", QSize(3000, 1000)).string());
     form_->FlatButton2Click();
     EXPECT_TRUE(check("DesktopImageCheck")->isChecked());
     EXPECT_EQ(edit("DesktopImageEdit")->text(), answer_);
@@ -366,10 +367,10 @@ TEST_F(CommerceFormTest, UnreadablePicturesLeaveThePreviewsEmpty) {
         open();
         answer_ = QString::fromStdString(path.string());
         for (auto click : {&TCommerceForm::FlatButton3Click, &TCommerceForm::FlatButton2Click}) {
-            QString message;
-            answerNextBox(&message);
             (form_->*click)();
-            EXPECT_TRUE(message.contains(c.name)) << message.toStdString();
+            ASSERT_EQ(boxTexts_.size(), 1);
+            EXPECT_TRUE(boxTexts_.front().contains(c.name)) << boxTexts_.front().toStdString();
+            boxTexts_.clear();
         }
         EXPECT_FALSE(check("BannerImageCheck")->isChecked());
         EXPECT_FALSE(check("DesktopImageCheck")->isChecked());
