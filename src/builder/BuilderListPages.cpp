@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
+#include "saver/driver/qt/VexilscreenShow.h"
 #include "saver/music/qt/SaverMusic.h"
 #include "transition/loader/PictureLoader.h"
 #include "transition/qt/QtPictureSupport.h"
@@ -270,9 +272,9 @@ void TVexilConfigForm::createPicturePage() {
     QPushButton* addFolderB = page->addButton("FlatButton26", "Add Folder");
     addRemoveAndClear(page, ListKind::Pictures);
     addMoveButtons(page, ListKind::Pictures);
-    page->addIconButton("FlatSpeedButton4", "view-fullscreen", QStyle::SP_TitleBarMaxButton,
-                        "Preview")
-        ->setEnabled(false);  // the picture-page preview comes with the full-screen previews
+    QToolButton* preview = page->addIconButton("FlatSpeedButton4", "media-playback-start",
+                                               QStyle::SP_MediaPlay, "Preview");
+    onClick(preview, this, [this] { PreviewB2Click(); });
     onClick(addFilesB, this, [this] {
         addFiles(ListKind::Pictures,
                  chooseFiles(pictureFilter().toUtf8().constData(), settings_.PicturePath));
@@ -281,9 +283,12 @@ void TVexilConfigForm::createPicturePage() {
         addFolder(ListKind::Pictures, QFileDialog::getExistingDirectory(this, kFolderTitle));
     });
 
-    Image1 = new QLabel(page);
+    // The thumbnail and, in its place, the small show of the picture page's preview.
+    fsPanel = new QStackedWidget(page);
+    fsPanel->setObjectName("fsPanel");
+    fsPanel->setFixedSize(120, 90);
+    Image1 = new QLabel(fsPanel);
     Image1->setObjectName("Image1");
-    Image1->setFixedSize(120, 90);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::StyledPanel);
     Image1->setCursor(Qt::PointingHandCursor);
@@ -291,7 +296,10 @@ void TVexilConfigForm::createPicturePage() {
         const CheckList& list = listPage(ListKind::Pictures)->list();
         if (list.hasCurrent()) ShellOpen(list.items[list.current].text);
     }));
-    page->sideColumn()->addWidget(Image1, 0, Qt::AlignHCenter);
+    pictureShowHost_ = new QWidget(fsPanel);
+    fsPanel->addWidget(Image1);
+    fsPanel->addWidget(pictureShowHost_);
+    page->sideColumn()->addWidget(fsPanel, 0, Qt::AlignHCenter);
     CountLabel = new QLabel(page);
     CountLabel->setObjectName("CountLabel");
     page->sideColumn()->addWidget(CountLabel);
@@ -306,6 +314,8 @@ void TVexilConfigForm::createPicturePage() {
 // The current picture, fitted into the thumbnail on the saver's background colour.
 void TVexilConfigForm::ImageListClick() {
     const CheckList& list = listPage(ListKind::Pictures)->list();
+    if (PicturePreview) PicturePreview->Stop();
+    fsPanel->setCurrentWidget(Image1);
     Image1->clear();
     if (!list.hasCurrent()) return;
     std::string item = list.items[list.current].text;
@@ -317,6 +327,20 @@ void TVexilConfigForm::ImageListClick() {
     const QImage image(picture.data(), picture.width(), picture.height(), int(picture.stride()),
                        QImage::Format_BGR888);
     Image1->setPixmap(QPixmap::fromImage(image.copy()));
+}
+
+// The picture list as a small show in the thumbnail's place.
+void TVexilConfigForm::PreviewB2Click() {
+    CollectState(false);
+    if (PicturePreview) {
+        PicturePreview->driver().ApplySettings();
+        PicturePreview->Execute();
+    } else {
+        PicturePreview = std::make_unique<VexilscreenShow>(
+            pictureShowHost_, ShowEnvironmentFrom(globals_),
+            ShowFlags{.PreviewMode = true, .DemoMode = false, .FixedEffect = 1});
+    }
+    fsPanel->setCurrentWidget(pictureShowHost_);
 }
 
 void TVexilConfigForm::refreshPictureCount() {

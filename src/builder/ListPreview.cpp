@@ -7,4 +7,9 @@ ListPreviewMakers& BuilderListPreviews() {
     return makers;
 }
 
+SaverWindowMakers& BuilderSaverWindows() {
+    static SaverWindowMakers makers;
+    return makers;
+}
+
 }  // namespace vexil

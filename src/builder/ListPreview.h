@@ -1,5 +1,6 @@
 #pragma once
-// ListPreview: the inline preview beside the Flash and video lists. The players live with
+// ListPreview: the inline preview beside the Flash and video lists, and the saver windows
+// of the full-screen preview. The players live with
 // their savers; the program's entry hands the builder a maker for each kind it carries, so
 // that a program without a kind's players still opens the builder (without that preview).
 //
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "saverwindow/qt/SaverForm.h"
 
 namespace vexil {
 
@@ -23,6 +25,8 @@ class ListPreview {
     // The Play/Stop button with `item` current: true when it stopped or replayed what the
     // preview holds; false when the item should be shown afresh.
     virtual bool PlayStop(const std::string& item) = 0;
+    // Stops what plays, before a full-screen preview takes the screen.
+    virtual void Stop() = 0;
 };
 
 using ListPreviewMaker =
@@ -35,5 +39,13 @@ struct ListPreviewMakers {
 
 // The makers of this program, set by its entry before the builder opens.
 ListPreviewMakers& BuilderListPreviews();
+
+// The full-screen preview: the kind's own saver window, marked as opened by the builder
+// (closing it only hides it).
+using SaverWindowMaker = std::function<std::unique_ptr<SaverForm>(StartupGlobals& globals)>;
+struct SaverWindowMakers {
+    SaverWindowMaker kinds[4];  // by saver kind: image, Flash, video, web
+};
+SaverWindowMakers& BuilderSaverWindows();
 
 }  // namespace vexil

@@ -26,11 +26,15 @@
 #include <QVBoxLayout>
 
 #include "builder/AboutForm.h"
+#include "builder/CommerceForm.h"
 #include "builder/Controls.h"
+#include "builder/effects/EffectPage.h"
+#include "builder/effects/ImageForm.h"
 #include "builder/project/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
+#include "saver/driver/qt/VexilscreenShow.h"
 #include "saver/music/qt/SaverMusic.h"
 
 namespace vexil {
@@ -177,9 +181,12 @@ void TVexilConfigForm::createMenus() {
                 [this, k] { SelectKind(SaverKind(k)); });
         if (k == 0) kinds->addSeparator();
     }
+    // Hidden, but its shortcut works.
     QAction* preview = setting->addAction("&Preview");
     preview->setShortcut(QKeySequence(Qt::Key_F2));
     preview->setVisible(false);
+    addAction(preview);
+    connect(preview, &QAction::triggered, this, &TVexilConfigForm::Preview1Click);
     setting->addSeparator();
     QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
     wallpaper->setObjectName("Setaswallpaper1");
@@ -293,21 +300,21 @@ void TVexilConfigForm::createPages() {
     Pages1->setObjectName("Pages1");
     createPicturePage();
     createMusicPage();
-    auto* effects = new QWidget(this);
-    effects->setObjectName("EffectTab");
-    auto* effectColumn = new QVBoxLayout(effects);
-    auto* effectNote = new QLabel("Transition effects and their speed are chosen here.", effects);
-    effectNote->setEnabled(false);
-    effectColumn->addWidget(effectNote);
-    auto* interval = new QFormLayout;
-    QSpinBox* intervalEdit = spinBox("IntervalEdit", 1, 10000, effects);
-    interval->addRow("Redraw interval:", intervalEdit);
-    bindings_.spin(intervalEdit, &TSaverSetting::ImageInterval);
-    effectColumn->addLayout(interval);
-    effectColumn->addStretch(1);
+    effectPage_ = new TEffectPage(globals_, this);
+    effectPage_->setObjectName("EffectTab");
+    bindings_.spin(effectPage_->speedEdit(), &TSaverSetting::EffectSpeed2);
+    bindings_.spin(effectPage_->intervalEdit(), &TSaverSetting::ImageInterval);
+    connect(effectPage_, &TEffectPage::selectionChanged, this,
+            [this] { ChangeMarks |= kEffectsMark; });
+    connect(effectPage_, &TEffectPage::customizeRequested, this,
+            &TVexilConfigForm::FlatButton30Click);
+    connect(this, &TVexilConfigForm::customizeRequested, this,
+            &TVexilConfigForm::FlatButton30Click);
+    connect(this, &TVexilConfigForm::distributionRequested, this,
+            &TVexilConfigForm::FlatButton33Click);
     Pages1->addWidget(lists_[size_t(ListKind::Pictures)]);  // 0
     Pages1->addWidget(lists_[size_t(ListKind::Music)]);     // 1
-    Pages1->addWidget(effects);                             // 2
+    Pages1->addWidget(effectPage_);                         // 2
     Pages1->addWidget(createOptionTab());                   // 3
     Pages1->addWidget(createBuildTab());                    // 4
     createFlashPage();
@@ -341,6 +348,7 @@ QWidget* TVexilConfigForm::createBottomPanel() {
     scButton11 = make("scButton11", "&OK", "Save and Exit");
     scButton12 = make("scButton12", "&Cancel", "Undo and Exit");
     connect(nextB, &QPushButton::clicked, this, &TVexilConfigForm::nextBClick);
+    connect(previewB, &QPushButton::clicked, this, &TVexilConfigForm::Preview1Click);
     connect(backB, &QPushButton::clicked, this, &TVexilConfigForm::backBClick);
     connect(scButton11, &QPushButton::clicked, this, &TVexilConfigForm::Exit1Click);
     connect(scButton12, &QPushButton::clicked, this, &TVexilConfigForm::scButton12Click);
@@ -430,6 +438,7 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
 void TVexilConfigForm::OutlookBarChange(int item) {
     if (item < 0) return;
     Pages1->setCurrentIndex(item == 0 ? lookOf(globals_.saverKind).contentPage : item);
+    if (Pages1->currentIndex() == EffectTab) effectPage_->Prepare();
     const bool build = Pages1->currentIndex() == BuildTab;
     BuildB->setVisible(build);
     previewB->setVisible(!build);
@@ -526,6 +535,7 @@ bool TVexilConfigForm::CollectState(bool write) {
         for (size_t i = 0; i < 5; ++i)
             if (ChangeMarks & marks[i])
                 ExpandItems(kinds[i], listPage(kinds[i])->list().items, *memory[i], folders);
+        if (ChangeMarks & kEffectsMark) effectPage_->Collect(write ? ini : nullptr);
         bindings_.collect();
         // The readme goes into the record before it is saved, so the file holds what the
         // user typed.
@@ -548,6 +558,50 @@ bool TVexilConfigForm::OptionsChanged() const {
 
 ItemFolders TVexilConfigForm::itemFolders() const {
     return {globals_.installFolder, globals_.programFolder};
+}
+
+// --- Full-screen preview -----------------------------------------------------------------
+
+// The saver as it will run, in the runtime's own window for the current kind. The Flash
+// and video previews keep the builder waiting until they close; the others do not.
+void TVexilConfigForm::Preview1Click() {
+    CollectState(false);
+    constexpr uint8_t kIntelligentRandom = 2;
+    if (settings_.ImageSequence == kIntelligentRandom) ShuffleList(settings_.Pictures);
+    if (settings_.FlashSequence == kIntelligentRandom) ShuffleList(settings_.Flash);
+    if (settings_.VideoSequence == kIntelligentRandom) ShuffleList(settings_.Video);
+    if (settings_.WebSequence == kIntelligentRandom) ShuffleList(settings_.Web);
+
+    const SaverKind kind = globals_.saverKind;
+    const SaverWindowMaker& maker = BuilderSaverWindows().kinds[int(kind)];
+    if (!maker) return;  // this program carries no window of the kind
+    std::unique_ptr<SaverForm>& window = saverWindows_[int(kind)];
+    if (kind == SaverKind::Image) window.reset();  // a new one for every preview
+    if (kind == SaverKind::Flash && flashPreview_.player) flashPreview_.player->Stop();
+    if (kind == SaverKind::Video && videoPreview_.player) videoPreview_.player->Stop();
+    if (!window) window = maker(globals_);
+    if (kind == SaverKind::Web) CollectState(true);  // the web window reads the file
+    const bool modal = kind == SaverKind::Flash || kind == SaverKind::Video;
+    window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    window->showSaver();
+    while (modal && window->isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TVexilConfigForm::FlatButton30Click() {
+    if (!imageForm_) {
+        imageForm_ = new TImageForm(globals_, this);
+        imageForm_->SetEffectPage(effectPage_);
+        imageForm_->SetPictureSource([this] { return listPage(ListKind::Pictures)->list().items; });
+    }
+    effectPage_->Prepare();
+    hide();
+    imageForm_->exec();
+    show();
+}
+
+void TVexilConfigForm::FlatButton33Click() {
+    if (!commerceForm_) commerceForm_ = new TCommerceForm(globals_, this);
+    commerceForm_->exec();
 }
 
 // --- Project files -----------------------------------------------------------------------
@@ -595,6 +649,7 @@ bool TVexilConfigForm::loadProject(const QString& project) {
         return false;
     }
     ChangeMarks = 0;
+    effectPage_->Forget();
     StartUp(globals_, globals_.executablePath);
     ShowSettings();
     return true;

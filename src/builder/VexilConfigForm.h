@@ -39,6 +39,10 @@ namespace vexil {
 class SaverMusic;
 class TAboutForm;
 class TQRNOLEDrop;
+class TEffectPage;
+class TImageForm;
+class TCommerceForm;
+class VexilscreenShow;
 class ColorBox;
 
 // Which lists changed since the window's state was last collected.
@@ -76,6 +80,16 @@ class TVexilConfigForm : public QMainWindow {
     // Project files, after their dialogs.
     bool saveProjectAs(const QString& chosen);
     bool loadProject(const QString& project);
+
+    // The full-screen preview of the current kind, and the picture page's small one.
+    void Preview1Click();
+    // The per-picture dialog ("Customize..."); the builder hides while it shows.
+    void FlatButton30Click();
+    // The distribution options dialog.
+    void FlatButton33Click();
+    TEffectPage* effectPage() const { return effectPage_; }
+    void PreviewB2Click();
+    SaverForm* previewWindow(SaverKind kind) const { return saverWindows_[int(kind)].get(); }
 
     // Leaving: Save and Exit, Undo and Exit (which may ask first).
     bool Save1Click();
@@ -199,6 +213,13 @@ class TVexilConfigForm : public QMainWindow {
     // Page contents this window reads itself.
     QLabel* CountLabel = nullptr;
     QLabel* Image1 = nullptr;
+    QStackedWidget* fsPanel = nullptr;
+    QWidget* pictureShowHost_ = nullptr;
+    std::unique_ptr<VexilscreenShow> PicturePreview;
+    std::unique_ptr<SaverForm> saverWindows_[4];
+    TEffectPage* effectPage_ = nullptr;
+    QPointer<TImageForm> imageForm_;
+    QPointer<TCommerceForm> commerceForm_;
     QPlainTextEdit* ReadmeMemo = nullptr;
     QCheckBox* HideTextCheck = nullptr;
     QComboBox* PositionCb = nullptr;

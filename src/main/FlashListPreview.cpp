@@ -32,6 +32,10 @@ class FlashListPreview : public ListPreview {
         return true;
     }
 
+    void Stop() override {
+        if (player_ && player_->Playing()) player_->Stop();
+    }
+
   private:
     QWidget* panel_;
     StartupGlobals& globals_;

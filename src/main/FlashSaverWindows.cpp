@@ -9,6 +9,7 @@ void AddFlashSaverWindows(WindowMakers& makers) {
     makers.flashFullscreenForm = MakeSaverWindow<TFlashFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
     BuilderListPreviews().flash = MakeFlashListPreview;
+    BuilderSaverWindows().kinds[1] = MakeBuilderPreviewWindow<TFlashFullscreenForm>;
 }
 
 }  // namespace vexil

@@ -1,3 +1,4 @@
+#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "saver/preview/PreviewForms.h"
 #include "saver/window/FullscreenForm.h"
@@ -7,6 +8,7 @@ namespace vexil {
 void AddImageSaverWindows(WindowMakers& makers) {
     makers.fullscreenForm = MakeSaverWindow<TFullscreenForm>;
     makers.previewForm = MakePreviewWindow<TPreviewForm>;
+    BuilderSaverWindows().kinds[0] = MakeBuilderPreviewWindow<TFullscreenForm>;
 }
 
 }  // namespace vexil

@@ -77,6 +77,13 @@ class VideoListPreview : public ListPreview {
         return false;
     }
 
+    void Stop() override {
+        try {
+            stopAll();
+        } catch (const VideoPlayerError&) {
+        }
+    }
+
   private:
     // The other previews make way: stopped and hidden.
     void stopAll() {

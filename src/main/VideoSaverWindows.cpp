@@ -9,6 +9,7 @@ void AddVideoSaverWindows(WindowMakers& makers) {
     makers.videoFullscreenForm = MakeSaverWindow<TVideoFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
     BuilderListPreviews().video = MakeVideoListPreview;
+    BuilderSaverWindows().kinds[2] = MakeBuilderPreviewWindow<TVideoFullscreenForm>;
 }
 
 }  // namespace vexil

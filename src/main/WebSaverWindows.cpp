@@ -1,3 +1,4 @@
+#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/web/qt/WebFullscreenForm.h"
 #include "saver/preview/PreviewForms.h"
@@ -7,6 +8,7 @@ namespace vexil {
 void AddWebSaverWindows(WindowMakers& makers) {
     makers.webFullscreenForm = MakeSaverWindow<TWebFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
+    BuilderSaverWindows().kinds[3] = MakeBuilderPreviewWindow<TWebFullscreenForm>;
 }
 
 }  // namespace vexil

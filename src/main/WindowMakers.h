@@ -13,6 +13,7 @@ class QWidget;
 namespace vexil {
 
 class ListPreview;
+class SaverForm;
 
 // Creates and shows one kind of main window.
 using WindowMaker = std::unique_ptr<QWidget> (*)(StartupGlobals& globals);
@@ -42,6 +43,14 @@ template <typename Form>
 std::unique_ptr<QWidget> MakeSaverWindow(StartupGlobals& globals) {
     auto form = std::make_unique<Form>(globals);
     form->showSaver();
+    return form;
+}
+
+// A saver window for the builder's full-screen preview: closing it only hides it.
+template <typename Form>
+std::unique_ptr<SaverForm> MakeBuilderPreviewWindow(StartupGlobals& globals) {
+    auto form = std::make_unique<Form>(globals);
+    if constexpr (requires { form->OpenedByBuilder; }) form->OpenedByBuilder = true;
     return form;
 }
 
