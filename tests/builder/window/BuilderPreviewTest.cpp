@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "main/WindowMakers.h"
 #include "media/flash/SwfWriter.h"
 #include "platform/IniFile.h"
+#include "saver/window/FullscreenForm.h"
 #include "support/TempFolder.h"
 
 namespace vexil {
@@ -24,18 +26,21 @@ class BuilderPreviewTest : public test::TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         BuilderListPreviews() = {MakeFlashListPreview, MakeVideoListPreview};
+        BuilderSaverWindows().kinds[0] = MakeBuilderPreviewWindow<TFullscreenForm>;
     }
     void TearDown() override {
         form_.reset();
         BuilderListPreviews() = {};
+        BuilderSaverWindows() = {};
         TempFolderTest::TearDown();
     }
     TVexilConfigForm& open(const std::string& settings, SaverKind kind) {
         writeFile(dir() / "VexilPro.002", settings);
         globals_.saverKind = kind;
+        globals_.executablePath = dir() / "vexilpro";
         globals_.installFolder = globals_.programFolder = dir();
         globals_.settingsFile = std::make_unique<IniFile>(dir() / "VexilPro.002");
-        LoadSettings(globals_.settings, *globals_.settingsFile, dir());
+        StartUp(globals_, globals_.executablePath);  // settings and lists, as the program does
         form_ = std::make_unique<TVexilConfigForm>(globals_);
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -89,6 +94,35 @@ TEST_F(BuilderPreviewTest, TheSelectedClipPlaysInThePanelAndPlayStopStopsIt) {
     playStop->click();  // nothing plays: the clip is shown again
     EXPECT_TRUE(waitForColour("VideoPanel", qRgb(0, 0, 255), 20000))
         << std::hex << panelColour("VideoPanel");
+}
+
+// The image kind's preview: the saver's own window over the whole screen with the
+// builder's pictures; a key ends it, the builder stays, and the settings file is not
+// written.
+TEST_F(BuilderPreviewTest, TheImagePreviewShowsTheSaverAndAKeyEndsIt) {
+    QImage red(64, 48, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(file("red.bmp"))));
+    const std::string settings = "[Pictures]\n" + file("red.bmp") + "=1\n[set]\nImageSize=2\n";
+    TVexilConfigForm& form = open(settings, SaverKind::Image);
+    form.findChild<QPushButton*>("previewB")->click();
+    SaverForm* saver = form.previewWindow(SaverKind::Image);
+    ASSERT_NE(saver, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(saver));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(saver->geometry(), screen);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, screen.center().x(), screen.center().y(), 1, 1)
+                                    .toImage();
+            return (shot.pixel(0, 0) & 0xFFFFFF) == 0xFF0000;
+        },
+        15000));
+    QTest::keyClick(saver->windowHandle(), Qt::Key_A);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !saver->isVisible(); }, 5000));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(test::ReadFile(dir() / "VexilPro.002"), settings);
 }
 
 }  // namespace
