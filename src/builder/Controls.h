@@ -16,6 +16,8 @@ inline QSpinBox* spinBox(const char* name, int minimum, int maximum, QWidget* pa
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
     box->setRange(minimum, maximum);
+    // As wide as its largest number needs, not as wide as the page.
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString::number(maximum)) + 48);
     return box;
 }
 

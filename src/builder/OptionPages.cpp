@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "builder/ColorBox.h"
@@ -724,7 +725,9 @@ void TVexilConfigForm::setIcon(const QString& file) {
     const QPixmap icon = file.isEmpty() ? QPixmap() : pictureOf(file, QSize(32, 32));
     // A file that is not there is forgotten; the default icon shows instead.
     iconPath_ = icon.isNull() ? QString() : file;
-    IconImage->setPixmap(icon.isNull() ? windowIcon().pixmap(32, 32) : icon);
+    const QIcon builtIn = QIcon::fromTheme("preferences-desktop-screensaver",
+                                           style()->standardIcon(QStyle::SP_DesktopIcon));
+    IconImage->setPixmap(icon.isNull() ? builtIn.pixmap(32, 32) : icon);
     ResetIconButton->setVisible(!iconPath_.isEmpty());
 }
 
