@@ -1,0 +1,24 @@
+#include "build/Build.h"
+
+#include "build/BuiltSettings.h"
+#include "build/InstallerScript.h"
+
+#include <system_error>
+
+namespace vexil {
+
+BuildResult BuildInstallerScript(const BuildInputs& in) {
+    BuildResult result;
+    // A failed build must not leave an older script for a retry to compile.
+    result.scriptFile = in.folders.workFolder / "temp.iss";
+    std::error_code ec;
+    std::filesystem::remove(result.scriptFile, ec);
+    result.names = MakeBuildNames(in);
+    if (WantsLicense(in.setting)) WriteLicenseFile(in);
+    result.files = WriteBuiltSettings(in, result.names);
+    result.script = ScriptLines(in, result.names, result.files);
+    WriteScript(result.scriptFile, result.script);
+    return result;
+}
+
+}  // namespace vexil

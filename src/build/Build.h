@@ -1,0 +1,26 @@
+#pragma once
+// One installer build up to the compiler: names, the built settings file with the packed
+// content, the licence and readme texts, and the installer script "temp.iss" in the work
+// folder. The builder window and the command line both call BuildInstallerScript and then
+// start the compiler on `scriptFile`.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "build/BuildInputs.h"
+#include "build/ScriptText.h"
+
+namespace vexil {
+
+struct BuildResult {
+    BuildNames names;
+    std::vector<PackEntry> files;  // the content files, as the script lists them
+    std::vector<std::string> script;
+    std::filesystem::path scriptFile;  // work folder + "temp.iss"
+};
+
+// Throws BuildError with a message for the user; the script is then not written.
+BuildResult BuildInstallerScript(const BuildInputs& in);
+
+}  // namespace vexil

@@ -1,0 +1,179 @@
+#include "build/BuiltSettings.h"
+
+#include <system_error>
+
+#include "app/ContentLists.h"
+#include "build/Packer.h"
+#include "platform/AtomicFile.h"
+#include "platform/IniFile.h"
+#include "platform/Text.h"
+
+namespace vexil {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSampleDir = "{app}\\sample";
+
+// Secrets of the builder that an installed saver never reads stay out of its settings.
+constexpr std::string_view kPrivateKeys[] = {"InstallPassword"};
+
+bool isFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// A key naming a file on this machine: a drive path as written on Windows, or an absolute
+// path here, possibly after a "(Prefix) ".
+bool namesLocalFile(std::string_view key) {
+    if (key.find(":\\") != std::string_view::npos) return true;
+    if (key.starts_with('(')) {
+        const size_t end = key.find(") ");
+        if (end != std::string_view::npos) key.remove_prefix(end + 2);
+    }
+    return key.starts_with('/');
+}
+
+std::string extensionOf(std::string_view path) {
+    return fs::path(ItemFileName(path)).extension().string();
+}
+
+// The item as a file that exists, or nothing.
+std::optional<fs::path> resolvedFile(const BuildInputs& in, std::string item) {
+    if (item.empty()) return std::nullopt;
+    if (!ResolveItem(item, {in.folders.installFolder, in.folders.programFolder}))
+        return std::nullopt;
+    if (!isFile(item)) return std::nullopt;
+    return fs::path(item);
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    if (!WriteFileAtomically(path, text)) throw BuildError("Cannot write " + path.string());
+}
+
+}  // namespace
+
+void CopySection(const IniFile& from, IniFile& to, std::string_view section, bool filter) {
+    for (const std::string& key : from.sectionKeys(section)) {
+        if (filter && namesLocalFile(key) && !key.starts_with(kUrlPrefix)) continue;
+        bool secret = false;
+        for (std::string_view name : kPrivateKeys) secret = secret || IEquals(key, name);
+        if (secret) continue;
+        to.writeString(section, key, from.readString(section, key, ""));
+    }
+}
+
+std::optional<fs::path> BackgroundPicture(const BuildInputs& in) {
+    const TSaverSetting& s = in.setting;
+    if (in.kind != SaverKind::Image || s.Back_Mode_UseColor || s.Back_Image_Filename.empty())
+        return std::nullopt;
+    fs::path path = s.Back_Image_Filename;
+    if (path.is_relative()) path = in.folders.installFolder / path;
+    if (!isFile(path)) return std::nullopt;
+    return path;
+}
+
+std::optional<fs::path> IconPicture(const BuildInputs& in) {
+    if (in.setting.IconFile.empty() || !isFile(in.setting.IconFile)) return std::nullopt;
+    return fs::path(in.setting.IconFile);
+}
+
+std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names) {
+    const TSaverSetting& s = in.setting;
+    std::error_code ec;
+    fs::create_directories(in.folders.workFolder, ec);
+    fs::remove(names.buildSettingsFile, ec);
+    IniFile built(names.buildSettingsFile);
+    std::vector<PackEntry> files;
+    Packer packer(in, built, files);
+
+    if (in.saveBuilderSettings) SaveSettings(s, in.builderSettings);
+    CopySection(in.builderSettings, built, "Set", false);
+
+    built.writeBool("set", "HideOrvaneText", s.HideOrvaneText);
+    built.writeBool("set", "NoUserSetting", s.NoUserSetting);
+    built.writeBool("set", "ImageEncrypt", s.ImageEncrypt);
+    built.writeString("Set", "Author", s.BuildAuthor);
+    built.writeString("Set", "Website", s.BuildWebsite);
+    built.writeString("Set", "ScrEmail", s.BuildEmail);
+
+    built.writeBool("set", "Build_UseBanner", s.Build_UseBanner);
+    built.writeString("set", "Build_BannerImage",
+                      names.saverName + "banner" + extensionOf(s.Build_BannerImage));
+    built.writeBool("set", "Build_HideTitle", s.Build_HideTitle);
+    built.writeString("set", "Build_BannerTips", s.Build_BannerTips);
+    built.writeString("set", "Build_BannerURL", s.Build_BannerURL);
+    built.writeBool("set", "Build_UseStaticPreview", s.Build_UseStaticPreview);
+    built.writeString("set", "Build_StaticImage",
+                      names.saverName + "static" + extensionOf(s.Build_StaticImage));
+
+    switch (in.kind) {
+        case SaverKind::Flash:
+            packer.PackList(ListKind::Flash);
+            CopySection(in.builderSettings, built, "Flash", true);
+            break;
+        case SaverKind::Video:
+            packer.PackList(ListKind::Video);
+            for (const char* section : {"Video", "RealVideo", "QuickVideo"})
+                CopySection(in.builderSettings, built, section, true);
+            break;
+        case SaverKind::Web:
+            packer.PackList(ListKind::Web);
+            CopySection(in.builderSettings, built, "Web", true);
+            break;
+        case SaverKind::Image: {
+            for (const char* section : {"Caption", "Captions", "effects"})
+                CopySection(in.builderSettings, built, section, false);
+            if (s.ImageEncrypt)
+                packer.ScramblePictures(in.folders.installFolder / "temp");
+            else
+                packer.PackList(ListKind::Pictures);
+            if (const auto background = BackgroundPicture(in))
+                built.writeString("set", "Back_Image_Filename", background->filename().string());
+            if (s.ShowSplash) {
+                if (const auto splash = resolvedFile(in, s.SplashImage)) {
+                    const std::string name = "splashimagefile" + splash->extension().string();
+                    files.push_back({splash->string(), kSampleDir, name, {}});
+                    built.writeString("Set", "SplashImage", name);
+                }
+            }
+            break;
+        }
+    }
+
+    if (in.kind == SaverKind::Image || in.kind == SaverKind::Web) {
+        packer.PackList(ListKind::Music);
+        if (packer.musicPacked())
+            files.push_back(
+                {FolderText(in.folders.systemFolder) + "libmpegdll.so", "{sys}\\", {}, {}});
+    }
+
+    built.writeString("Set", "ScrName", names.saverName);
+    if (!built.flush()) throw BuildError("Cannot write " + names.buildSettingsFile.string());
+
+    const std::string readme = DecodeLineBreaks(s.Build_ReadmeText);
+    if (!readme.empty()) {
+        const fs::path readmeFile = in.folders.workFolder / "Readme.txt";
+        writeText(readmeFile, readme);
+        files.push_back({readmeFile.string(), "{app}\\", {}, "isreadme"});
+    }
+
+    if (s.Build_UseBanner) {
+        if (const auto banner = resolvedFile(in, s.Build_BannerImage))
+            files.push_back({banner->string(),
+                             kSampleDir,
+                             names.saverName + "banner" + banner->extension().string(),
+                             {}});
+    }
+    if (s.Build_UseStaticPreview) {
+        if (const auto still = resolvedFile(in, s.Build_StaticImage))
+            files.push_back({still->string(),
+                             kSampleDir,
+                             names.saverName + "static" + still->extension().string(),
+                             {}});
+    }
+    return files;
+}
+
+}  // namespace vexil

@@ -1,0 +1,29 @@
+#include "build/ScriptText.h"
+
+#include "build/BuildInputs.h"
+
+namespace vexil {
+
+std::string ScriptValue(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (char c : value) {
+        if (uint8_t(c) < 0x20 || c == 0x7F)
+            throw BuildError("A name or path holds a line break or control character: " +
+                             std::string(value));
+        if (c == '"') text += '"';
+        if (c == '{') text += '{';
+        text += c;
+    }
+    return text;
+}
+
+std::string FilesLine(const PackEntry& entry) {
+    std::string line =
+        "Source:\"" + ScriptValue(entry.source) + "\"; DestDir: \"" + entry.destDir + "\"";
+    if (!entry.destName.empty()) line += "; destname: \"" + ScriptValue(entry.destName) + "\"";
+    if (!entry.flags.empty()) line += "; flags: " + entry.flags;
+    return line;
+}
+
+}  // namespace vexil
