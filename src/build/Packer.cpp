@@ -1,5 +1,6 @@
 #include "build/Packer.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "app/Scramble.h"
@@ -39,11 +40,21 @@ std::vector<ListItem> Packer::items(ListKind kind) const {
     return list;
 }
 
+// A file name the settings file can hold as a key and give back unchanged: keys lose
+// surrounding blanks, cannot begin with "[", ";" or "#", and read "**" as "=".
+std::string PackedName(std::string_view fileName) {
+    std::string name(Trim(fileName));
+    std::replace(name.begin(), name.end(), '*', '_');
+    if (name.empty() || std::string_view("[;#").find(name.front()) != std::string_view::npos)
+        name.insert(0, "_");
+    return name;
+}
+
 std::string Packer::uniqueName(const fs::path& path) {
-    const std::string name = path.filename().string();
+    const std::string name = PackedName(path.filename().string());
     std::string unique = name;
     while (used_.count(ToLowerAscii(unique))) {
-        const std::string extension = path.extension().string();
+        const std::string extension = fs::path(name).extension().string();
         const std::string base = name.substr(0, name.size() - extension.size());
         unique = base + std::to_string(BuildRandom(in_, 9000)) + extension;
     }
@@ -89,6 +100,8 @@ void Packer::PackList(ListKind kind) {
 void Packer::ScramblePictures(const fs::path& scratchFolder) {
     used_.clear();
     std::error_code ec;
+    // The scratch folder is ours: a link standing in its place is removed, never followed.
+    if (fs::is_symlink(scratchFolder, ec)) fs::remove(scratchFolder, ec);
     if (isDirectory(scratchFolder)) {
         // Files only: pictures an earlier build left must not be installed again.
         std::vector<fs::path> old;

@@ -16,6 +16,10 @@
 
 namespace vexil {
 
+// The name a file is packed under before it is made unique: blanks around it removed,
+// "*" written "_", and "_" put before a leading "[", ";" or "#".
+std::string PackedName(std::string_view fileName);
+
 class Packer {
   public:
     Packer(const BuildInputs& in, IniFile& built, std::vector<PackEntry>& files)

@@ -8,9 +8,12 @@ std::string ScriptValue(std::string_view value) {
     std::string text;
     text.reserve(value.size());
     for (char c : value) {
-        if (uint8_t(c) < 0x20 || c == 0x7F)
-            throw BuildError("A name or path holds a line break or control character: " +
-                             std::string(value));
+        if (uint8_t(c) < 0x20 || c == 0x7F) {
+            std::string shown(value);
+            for (char& d : shown)
+                if (uint8_t(d) < 0x20 || d == 0x7F) d = '?';
+            throw BuildError("A name or path holds a line break or control character: " + shown);
+        }
         if (c == '"') text += '"';
         if (c == '{') text += '{';
         text += c;

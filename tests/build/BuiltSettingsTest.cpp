@@ -4,6 +4,7 @@
 
 #include "BuildFixture.h"
 #include "app/Scramble.h"
+#include "build/Packer.h"
 
 namespace vexil {
 namespace {
@@ -36,6 +37,22 @@ TEST_F(BuiltSettingsTest, PackedNamesAreUniqueIgnoringCase) {
     EXPECT_EQ(keys("Pictures"),
               (std::vector<std::string>{"sun.jpg", "SUN7.jpg", "sun3.jpg", "x**y.jpg"}));
     EXPECT_EQ(value("Pictures", "SUN7.jpg"), "1");
+}
+
+// A packed name must come back unchanged as a settings key, or the saver never finds it.
+TEST_F(BuiltSettingsTest, PackedNamesSurviveAsKeys) {
+    const std::pair<const char*, const char*> names[] = {
+        {"sun.jpg", "sun.jpg"}, {"[old].jpg", "_[old].jpg"}, {";x.jpg", "_;x.jpg"},
+        {"#1.jpg", "_#1.jpg"},  {" pad .jpg ", "pad .jpg"},  {"a**b.jpg", "a__b.jpg"},
+        {"x=y.jpg", "x=y.jpg"},
+    };
+    for (const auto& [name, packed] : names) EXPECT_EQ(PackedName(name), packed) << name;
+
+    list(ListKind::Pictures, {{make("a/[old].jpg")}, {make("a/#1.jpg")}});
+    const BuildResult result = BuildInstallerScript(inputs(SaverKind::Image));
+    EXPECT_EQ(keys("Pictures"), (std::vector<std::string>{"_[old].jpg", "_#1.jpg"}));
+    EXPECT_EQ(result.files[0].destName, "_[old].jpg");
+    EXPECT_EQ(result.files[0].source, file("a/[old].jpg"));
 }
 
 // Each list starts with no used names: music may reuse a picture's name.
@@ -77,6 +94,19 @@ TEST_F(BuiltSettingsTest, ScrambledPicturesGoToTheEmptiedScratchFolder) {
     EXPECT_EQ(result.files[0].source, scratch.string() + "/*.*");
     // The clear pictures are untouched.
     EXPECT_EQ(readFile(dir() / "a" / "sun.jpg"), clear);
+}
+
+// A link in place of the scratch folder is not followed: what it points at is kept.
+TEST_F(BuiltSettingsTest, ScratchFolderLinkIsNotFollowed) {
+    make("mine/keep.jpg", "keep");
+    fs::create_directories(dir() / "builder");
+    fs::create_directory_symlink(dir() / "mine", dir() / "builder" / "temp");
+    list(ListKind::Pictures, {{make("a/sun.jpg")}});
+    setting.ImageEncrypt = 1;
+    BuildInstallerScript(inputs(SaverKind::Image));
+    EXPECT_EQ(readFile(dir() / "mine" / "keep.jpg"), "keep");
+    EXPECT_FALSE(fs::is_symlink(dir() / "builder" / "temp"));
+    EXPECT_TRUE(fs::exists(dir() / "builder" / "temp" / "sun.jpg"));
 }
 
 TEST_F(BuiltSettingsTest, SectionsAndKeys) {
