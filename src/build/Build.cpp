@@ -1,9 +1,9 @@
 #include "build/Build.h"
 
+#include <system_error>
+
 #include "build/BuiltSettings.h"
 #include "build/InstallerScript.h"
-
-#include <system_error>
 
 namespace vexil {
 
