@@ -79,7 +79,7 @@ QPixmap thumbnail(const std::string& path, QSize size, QColor background) {
 TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     : QDialog(parent), globals_(globals) {
     setObjectName("ImageForm");
-    setWindowTitle("Customize Caption and Transition Effects individually");
+    setWindowTitle("Customize Caption and Transtion Effects individually");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ownTree_ = new TEffectTree(this);
