@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "builder/Controls.h"
 #include "platform/Shell.h"
 
 namespace vexil {
@@ -27,10 +28,7 @@ TAboutForm::TAboutForm(const QString& title, const QString& homepage, QWidget* p
     auto* logo = new QLabel(group);
     const QIcon icon = QIcon::fromTheme("preferences-desktop-screensaver",
                                         style()->standardIcon(QStyle::SP_DesktopIcon));
-    QPixmap picture = icon.pixmap(48, 48);
-    if (picture.width() < 48)
-        picture = picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    logo->setPixmap(picture);
+    logo->setPixmap(IconPixmap(icon, 48));
     logo->setAlignment(Qt::AlignTop);
 
     _TextTitle = new QLabel(title, group);

@@ -66,14 +66,6 @@ QString qtFileFilter(const QString& filter) {
     return out.join(";;");
 }
 
-// Every picture the program can load, for the picture dialog.
-QString pictureFilter() {
-    QStringList patterns{"*.jpg", "*.jpeg", "*.jpe", "*.gif", "*.bmp"};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (!patterns.contains("*." + format)) patterns << "*." + QString::fromLatin1(format);
-    return QString("Pictures (%1);;All Files (*)").arg(patterns.join(' '));
-}
-
 // A button's slot that ignores the click's checked flag.
 template <typename F>
 void onClick(QAbstractButton* button, QObject* context, F f) {
@@ -277,7 +269,7 @@ void TVexilConfigForm::createPicturePage() {
     onClick(preview, this, [this] { PreviewB2Click(); });
     onClick(addFilesB, this, [this] {
         addFiles(ListKind::Pictures,
-                 chooseFiles(pictureFilter().toUtf8().constData(), settings_.PicturePath));
+                 chooseFiles(PictureFileFilter().toUtf8().constData(), settings_.PicturePath));
     });
     onClick(addFolderB, this, [this] {
         addFolder(ListKind::Pictures, QFileDialog::getExistingDirectory(this, kFolderTitle));

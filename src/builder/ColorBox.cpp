@@ -21,10 +21,7 @@ constexpr NamedColor kColors[] = {
 constexpr int kNamed = int(std::size(kColors));
 
 QRgb rgbOf(uint32_t colorRef) {
-    return ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
-}
-uint32_t colorRefOf(QRgb rgb) {
-    return uint32_t(qRed(rgb)) | (uint32_t(qGreen(rgb)) << 8) | (uint32_t(qBlue(rgb)) << 16);
+    return QColorOfRef(colorRef).rgb() & 0xFFFFFF;
 }
 
 QIcon swatch(QRgb rgb) {
@@ -35,6 +32,15 @@ QIcon swatch(QRgb rgb) {
 }
 
 }  // namespace
+
+QColor QColorOfRef(uint32_t colorRef) {
+    return QColor(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
+uint32_t ColorRefOf(const QColor& colour) {
+    return uint32_t(colour.red()) | (uint32_t(colour.green()) << 8) |
+           (uint32_t(colour.blue()) << 16);
+}
 
 ColorBox::ColorBox(const char* objectName, QWidget* parent) : QComboBox(parent) {
     setObjectName(objectName);
@@ -64,10 +70,10 @@ void ColorBox::showColor() {
 
 void ColorBox::pick(int index) {
     if (index < kNamed) {
-        color_ = colorRefOf(kColors[index].rgb);
+        color_ = ColorRefOf(QColor(kColors[index].rgb));
     } else if (itemText(index) == "Custom...") {
         const QColor chosen = QColorDialog::getColor(QColor(rgbOf(color_)), this);
-        if (chosen.isValid()) color_ = colorRefOf(chosen.rgb());
+        if (chosen.isValid()) color_ = ColorRefOf(chosen);
     } else {
         return;  // the shown custom colour again
     }

@@ -3,11 +3,16 @@
 // colour ("Custom..." opens the colour dialog). Colours are 0x00BBGGRR, as the settings
 // file stores them.
 
+#include <QColor>
 #include <QComboBox>
 
 #include <cstdint>
 
 namespace vexil {
+
+// Colours as the settings file stores them (0x00BBGGRR) and as Qt draws them.
+QColor QColorOfRef(uint32_t colorRef);
+uint32_t ColorRefOf(const QColor& colour);
 
 class ColorBox : public QComboBox {
     Q_OBJECT

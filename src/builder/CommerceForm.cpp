@@ -67,14 +67,6 @@ QLineEdit* pathEdit(const char* name, QWidget* parent) {
     return edit;
 }
 
-// Every picture format Qt reads here, for the picture dialog.
-QString pictureFilter() {
-    QStringList patterns{"*.jpg", "*.jpeg", "*.gif", "*.bmp", "*.png"};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (!patterns.contains("*." + format)) patterns << "*." + QString::fromLatin1(format);
-    return QString("Pictures (%1);;All Files (*)").arg(patterns.join(' '));
-}
-
 // A monitor drawn around the static picture: bezel, screen, neck and foot.
 QPixmap monitorPicture() {
     QPixmap picture(kMonitorSize);
@@ -442,7 +434,7 @@ QString TCommerceForm::choose(FileAsk ask) {
     if (chooser_) return chooser_(ask);
     switch (ask) {
         case FileAsk::Picture:
-            return QFileDialog::getOpenFileName(this, QString(), QString(), pictureFilter());
+            return QFileDialog::getOpenFileName(this, QString(), QString(), PictureFileFilter());
         case FileAsk::OpenText:
             return QFileDialog::getOpenFileName(this, QString(), QString(), kTextFilter);
         case FileAsk::SaveText: {

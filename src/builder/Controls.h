@@ -1,8 +1,12 @@
 #pragma once
-// Small makers for the builder's named controls.
+// Small makers for the builder's named controls, and what their dialogs and pictures
+// share.
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QImageReader>
 #include <QSpinBox>
+#include <QStringList>
 
 namespace vexil {
 
@@ -19,6 +23,23 @@ inline QSpinBox* spinBox(const char* name, int minimum, int maximum, QWidget* pa
     // As wide as its largest number needs, not as wide as the page.
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString::number(maximum)) + 48);
     return box;
+}
+
+// Every picture the program can load, for the picture dialogs.
+inline QString PictureFileFilter() {
+    QStringList patterns{"*.jpg", "*.jpeg", "*.jpe", "*.gif", "*.bmp", "*.png"};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (!patterns.contains("*." + format)) patterns << "*." + QString::fromLatin1(format);
+    return QString("Pictures (%1);;All Files (*)").arg(patterns.join(' '));
+}
+
+// An icon at `size` pixels, scaled up where the icon has no picture that large (the
+// style's own fallback icons).
+inline QPixmap IconPixmap(const QIcon& icon, int size) {
+    QPixmap pixmap = icon.pixmap(size, size);
+    if (pixmap.width() < size)
+        pixmap = pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pixmap;
 }
 
 }  // namespace vexil

@@ -73,23 +73,12 @@ std::vector<QAbstractButton*> buttons(const std::vector<QRadioButton*>& radios) 
     return {radios.begin(), radios.end()};
 }
 
-QString pictureFilter() {
-    QStringList patterns{"*.jpg", "*.jpeg", "*.gif", "*.bmp"};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (!patterns.contains("*." + format)) patterns << "*." + QString::fromLatin1(format);
-    return QString("Pictures (%1)").arg(patterns.join(' '));
-}
-
 // A picture scaled into `size`, or nothing when it cannot be read.
 QPixmap pictureOf(const QString& file, QSize size) {
     QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull()) return {};
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-QColor qColorOf(uint32_t colorRef) {
-    return QColor(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
 }
 
 }  // namespace
@@ -389,7 +378,7 @@ QWidget* TVexilConfigForm::createEffectOptions() {
         const QString file = QFileDialog::getOpenFileName(
             this, QString(),
             std::filesystem::is_directory(start, ec) ? QString::fromStdString(start) : QString(),
-            pictureFilter());
+            PictureFileFilter());
         if (!file.isEmpty()) setBackgroundPicture(file);
     });
     bindings_.custom(
@@ -661,8 +650,8 @@ void TVexilConfigForm::showBackgroundColour(uint32_t colorRef) {
     for (QWidget* w : std::initializer_list<QWidget*>{FontLabel, Image1}) {
         if (!w) continue;
         QPalette palette = w->palette();
-        palette.setColor(QPalette::Window, qColorOf(colorRef));
-        palette.setColor(QPalette::WindowText, qColorOf(settings_.FontColor));
+        palette.setColor(QPalette::Window, QColorOfRef(colorRef));
+        palette.setColor(QPalette::WindowText, QColorOfRef(settings_.FontColor));
         w->setPalette(palette);
         w->setAutoFillBackground(true);
     }
@@ -678,7 +667,7 @@ void TVexilConfigForm::showCaptionFont() {
     FontLabel->setFont(font);
     captionColour_ = settings_.FontColor;
     QPalette palette = FontLabel->palette();
-    palette.setColor(QPalette::WindowText, qColorOf(captionColour_));
+    palette.setColor(QPalette::WindowText, QColorOfRef(captionColour_));
     FontLabel->setPalette(palette);
 }
 
@@ -699,17 +688,17 @@ void TVexilConfigForm::FontLabelClick() {
     const QFont font = QFontDialog::getFont(&ok, FontLabel->font(), this, "Caption Font");
     if (!ok) return;
     FontLabel->setFont(font);
-    const QColor colour = QColorDialog::getColor(qColorOf(captionColour_), this, "Caption Colour");
-    if (colour.isValid())
-        captionColour_ = uint32_t(colour.red()) | (uint32_t(colour.green()) << 8) |
-                         (uint32_t(colour.blue()) << 16);
+    const QColor colour =
+        QColorDialog::getColor(QColorOfRef(captionColour_), this, "Caption Colour");
+    if (colour.isValid()) captionColour_ = ColorRefOf(colour);
     QPalette palette = FontLabel->palette();
-    palette.setColor(QPalette::WindowText, qColorOf(captionColour_));
+    palette.setColor(QPalette::WindowText, QColorOfRef(captionColour_));
     FontLabel->setPalette(palette);
 }
 
 void TVexilConfigForm::splashLabelClick() {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), pictureFilter());
+    const QString file =
+        QFileDialog::getOpenFileName(this, QString(), QString(), PictureFileFilter());
     if (file.isEmpty()) return;
     settings_.SplashImage = file.toStdString();
     splashLabel->setText(QString("<a href=\"#\">(Image: %1)</a>").arg(file.toHtmlEscaped()));
@@ -727,7 +716,7 @@ void TVexilConfigForm::setIcon(const QString& file) {
     iconPath_ = icon.isNull() ? QString() : file;
     const QIcon builtIn = QIcon::fromTheme("preferences-desktop-screensaver",
                                            style()->standardIcon(QStyle::SP_DesktopIcon));
-    IconImage->setPixmap(icon.isNull() ? builtIn.pixmap(32, 32) : icon);
+    IconImage->setPixmap(icon.isNull() ? IconPixmap(builtIn, 32) : icon);
     ResetIconButton->setVisible(!iconPath_.isEmpty());
 }
 

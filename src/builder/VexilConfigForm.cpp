@@ -135,10 +135,7 @@ QIcon themedIcon(const QWidget* widget, const IconChoice& choice) {
 
 // The outlook bar's pictures all at its icon size, also where the fallback is smaller.
 QIcon outlookIcon(const QWidget* widget, const IconChoice& choice, int size) {
-    QPixmap pixmap = themedIcon(widget, choice).pixmap(size, size);
-    if (pixmap.width() < size)
-        pixmap = pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QIcon(pixmap);
+    return QIcon(IconPixmap(themedIcon(widget, choice), size));
 }
 
 }  // namespace
