@@ -1,0 +1,51 @@
+#pragma once
+// The installer compiler's core: reads an installer script, checks it, gathers every file
+// it names and writes one self-extracting setup program: the setup stub's bytes followed
+// by the payload (see SetupPayload.h).
+//
+// The payload, as the setup program reads it:
+//   "setup.iss"                   the script, byte for byte as it was read.
+//   "license.txt"                 the file named by LicenseFile, when the script has one.
+//   "files/<N>/<name>"            the file(s) of the [Files] entry on script line N
+//                                 (1-based, ScriptEntry::line). <name> is the entry's
+//                                 DestName when given, else the source's file name. A
+//                                 source named "*" or "*.*" stands for every regular file
+//                                 of its folder (not its subfolders).
+//   "runtime/libvexilpassword.so" the password plugin, when it lies in `runtimeFolder`;
+//                                 the setup installs it into the system folder if missing.
+//
+// Sources are absolute paths of this machine; a relative one is taken from the script's
+// folder. The setup file is "<outputdir>/<OutputBaseFilename>.run".
+//
+// Everything that would only fail on the user's machine fails here instead, with the
+// script line: an unreadable line, an unknown constant in an installed-side field, a
+// DestName that is not a plain file name, a missing source file. A failed compile writes
+// nothing (the setup file is replaced atomically).
+//
+// Qt-free; single-threaded; `progress` is called on the calling thread.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vexil {
+
+struct CompileResult {
+    bool ok = false;
+    std::filesystem::path setupFile;  // set when ok
+    std::string error;                // set when not ok, e.g. "Line 12: source file not found: …"
+};
+
+using CompileProgress = std::function<void(const std::string& line)>;
+
+// `stubProgram` is the setup program the payload is appended to. On failure the last
+// progress line is "Error: " + the error.
+CompileResult CompileInstallScript(const std::filesystem::path& script,
+                                   const std::filesystem::path& stubProgram,
+                                   const std::filesystem::path& runtimeFolder,
+                                   const CompileProgress& progress);
+
+// "812 bytes", "14.2 KB", "1.5 MB": a size as the progress lines show it.
+std::string SizeText(std::uintmax_t bytes);
+
+}  // namespace vexil
