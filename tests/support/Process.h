@@ -1,7 +1,7 @@
 #pragma once
-// A program started by a test: the test's environment with its own changes, stderr in a
-// file when asked, its end polled with a deadline. A program still running when the
-// object goes is killed, whatever failed.
+// A program started by a test: the test's environment with its own changes, stderr and
+// stdout in files when asked, its end polled with a deadline. A program still running
+// when the object goes is killed, whatever failed.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -27,7 +27,8 @@ class Process {
     using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
     Process(const std::filesystem::path& program, std::vector<std::string> args,
-            const Env& env = {}, const std::filesystem::path& stderrFile = {}) {
+            const Env& env = {}, const std::filesystem::path& stderrFile = {},
+            const std::filesystem::path& stdoutFile = {}) {
         args.insert(args.begin(), program.string());
         std::vector<std::string> vars = environmentWith(env);
         std::vector<char*> argv, envp;
@@ -39,6 +40,9 @@ class Process {
         posix_spawn_file_actions_init(&actions);
         if (!stderrFile.empty())
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!stdoutFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             pid_ = -1;
