@@ -152,25 +152,51 @@ void WriteSetupFile(const fs::path& program, const std::vector<PayloadFile>& fil
                     fs::perm_options::add, ec);
 }
 
-std::vector<PayloadFile> ReadSetupPayload(const fs::path& setup) {
+namespace {
+
+struct PayloadPlace {
+    uint64_t offset = 0, length = 0;
+    std::string checksum;
+};
+
+// Where the payload lies, from the trailer; `in` is left open for reading it.
+PayloadPlace placeOf(const fs::path& setup, std::ifstream& in) {
     std::error_code ec;
     const uint64_t size = fs::file_size(setup, ec);
     if (ec) throw PayloadError("the setup file cannot be read");
     if (size < kTrailerSize || size > kMaxPayload) throw PayloadError("the setup file is damaged");
-    std::ifstream in(setup, std::ios::binary);
+    in.open(setup, std::ios::binary);
     std::string trailer(kTrailerSize, '\0');
     in.seekg(std::streamoff(size - kTrailerSize));
     if (!in.read(trailer.data(), std::streamsize(trailer.size())) ||
         std::memcmp(trailer.data(), kMagic, sizeof kMagic) != 0)
         throw PayloadError("the setup file is damaged or incomplete");
-    const uint64_t offset = getU64(trailer.data() + 8);
-    const uint64_t length = getU64(trailer.data() + 16);
-    if (offset > size - kTrailerSize || length != size - kTrailerSize - offset)
+    PayloadPlace place{getU64(trailer.data() + 8), getU64(trailer.data() + 16),
+                       trailer.substr(24, kChecksumSize)};
+    if (place.offset > size - kTrailerSize || place.length != size - kTrailerSize - place.offset)
         throw PayloadError("the setup file is damaged or incomplete");
+    return place;
+}
+
+}  // namespace
+
+std::string ReadSetupProgram(const fs::path& setup) {
+    std::ifstream in;
+    const PayloadPlace place = placeOf(setup, in);
+    std::string program(place.offset, '\0');
+    in.seekg(0);
+    if (!in.read(program.data(), std::streamsize(program.size())))
+        throw PayloadError("the setup file cannot be read");
+    return program;
+}
+
+std::vector<PayloadFile> ReadSetupPayload(const fs::path& setup) {
+    std::ifstream in;
+    const PayloadPlace place = placeOf(setup, in);
+    const uint64_t offset = place.offset, length = place.length;
     std::string payload(length, '\0');
     in.seekg(std::streamoff(offset));
-    if (!in.read(payload.data(), std::streamsize(length)) ||
-        checksum(payload) != trailer.substr(24, kChecksumSize))
+    if (!in.read(payload.data(), std::streamsize(length)) || checksum(payload) != place.checksum)
         throw PayloadError("the setup file is damaged or incomplete");
     const unsigned long long unpacked = ZSTD_getFrameContentSize(payload.data(), payload.size());
     if (unpacked == ZSTD_CONTENTSIZE_ERROR || unpacked == ZSTD_CONTENTSIZE_UNKNOWN ||

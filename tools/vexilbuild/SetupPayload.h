@@ -36,6 +36,10 @@ void WriteSetupFile(const std::filesystem::path& program, const std::vector<Payl
 // The files of a setup file's payload, checked as above.
 std::vector<PayloadFile> ReadSetupPayload(const std::filesystem::path& setup);
 
+// The setup program part of a setup file (the bytes before its payload), for an uninstaller
+// that is the same program without the files. The trailer is checked, not the payload.
+std::string ReadSetupProgram(const std::filesystem::path& setup);
+
 // The checked names of a payload may still be unsafe for a given folder (a link inside
 // it); this writes the files under `root` or refuses before writing anything.
 void ExtractPayload(const std::vector<PayloadFile>& files, const std::filesystem::path& root);
