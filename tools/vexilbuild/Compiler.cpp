@@ -96,9 +96,8 @@ fs::path outputFile(const InstallScript& script, std::string_view text,
                     const fs::path& scriptFolder) {
     const std::string folder = machineDirective(script, text, "outputdir");
     const std::string base = machineDirective(script, text, "outputbasefilename");
-    if (folder.empty()) throw CompileError("the script has no OutputDir directive in [Setup]");
-    if (base.empty())
-        throw CompileError("the script has no OutputBaseFilename directive in [Setup]");
+    if (folder.empty()) throw CompileError("the script has no OutputDir");
+    if (base.empty()) throw CompileError("the script has no OutputBaseFilename");
     if (base.find('/') != std::string::npos || base == "." || base == "..")
         throw ScriptError(directiveLine(text, "outputbasefilename"),
                           "OutputBaseFilename must be a file name, not a path: " + base);
@@ -232,6 +231,15 @@ fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
     return output;
 }
 
+// The error as a progress line. The build page drops lines holding both "[" and "]" (the
+// section headers of the compiler's listing), so section names and paths show here in
+// parentheses; the failure message itself keeps them.
+std::string errorLine(std::string error) {
+    if (error.find('[') != std::string::npos && error.find(']') != std::string::npos)
+        for (char& c : error) c = c == '[' ? '(' : c == ']' ? ')' : c;
+    return "Error: " + error;
+}
+
 }  // namespace
 
 std::string SizeText(std::uintmax_t bytes) {
@@ -251,7 +259,7 @@ CompileResult CompileInstallScript(const fs::path& script, const fs::path& stubP
         result.ok = true;
     } catch (const std::exception& e) {
         result.error = e.what();
-        progress("Error: " + result.error);
+        progress(errorLine(result.error));
     }
     return result;
 }

@@ -39,7 +39,8 @@ struct CompileResult {
 using CompileProgress = std::function<void(const std::string& line)>;
 
 // `stubProgram` is the setup program the payload is appended to. On failure the last
-// progress line is "Error: " + the error.
+// progress line is "Error: " + the error, with any brackets shown as parentheses so that
+// the build page keeps it.
 CompileResult CompileInstallScript(const std::filesystem::path& script,
                                    const std::filesystem::path& stubProgram,
                                    const std::filesystem::path& runtimeFolder,
