@@ -214,7 +214,7 @@ TEST_F(CompilerTest, EveryFaultFailsWithItsLineAndLeavesNoSetupFile) {
         EXPECT_TRUE(lines.back().starts_with("Error: " + c.says.substr(0, c.says.find('['))))
             << lines.back();
         EXPECT_EQ(ShownProgressLine(lines.back()), lines.back()) << "the build page shows it";
-        EXPECT_FALSE(fs::exists(dir() / "out/Setup.run"));
+        EXPECT_FALSE(fs::exists(dir() / "out"));
         EXPECT_FALSE(fs::exists(dir() / "Setup.run"));
     }
 }

@@ -101,13 +101,16 @@ fs::path outputFile(const InstallScript& script, std::string_view text,
     if (base.find('/') != std::string::npos || base == "." || base == "..")
         throw ScriptError(directiveLine(text, "outputbasefilename"),
                           "OutputBaseFilename must be a file name, not a path: " + base);
-    const fs::path dir = fromScriptFolder(scriptFolder, folder);
+    return fromScriptFolder(scriptFolder, folder) / (base + ".run");
+}
+
+// Created only once everything else has passed, so that a failed compile leaves nothing.
+void createOutputFolder(const fs::path& output, std::string_view text) {
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir, ec))
+    fs::create_directories(output.parent_path(), ec);
+    if (!fs::is_directory(output.parent_path(), ec))
         throw ScriptError(directiveLine(text, "outputdir"),
-                          "the output folder cannot be created: " + dir.string());
-    return dir / (base + ".run");
+                          "the output folder cannot be created: " + output.parent_path().string());
 }
 
 // Line 0: a file the script does not name.
@@ -225,6 +228,7 @@ fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
     const size_t count = payload.files().size();
     progress("Compressing " + std::to_string(count) + (count == 1 ? " file, " : " files, ") +
              SizeText(payload.total()));
+    createOutputFolder(output, *text);
     progress("Writing setup program: " + output.string());
     WriteSetupFile(stubProgram, payload.files(), output);
     progress("Setup program written: " + SizeText(fs::file_size(output, ec)));
