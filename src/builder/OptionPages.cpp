@@ -606,10 +606,11 @@ QWidget* TVexilConfigForm::createBuildTab() {
     auto* progress = new QWidget(BuildPages);
     progress->setObjectName("TabSheet8");
     auto* building = new QGroupBox("Building...", progress);
-    auto* log = new QPlainTextEdit(building);
-    log->setObjectName("StatusMemo");
-    log->setReadOnly(true);
-    (new QVBoxLayout(building))->addWidget(log);
+    StatusMemo = new QPlainTextEdit(building);
+    StatusMemo->setObjectName("StatusMemo");
+    StatusMemo->setReadOnly(true);
+    StatusMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(building))->addWidget(StatusMemo);
     (new QVBoxLayout(progress))->addWidget(building);
     BuildPages->addTab(progress, "Building Progress");
 

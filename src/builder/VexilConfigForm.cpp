@@ -345,6 +345,7 @@ QWidget* TVexilConfigForm::createBottomPanel() {
     scButton11 = make("scButton11", "&OK", "Save and Exit");
     scButton12 = make("scButton12", "&Cancel", "Undo and Exit");
     connect(nextB, &QPushButton::clicked, this, &TVexilConfigForm::nextBClick);
+    connect(BuildB, &QPushButton::clicked, this, &TVexilConfigForm::BuildBClick);
     connect(previewB, &QPushButton::clicked, this, &TVexilConfigForm::Preview1Click);
     connect(backB, &QPushButton::clicked, this, &TVexilConfigForm::backBClick);
     connect(scButton11, &QPushButton::clicked, this, &TVexilConfigForm::Exit1Click);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/Startup.h"
+#include "build/Build.h"
 #include "builder/ListPage.h"
 #include "builder/ListPreview.h"
 #include "builder/OptionBindings.h"
@@ -42,6 +43,7 @@ class TQRNOLEDrop;
 class TEffectPage;
 class TImageForm;
 class TCommerceForm;
+class CompilerRun;
 class VexilscreenShow;
 class ColorBox;
 
@@ -90,6 +92,11 @@ class TVexilConfigForm : public QMainWindow {
     TEffectPage* effectPage() const { return effectPage_; }
     void PreviewB2Click();
     SaverForm* previewWindow(SaverKind kind) const { return saverWindows_[int(kind)].get(); }
+
+    // The installer build: the save dialog, then buildInstaller with the chosen name, which
+    // writes the script and starts the compiler; its messages end on the build page.
+    void BuildBClick();
+    bool buildInstaller(const QString& chosen);
 
     // Leaving: Save and Exit, Undo and Exit (which may ask first).
     bool Save1Click();
@@ -168,6 +175,9 @@ class TVexilConfigForm : public QMainWindow {
     QWidget* createBuildTab();
     QWidget* createBottomPanel();
     void fitToFont();
+    void RunCompiler();
+    void compilerMessage(quint32 kind, const QString& text);
+    void endCompilerRun();
 
     void setMark(ListKind kind);
     void dropFiles(ListKind kind, const QStringList& files);
@@ -262,6 +272,12 @@ class TVexilConfigForm : public QMainWindow {
     TQRNOLEDrop* QRNOLEDrop2 = nullptr;
     std::unique_ptr<SaverMusic> music_;
     QPointer<TAboutForm> about_;
+
+    // The build whose compiler runs or last ran.
+    QPlainTextEdit* StatusMemo = nullptr;
+    BuildResult build_;
+    QPointer<CompilerRun> compilerRun_;
+    bool buildCursorShown_ = false;
 };
 
 }  // namespace vexil
