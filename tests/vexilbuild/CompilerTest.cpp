@@ -198,7 +198,7 @@ TEST_F(CompilerTest, EveryFaultFailsWithItsLineAndLeavesNoSetupFile) {
              "/*.*\"; DestDir: \"{app}\"; DestName: \"x.jpg\"\r\n",
          "Line 6: a DestName cannot name"},
         {"missing licence", head + "LicenseFile=" + pics + "/License.txt\r\n",
-         "Line 5: source file not found: " + pics + "/License.txt"},
+         "Line 5: license file not found: " + pics + "/License.txt"},
         {"missing setup stub", head, "the setup program stub is missing", dir() / "no stub"},
     };
     for (const Case& c : cases) {

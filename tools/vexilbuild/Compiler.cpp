@@ -119,12 +119,13 @@ void createOutputFolder(const fs::path& output, std::string_view text) {
     throw CompileError(message);
 }
 
-std::string readSource(const fs::path& file, int line) {
+// `what`: "source file", "license file", as the message names it.
+std::string readSource(const fs::path& file, int line, const std::string& what) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) fail(line, "source file not found: " + file.string());
-    if (!fs::is_regular_file(file, ec)) fail(line, "source is not a file: " + file.string());
+    if (!fs::exists(file, ec)) fail(line, what + " not found: " + file.string());
+    if (!fs::is_regular_file(file, ec)) fail(line, what + " is not a file: " + file.string());
     std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) fail(line, "source file cannot be read: " + file.string());
+    if (!bytes) fail(line, what + " cannot be read: " + file.string());
     return std::move(*bytes);
 }
 
@@ -163,10 +164,11 @@ class PayloadCollector {
   public:
     PayloadCollector(const CompileProgress& progress) : progress_(progress) {}
 
-    void add(const std::string& name, const fs::path& source, int line) {
+    void add(const std::string& name, const fs::path& source, int line,
+             const std::string& what = "source file") {
         if (!SafePayloadName(name)) fail(line, "the file name cannot be installed: " + name);
         progress_("Reading file: " + source.string());
-        files_.push_back({name, readSource(source, line)});
+        files_.push_back({name, readSource(source, line, what)});
         total_ += files_.back().bytes.size();
     }
     void addText(const std::string& name, std::string bytes) {
@@ -218,12 +220,12 @@ fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
     if (const std::string license = machineDirective(script, *text, "licensefile");
         !license.empty()) {
         const fs::path file = fromScriptFolder(scriptFolder, license);
-        payload.add("license.txt", file, directiveLine(*text, "licensefile"));
+        payload.add("license.txt", file, directiveLine(*text, "licensefile"), "license file");
     }
     for (const ScriptEntry& entry : script.files) payload.addEntry(entry, scriptFolder);
     const fs::path plugin = runtimeFolder / kPasswordPlugin;
     if (!runtimeFolder.empty() && fs::is_regular_file(plugin, ec))
-        payload.add(std::string("runtime/") + kPasswordPlugin, plugin, 0);
+        payload.add(std::string("runtime/") + kPasswordPlugin, plugin, 0, "password plugin");
 
     const size_t count = payload.files().size();
     progress("Compressing " + std::to_string(count) + (count == 1 ? " file, " : " files, ") +
