@@ -1,0 +1,143 @@
+// Installing a plan and uninstalling it again, in this process: what the installation
+// writes, what the uninstaller removes and keeps, and a failure half-way that leaves the
+// machine as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "SetupFixture.h"
+#include "platform/DesktopEntry.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/XScreenSaverSettings.h"
+#include "tools/vexilsetup/Installer.h"
+#include "tools/vexilsetup/SetupError.h"
+#include "tools/vexilsetup/Uninstaller.h"
+
+namespace vexil {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
+
+constexpr const char* kKey = "Software\\Quendrel\\My Saver";
+constexpr const char* kStub =
+    "\x7f"
+    "ELF the setup program";
+
+class InstallTest : public test::SetupWorldTest {
+  protected:
+    void SetUp() override {
+        SetupWorldTest::SetUp();
+        source_ = ReadSetupSource(test::RealBuildLike().payload());
+        plan_ = MakeSetupPlan(source_, DefaultAppFolder(source_));
+    }
+    mode_t modeOf(const fs::path& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 0777;
+    }
+    std::string iniValue() {
+        return IniFile(root() / "windows/system.INI").readString("boot", "SCRNSAVE.EXE", "<none>");
+    }
+    SetupSource source_;
+    SetupPlan plan_;
+};
+
+TEST_F(InstallTest, InstallWritesEverythingAndTheUninstallerTakesItAllBack) {
+    // What was there before: another saver in the INI file, the user's XScreenSaver file,
+    // their own files beside ours, an older copy of the plugin.
+    WriteFile(root() / "windows/system.INI", "[boot]\r\nSCRNSAVE.EXE=old.scr\r\nshell=x\r\n");
+    const std::string xscreensaver =
+        "mode:\t\trandom\nselected:\t3\nprograms:\t\\\n"
+        "\t\"Maze\"  maze -root\t\t\t\t\\n\\\n";
+    WriteFile(home() / ".xscreensaver", xscreensaver);
+    WriteFile(sys() / "other.scr", "another saver");
+    WriteFile(sys() / "libvexilpassword.so", "older plugin");
+    WriteFile(app() / "sample/mine.jpg", "the user's own");
+
+    Install(plan_, kStub);
+
+    EXPECT_EQ(ReadFile(sys() / "My Saver.scr"), test::FakeSaverBytes());
+    EXPECT_EQ(modeOf(sys() / "My Saver.scr"), 0755u);
+    EXPECT_EQ(ReadFile(app() / "sample/sun.jpg"), "sun picture");
+    EXPECT_EQ(modeOf(app() / "sample/sun.jpg"), 0644u);
+    EXPECT_EQ(ReadFile(sys() / "libvexilpassword.so"), "older plugin");  // kept as it was
+    EXPECT_EQ(ReadFile(app() / "unins000"), kStub);
+    EXPECT_EQ(modeOf(app() / "unins000"), 0755u);
+    auto key = Registry::openKey(RegistryRoot::CurrentUser, kKey);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->readString(""), app().string());
+    EXPECT_TRUE(Registry::keyExists(RegistryRoot::LocalMachine, kKey));
+    EXPECT_EQ(iniValue(), (sys() / "MySave~1.scr").string());
+    const MenuFolder menu = MenuFolderFor("My Saver");
+    for (const fs::path& launcher :
+         {menu.entriesFolder / "My Saver.desktop", menu.entriesFolder / "Uninstall.desktop",
+          menu.entriesFolder / "Readme.desktop", Folders::desktop() / "My Saver.desktop",
+          app() / "My Saver.desktop", menu.menuFile, menu.directoryFile})
+        EXPECT_TRUE(fs::exists(launcher)) << launcher;
+    EXPECT_NE(ReadFile(menu.entriesFolder / "Readme.desktop").find("xdg-open"), std::string::npos);
+    const auto programs = ReadXScreenSaverPrograms(home() / ".xscreensaver");
+    ASSERT_EQ(programs.size(), 2u);
+    EXPECT_EQ(programs[1].label, "My Saver");
+    EXPECT_EQ(ReadXScreenSaverValue(home() / ".xscreensaver", "selected"), "1");
+    EXPECT_EQ(ReadXScreenSaverValue(home() / ".xscreensaver", "mode"), "one");
+
+    const UninstallLog log = ReadUninstallLog(app() / "unins000.dat");
+    EXPECT_EQ(log.appName, "My Saver");
+    EXPECT_EQ(Uninstall(log, app() / "unins000.dat"), std::vector<std::string>{});
+
+    const std::vector<std::string> expectedLeft = {"home/.xscreensaver",
+                                                   "root/Program Files/My Saver/sample/mine.jpg",
+                                                   "root/windows/system.INI",
+                                                   "root/windows/system32/VexilSaver.001",
+                                                   "root/windows/system32/libvexilpassword.so",
+                                                   "root/windows/system32/other.scr"};
+    EXPECT_EQ(writtenFiles(), expectedLeft);
+    EXPECT_EQ(ReadFile(home() / ".xscreensaver"), xscreensaver);
+    EXPECT_EQ(iniValue(), "old.scr");
+    EXPECT_FALSE(Registry::keyExists(RegistryRoot::CurrentUser, kKey));
+    EXPECT_FALSE(Registry::keyExists(RegistryRoot::LocalMachine, kKey));
+    EXPECT_FALSE(fs::exists(menu.entriesFolder));
+    EXPECT_TRUE(fs::exists(app() / "sample"));  // the user's file keeps its folder
+}
+
+TEST_F(InstallTest, AnEmptiedAppFolderGoesAndAChangedIniValueStays) {
+    Install(plan_, kStub);
+    IniFile ini(root() / "windows/system.INI");
+    ini.writeString("boot", "SCRNSAVE.EXE", "chosen since.scr");
+    ASSERT_TRUE(ini.flush());
+    EXPECT_TRUE(
+        Uninstall(ReadUninstallLog(app() / "unins000.dat"), app() / "unins000.dat").empty());
+    EXPECT_FALSE(fs::exists(app()));
+    EXPECT_EQ(iniValue(), "chosen since.scr");
+    // The XScreenSaver file did not exist: it was created and goes again.
+    EXPECT_FALSE(fs::exists(home() / ".xscreensaver"));
+}
+
+TEST_F(InstallTest, AFailureHalfWayUndoesEverythingWritten) {
+    WriteFile(sys() / "My Saver.002", "the settings of an earlier install");
+    WriteFile(home() / ".xscreensaver", "mode:\t\toff\n");
+    fs::create_directories(root() / "windows/system.INI");  // the INI step cannot write
+    Registry::createKey(RegistryRoot::CurrentUser, "Software\\Other");
+    Registry::createKey(RegistryRoot::LocalMachine, "Software\\Other");
+    const std::vector<std::string> before = writtenFiles();
+
+    try {
+        Install(plan_, kStub);
+        ADD_FAILURE() << "installed";
+    } catch (const SetupError& error) {
+        EXPECT_NE(std::string(error.what()).find("system.INI"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(writtenFiles(), before);
+    EXPECT_EQ(ReadFile(sys() / "My Saver.002"), "the settings of an earlier install");
+    EXPECT_FALSE(fs::exists(app()));
+    EXPECT_FALSE(Registry::keyExists(RegistryRoot::CurrentUser, kKey));
+    EXPECT_FALSE(Registry::keyExists(RegistryRoot::LocalMachine, kKey));
+    for (const auto& item : fs::directory_iterator(sys()))
+        EXPECT_FALSE(item.path().filename().string().starts_with(".")) << item.path();
+}
+
+}  // namespace
+}  // namespace vexil

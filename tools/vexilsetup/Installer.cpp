@@ -1,0 +1,302 @@
+#include "Installer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include "SetupError.h"
+#include "SetupPaths.h"
+#include "platform/AtomicFile.h"
+#include "platform/IniFile.h"
+
+namespace vexil {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const fs::path& path) {
+    throw SetupError(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+// Everything written so far, with how to undo it. Undoing runs in reverse order and keeps
+// going past a step that fails, so that as much as possible is put back.
+class Transaction {
+  public:
+    explicit Transaction(const SetupPlan& plan) {
+        log.appFolder = plan.appFolder;
+        log.appName = plan.appName;
+    }
+    ~Transaction() {
+        if (!committed_) rollback();
+    }
+
+    // Creates the missing folders down to `folder`, each recorded; folders under the
+    // application folder are logged even when they were there, since they hold our files.
+    void ensureFolder(const fs::path& folder) {
+        std::vector<fs::path> missing;
+        std::error_code ec;
+        for (fs::path at = folder; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+            missing.push_back(at);
+            if (at == at.parent_path()) break;
+        }
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (::mkdir(it->c_str(), 0755) != 0) fail("Cannot create the folder", *it);
+            undo_.push_back([path = *it] { ::rmdir(path.c_str()); });
+        }
+        for (fs::path at = folder;; at = at.parent_path()) {
+            const bool created = std::find(missing.begin(), missing.end(), at) != missing.end();
+            if (at != log.appFolder && (created || IsInside(at, log.appFolder)) &&
+                belowSharedOrApp(at) && loggedFolders_.insert(at).second)
+                log.records.push_back(LoggedFolder{at});
+            if (at == at.parent_path() || at == log.appFolder) break;
+        }
+    }
+
+    // Writes the file under a temporary name in its folder, then renames it over the
+    // destination; a file that was there is kept aside until the end.
+    void writeFile(const fs::path& target, std::string_view bytes, mode_t mode, bool logIt) {
+        ensureFolder(target.parent_path());
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".XXXXXX";
+        std::string temp = target.parent_path() / name;
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) fail("Cannot write", target);
+        bool ok = ::fchmod(fd, mode) == 0;
+        for (size_t done = 0; ok && done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) done += size_t(n);
+        }
+        ok = ok && ::fsync(fd) == 0;
+        const int savedErrno = errno;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(temp.c_str());
+            errno = savedErrno;
+            fail("Cannot write", target);
+        }
+        const fs::path backup = keepAside(target, temp);
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            const int renameErrno = errno;
+            ::unlink(temp.c_str());
+            if (!backup.empty()) ::rename(backup.c_str(), target.c_str());
+            errno = renameErrno;
+            fail("Cannot write", target);
+        }
+        undo_.push_back([target, backup] {
+            if (backup.empty())
+                ::unlink(target.c_str());
+            else
+                ::rename(backup.c_str(), target.c_str());
+        });
+        if (!backup.empty()) backups_.push_back(backup);
+        if (logIt) log.records.push_back(LoggedFile{target});
+    }
+
+    // For a file written by another layer (launchers, menu files): its old bytes are kept
+    // in memory and put back on undo; a new one is removed.
+    void guardSmallFile(const fs::path& path) {
+        undo_.push_back([path, old = ReadWholeFile(path)] {
+            if (old)
+                WriteFileAtomically(path, *old);
+            else
+                ::unlink(path.c_str());
+        });
+    }
+
+    void onUndo(std::function<void()> action) { undo_.push_back(std::move(action)); }
+
+    void commit() {
+        committed_ = true;
+        for (const fs::path& backup : backups_) ::unlink(backup.c_str());
+    }
+
+    UninstallLog log;
+
+  private:
+    // Only folders below those an uninstaller may remove from are logged: a shared folder
+    // itself (~/.local/share/applications) stays even when this installation made it.
+    bool belowSharedOrApp(const fs::path& folder) {
+        if (shared_.empty()) shared_ = SharedFolders();
+        return std::any_of(shared_.begin(), shared_.end(),
+                           [&](const fs::path& base) {
+                               return IsInside(folder, base) &&
+                                      ResolvedPath(folder) != ResolvedPath(base);
+                           }) ||
+               IsInside(folder, log.appFolder);
+    }
+
+    // A hard link to the old file under a fresh name, so that the destination is replaced
+    // in one rename; empty when there was no file.
+    fs::path keepAside(const fs::path& target, const std::string& temp) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0) return {};
+        if (S_ISDIR(st.st_mode)) {
+            ::unlink(temp.c_str());
+            errno = EISDIR;
+            fail("Cannot write", target);
+        }
+        const fs::path backup = temp + ".old";
+        if (::link(target.c_str(), backup.c_str()) != 0 &&
+            ::rename(target.c_str(), backup.c_str()) != 0) {
+            ::unlink(temp.c_str());
+            fail("Cannot replace", target);
+        }
+        return backup;
+    }
+
+    void rollback() {
+        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (const std::exception&) {
+                // Undoing goes on with the next step: leaving fewer traces beats stopping.
+            }
+        }
+    }
+
+    std::vector<std::function<void()>> undo_;
+    std::vector<fs::path> backups_;
+    std::set<fs::path> loggedFolders_;
+    std::vector<fs::path> shared_;
+    bool committed_ = false;
+};
+
+void writeRegistry(Transaction& t, const PlannedRegistryValue& value,
+                   std::set<std::pair<RegistryRoot, std::string>>& loggedKeys) {
+    const bool existed = Registry::keyExists(value.root, value.subkey);
+    auto key = Registry::createKey(value.root, value.subkey);
+    if (!key) throw SetupError("Cannot create the registry key " + value.subkey);
+    const std::optional<std::string> previous = key->readString(value.name);
+    t.onUndo([value, existed, previous] {
+        if (!existed) {
+            Registry::deleteKey(value.root, value.subkey);
+        } else if (auto key = Registry::openKey(value.root, value.subkey, false)) {
+            previous ? key->writeString(value.name, *previous) : key->deleteValue(value.name);
+        }
+    });
+    if (!key->writeString(value.name, value.data))
+        throw SetupError("Cannot write the registry value " + value.subkey);
+    if (value.deleteKeyOnUninstall && loggedKeys.insert({value.root, value.subkey}).second)
+        t.log.records.push_back(LoggedRegistryKey{value.root, value.subkey});
+}
+
+void writeIni(Transaction& t, const PlannedIniValue& value) {
+    t.ensureFolder(value.file.parent_path());
+    std::error_code ec;
+    const bool existed = fs::exists(value.file, ec);
+    IniFile ini(value.file);
+    const std::optional<std::string> previous = ini.readRaw(value.section, value.key);
+    ini.writeString(value.section, value.key, value.value);
+    if (!ini.flush()) throw SetupError("Cannot write " + value.file.string());
+    t.onUndo([value, existed, previous] {
+        if (!existed) {
+            ::unlink(value.file.c_str());
+            return;
+        }
+        IniFile ini(value.file);
+        previous ? ini.writeString(value.section, value.key, *previous)
+                 : ini.deleteKey(value.section, value.key);
+        ini.flush();
+    });
+    // The value as it reads back, which is what the uninstaller compares with.
+    const std::string written = ini.readRaw(value.section, value.key).value_or(value.value);
+    t.log.records.push_back(
+        LoggedIniValue{value.file, value.section, value.key, written, previous});
+}
+
+void writeMenu(Transaction& t, const SetupPlan& plan) {
+    const MenuFolder& menu = *plan.menu;
+    for (const fs::path& folder :
+         {menu.entriesFolder, menu.directoryFile.parent_path(), menu.menuFile.parent_path()})
+        t.ensureFolder(folder);
+    t.guardSmallFile(menu.directoryFile);
+    t.guardSmallFile(menu.menuFile);
+    for (const fs::path& path : WriteMenuFolder(menu, plan.groupName)) {
+        if (path != menu.directoryFile && path != menu.menuFile) t.guardSmallFile(path);
+        t.log.records.push_back(LoggedFile{path});
+    }
+}
+
+void writeLauncher(Transaction& t, const PlannedLauncher& launcher) {
+    t.ensureFolder(launcher.folder);
+    const fs::path expected = launcher.folder / (launcher.fileBase + ".desktop");
+    t.guardSmallFile(expected);
+    const fs::path written =
+        WriteDesktopLauncher(launcher.folder, launcher.fileBase, launcher.launcher);
+    if (written != expected) t.guardSmallFile(written);
+    t.log.records.push_back(LoggedFile{written});
+}
+
+void registerSaver(Transaction& t, const SetupPlan& plan) {
+    const fs::path file = XScreenSaverFile();
+    const XScreenSaverRegistration registration =
+        RegisterXScreenSaverProgram(file, plan.appName, *plan.saverProgram);
+    t.onUndo([file, registration] { UnregisterXScreenSaverProgram(file, registration); });
+    t.log.records.push_back(LoggedXScreenSaver{file, registration});
+}
+
+}  // namespace
+
+UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
+                     const InstallProgress& progress) {
+    const int total =
+        int(plan.files.size() + plan.registry.size() + plan.ini.size() + plan.launchers.size()) +
+        (plan.menu ? 1 : 0) + (plan.saverProgram ? 1 : 0) + 1;
+    int done = 0;
+    const auto step = [&](const std::string& what) {
+        if (progress) progress(done, total, what);
+        ++done;
+    };
+    Transaction t(plan);
+    try {
+        t.ensureFolder(plan.appFolder);
+        for (const PlannedFile& file : plan.files) {
+            step("Copying " + file.target.filename().string());
+            std::error_code ec;
+            if (file.onlyIfAbsent &&
+                fs::symlink_status(file.target, ec).type() != fs::file_type::not_found)
+                continue;
+            t.writeFile(file.target, *file.bytes, file.mode, file.uninstall);
+        }
+        std::set<std::pair<RegistryRoot, std::string>> loggedKeys;
+        for (const PlannedRegistryValue& value : plan.registry) {
+            step("Writing registry values");
+            writeRegistry(t, value, loggedKeys);
+        }
+        for (const PlannedIniValue& value : plan.ini) {
+            step("Writing " + value.file.filename().string());
+            writeIni(t, value);
+        }
+        if (plan.menu) {
+            step("Creating the menu folder");
+            writeMenu(t, plan);
+        }
+        for (const PlannedLauncher& launcher : plan.launchers) {
+            step("Creating the launcher " + launcher.fileBase);
+            writeLauncher(t, launcher);
+        }
+        if (plan.saverProgram) {
+            step("Registering the screensaver");
+            registerSaver(t, plan);
+        }
+        step("Writing the uninstaller");
+        t.writeFile(plan.uninstaller(), uninstallerProgram, 0755, false);
+        t.writeFile(plan.uninstallLog(), UninstallLogText(t.log), 0644, false);
+    } catch (const std::exception& error) {
+        throw SetupError(std::string("The installation failed and was undone. ") + error.what());
+    }
+    t.commit();
+    if (progress) progress(total, total, "Done");
+    return t.log;
+}
+
+}  // namespace vexil

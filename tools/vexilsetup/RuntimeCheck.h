@@ -1,0 +1,16 @@
+#pragma once
+// Whether the saver programs a setup installs can start on this machine: the shared
+// libraries they need (DT_NEEDED) must load. Libraries the setup installs itself count as
+// present. Qt-free.
+
+#include <vector>
+
+#include "SetupPlan.h"
+#include "platform/LibraryCheck.h"
+
+namespace vexil {
+
+// The libraries missing for the plan's saver programs (files ending in ".scr").
+std::vector<MissingLibrary> MissingRuntimeLibraries(const SetupPlan& plan);
+
+}  // namespace vexil

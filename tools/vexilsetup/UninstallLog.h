@@ -1,0 +1,77 @@
+#pragma once
+// The uninstaller's log "unins000.dat": what an installation wrote and how to undo it.
+// A text file, one record per line, fields separated by tabs; inside a field "\\", "\t",
+// "\n" and "\r" stand for a backslash, a tab, a line feed and a carriage return. The first
+// line is the format's name and version:
+//
+//   vexilsetup-uninstall-log	1
+//   app	<application folder>	<application name>   the folder is removed at the end when
+//   empty folder	<path>                              a folder the installation created (or
+//   one
+//                                                  under the application folder holding its
+//                                                  files); removed when empty
+//   file	<path>                                removed
+//   regkey	HKCU|HKLM	<key path>                   deleted with its sub-keys
+//   ini	<file>	<section>	<key>	<our value>	<previous>
+//                                                  previous is "-" when the key was absent,
+//                                                  "=" + the old value otherwise; put back
+//                                                  only while the key still holds our value
+//   xscreensaver	<file>	<entry>	<created 0|1>	<previous mode>	<previous selected>
+//                	<mode>	<selected>	<created digest>
+//
+// Records are undone in reverse order, folders last (deepest first). A file is removed
+// even when the user changed it since: it is one the installation wrote.
+//
+// Reading checks every path: absolute, no "..", and inside the application folder (which
+// must be the folder that holds the log) or a folder a per-user installation writes to
+// (SharedFolders); the XScreenSaver file must be the user's own. One bad record refuses the
+// whole log, so a tampered log removes nothing.
+//
+// Qt-free.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Registry.h"
+#include "platform/XScreenSaverSettings.h"
+
+namespace vexil {
+
+struct LoggedFile {
+    std::filesystem::path path;
+};
+struct LoggedFolder {
+    std::filesystem::path path;
+};
+struct LoggedRegistryKey {
+    RegistryRoot root = RegistryRoot::CurrentUser;
+    std::string subkey;
+};
+struct LoggedIniValue {
+    std::filesystem::path file;
+    std::string section, key, value;
+    std::optional<std::string> previous;
+};
+struct LoggedXScreenSaver {
+    std::filesystem::path file;
+    XScreenSaverRegistration registration;
+};
+
+using LogRecord =
+    std::variant<LoggedFile, LoggedFolder, LoggedRegistryKey, LoggedIniValue, LoggedXScreenSaver>;
+
+struct UninstallLog {
+    std::filesystem::path appFolder;
+    std::string appName;
+    std::vector<LogRecord> records;
+};
+
+std::string UninstallLogText(const UninstallLog& log);
+
+// Parses and checks the log read from `file` (see above). Throws SetupError.
+UninstallLog ReadUninstallLog(const std::filesystem::path& file);
+
+}  // namespace vexil

@@ -1,0 +1,73 @@
+#include "Uninstaller.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/IniFile.h"
+
+namespace vexil {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Undo {
+  public:
+    explicit Undo(std::vector<std::string>& problems) : problems_(problems) {}
+
+    void operator()(const LoggedFile& record) { removeFile(record.path); }
+    void operator()(const LoggedFolder&) {}  // after everything else
+    void operator()(const LoggedRegistryKey& record) {
+        if (Registry::keyExists(record.root, record.subkey) &&
+            !Registry::deleteKey(record.root, record.subkey))
+            problems_.push_back("Cannot delete the registry key " + record.subkey);
+    }
+    void operator()(const LoggedIniValue& record) {
+        IniFile ini(record.file);
+        if (ini.readRaw(record.section, record.key) != record.value) return;  // changed since
+        record.previous ? ini.writeString(record.section, record.key, *record.previous)
+                        : ini.deleteKey(record.section, record.key);
+        if (!ini.flush()) problems_.push_back("Cannot write " + record.file.string());
+    }
+    void operator()(const LoggedXScreenSaver& record) {
+        try {
+            UnregisterXScreenSaverProgram(record.file, record.registration);
+        } catch (const std::exception& error) {
+            problems_.push_back(error.what());
+        }
+    }
+
+    // Removes a file or a link (never what it points to); a missing one is fine.
+    void removeFile(const fs::path& path) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            problems_.push_back("Cannot remove " + path.string() + ": " + std::strerror(errno));
+    }
+
+  private:
+    std::vector<std::string>& problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> Uninstall(const UninstallLog& log, const fs::path& logFile) {
+    std::vector<std::string> problems;
+    Undo undo(problems);
+    for (auto it = log.records.rbegin(); it != log.records.rend(); ++it) std::visit(undo, *it);
+    undo.removeFile(log.appFolder / "unins000");
+    undo.removeFile(logFile);
+    std::vector<fs::path> folders = {log.appFolder};
+    for (const LogRecord& record : log.records)
+        if (const auto* folder = std::get_if<LoggedFolder>(&record))
+            folders.push_back(folder->path);
+    // Deepest first, so that a folder emptied by its sub-folder's removal goes too.
+    std::stable_sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+        return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+    });
+    for (const fs::path& folder : folders) ::rmdir(folder.c_str());  // only when empty
+    return problems;
+}
+
+}  // namespace vexil
