@@ -4,9 +4,11 @@
 //
 // The file is a resource-style text file ("key: value" lines). "programs:" holds a
 // multi-line value: physical lines are joined where one ends with a backslash, and the
-// joined value is split into entries at each two-character "\n" escape. An entry is
-// ["-"] [visual ":"] ["\"label\""] command; "-" marks a disabled one. XScreenSaver runs
-// the command through /bin/sh, so the program path is written single-quoted.
+// joined value is split into entries at each two-character "\n" escape; a backslash
+// before any other character stands for that character (so "\\" is a backslash). An
+// entry is ["-"] [visual ":"] ["\"label\""] command; "-" marks a disabled one.
+// XScreenSaver runs the command through /bin/sh, so the program path is written
+// single-quoted.
 //
 // Edits touch only the lines they must (the end of the programs list, "mode:" and
 // "selected:"); every other line is kept byte for byte. The file is always written
@@ -38,10 +40,10 @@ struct XScreenSaverRegistration {
     std::string createdDigest;
 };
 
-// The programs entry text for a saver: "\"label\"  'program' -root". Double quotes,
-// backslashes and control characters are dropped from the label. Throws
-// std::invalid_argument for a program path that holds a line break or a backslash
-// (neither survives the file's escapes).
+// The programs entry text for a saver: "\"label\"  'program' -root". In the label a
+// double quote becomes a single one, backslashes go, control characters become blanks. This is the
+// entry as read back; the file holds it with its backslashes doubled. Throws std::invalid_argument
+// for a program path that holds a line break (the list could not hold it).
 std::string XScreenSaverEntryFor(const std::string& label, const std::filesystem::path& program);
 
 // Adds a programs entry labelled `label` that runs `program` with "-root" (an entry that

@@ -1,0 +1,307 @@
+#include "platform/LibraryCheck.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace vexil {
+
+namespace {
+
+// Little-endian reads that fail instead of reading past the end.
+class Bytes {
+  public:
+    explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
+
+    std::optional<uint64_t> read(uint64_t offset, unsigned width) const {
+        if (offset > bytes_.size() || width > bytes_.size() - offset) return std::nullopt;
+        uint64_t value = 0;
+        for (unsigned i = 0; i < width; ++i)
+            value |= uint64_t(static_cast<unsigned char>(bytes_[size_t(offset) + i])) << (8 * i);
+        return value;
+    }
+    // The NUL-terminated string at `offset`, which must end before `limit`.
+    std::optional<std::string> string(uint64_t offset, uint64_t limit) const {
+        limit = std::min<uint64_t>(limit, bytes_.size());
+        if (offset >= limit) return std::nullopt;
+        const void* end = std::memchr(bytes_.data() + offset, '\0', size_t(limit - offset));
+        if (!end) return std::nullopt;
+        return std::string(bytes_.data() + offset, static_cast<const char*>(end));
+    }
+
+  private:
+    std::string_view bytes_;
+};
+
+// The field layout of the two ELF classes.
+struct ElfLayout {
+    unsigned word;  // size of an address or offset
+    uint64_t phoff, phentsize, phnum;
+    // Within a program header.
+    uint64_t pType, pOffset, pVaddr, pFilesz;
+};
+constexpr ElfLayout kElf64{8, 0x20, 0x36, 0x38, 0x00, 0x08, 0x10, 0x20};
+constexpr ElfLayout kElf32{4, 0x1c, 0x2a, 0x2c, 0x00, 0x04, 0x08, 0x10};
+
+constexpr uint32_t kPtLoad = 1, kPtDynamic = 2;
+constexpr uint64_t kDtNull = 0, kDtNeeded = 1, kDtStrtab = 5, kDtStrsz = 10;
+
+struct Segment {
+    uint64_t type, offset, vaddr, filesz;
+};
+
+std::vector<Segment> segmentsOf(const Bytes& elf, const ElfLayout& layout) {
+    std::vector<Segment> segments;
+    const auto phoff = elf.read(layout.phoff, layout.word);
+    const auto phentsize = elf.read(layout.phentsize, 2);
+    const auto phnum = elf.read(layout.phnum, 2);
+    if (!phoff || !phentsize || !phnum || *phentsize < layout.pFilesz + layout.word)
+        return segments;
+    for (uint64_t i = 0; i < *phnum; ++i) {
+        const uint64_t at = *phoff + i * *phentsize;
+        const auto type = elf.read(at + layout.pType, 4);
+        const auto offset = elf.read(at + layout.pOffset, layout.word);
+        const auto vaddr = elf.read(at + layout.pVaddr, layout.word);
+        const auto filesz = elf.read(at + layout.pFilesz, layout.word);
+        if (!type || !offset || !vaddr || !filesz) break;
+        segments.push_back({*type, *offset, *vaddr, *filesz});
+    }
+    return segments;
+}
+
+// The file offset of a loaded address.
+std::optional<uint64_t> fileOffset(const std::vector<Segment>& segments, uint64_t address) {
+    for (const auto& segment : segments)
+        if (segment.type == kPtLoad && address >= segment.vaddr &&
+            address - segment.vaddr < segment.filesz)
+            return segment.offset + (address - segment.vaddr);
+    return std::nullopt;
+}
+
+// "libfoo.so.1: cannot open shared object file: ..." names the library not found, which
+// may be a dependency of the one asked for.
+std::string notFoundName(const std::string& message) {
+    const size_t colon = message.find(": cannot open shared object file");
+    if (colon == std::string::npos) return {};
+    const std::string name = message.substr(0, colon);
+    const size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> NeededLibraries(std::string_view bytes) {
+    std::vector<std::string> needed;
+    if (bytes.size() < 0x34 ||
+        bytes.substr(0, 4) !=
+            "\x7f"
+            "ELF" ||
+        bytes[5] != 1)
+        return needed;
+    const ElfLayout* layout = bytes[4] == 2 ? &kElf64 : bytes[4] == 1 ? &kElf32 : nullptr;
+    if (!layout) return needed;
+    const Bytes elf(bytes);
+    const auto segments = segmentsOf(elf, *layout);
+    const auto dynamic = std::find_if(segments.begin(), segments.end(),
+                                      [](const Segment& s) { return s.type == kPtDynamic; });
+    if (dynamic == segments.end()) return needed;
+
+    std::vector<uint64_t> nameOffsets;
+    std::optional<uint64_t> strtab, strsz;
+    const uint64_t entrySize = 2 * layout->word;
+    for (uint64_t i = 0; i < dynamic->filesz / entrySize; ++i) {
+        const auto tag = elf.read(dynamic->offset + i * entrySize, layout->word);
+        const auto value = elf.read(dynamic->offset + i * entrySize + layout->word, layout->word);
+        if (!tag || !value || *tag == kDtNull) break;
+        if (*tag == kDtNeeded) nameOffsets.push_back(*value);
+        if (*tag == kDtStrtab) strtab = fileOffset(segments, *value);
+        if (*tag == kDtStrsz) strsz = *value;
+    }
+    if (!strtab || !strsz) return needed;
+    const uint64_t tableEnd = *strsz > UINT64_MAX - *strtab ? UINT64_MAX : *strtab + *strsz;
+    for (uint64_t offset : nameOffsets) {
+        if (offset >= *strsz) continue;
+        if (auto name = elf.string(*strtab + offset, tableEnd)) needed.push_back(*name);
+    }
+    return needed;
+}
+
+std::vector<MissingLibrary> MissingLibraries(const std::vector<std::string>& sonames) {
+    std::vector<MissingLibrary> missing;
+    std::set<std::string> reported;
+    for (const auto& soname : sonames) {
+        if (void* handle = ::dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+            ::dlclose(handle);
+            continue;
+        }
+        const char* error = ::dlerror();
+        const std::string reason = error ? error : "cannot be loaded";
+        std::string name = notFoundName(reason);
+        if (name.empty()) name = soname;
+        if (reported.insert(name).second) missing.push_back({name, reason});
+    }
+    return missing;
+}
+
+std::string DebianPackageFor(const std::string& soname) {
+    // What the savers, the players and plugins they load (libmpv, FluidSynth, the MP3
+    // and password plugins) and the setup program need, directly or through each other,
+    // as Debian 12 packages them; the base system every desktop has is left out.
+    static const std::map<std::string, std::string> kPackages = {
+        {"libEGL.so.1", "libegl1"},
+        {"libGLX.so.0", "libglx0"},
+        {"libGLdispatch.so.0", "libglvnd0"},
+        {"libOpenGL.so.0", "libopengl0"},
+        {"libQt6Core.so.6", "libqt6core6"},
+        {"libQt6DBus.so.6", "libqt6dbus6"},
+        {"libQt6Gui.so.6", "libqt6gui6"},
+        {"libQt6Network.so.6", "libqt6network6"},
+        {"libQt6OpenGL.so.6", "libqt6opengl6"},
+        {"libQt6Positioning.so.6", "libqt6positioning6"},
+        {"libQt6PrintSupport.so.6", "libqt6printsupport6"},
+        {"libQt6Qml.so.6", "libqt6qml6"},
+        {"libQt6QmlModels.so.6", "libqt6qmlmodels6"},
+        {"libQt6Quick.so.6", "libqt6quick6"},
+        {"libQt6QuickWidgets.so.6", "libqt6quickwidgets6"},
+        {"libQt6WebChannel.so.6", "libqt6webchannel6"},
+        {"libQt6WebEngineCore.so.6", "libqt6webenginecore6"},
+        {"libQt6WebEngineWidgets.so.6", "libqt6webenginewidgets6"},
+        {"libQt6Widgets.so.6", "libqt6widgets6"},
+        {"libSDL2-2.0.so.0", "libsdl2-2.0-0"},
+        {"libX11.so.6", "libx11-6"},
+        {"libXau.so.6", "libxau6"},
+        {"libXcomposite.so.1", "libxcomposite1"},
+        {"libXdamage.so.1", "libxdamage1"},
+        {"libXdmcp.so.6", "libxdmcp6"},
+        {"libXext.so.6", "libxext6"},
+        {"libXfixes.so.3", "libxfixes3"},
+        {"libXinerama.so.1", "libxinerama1"},
+        {"libXpresent.so.1", "libxpresent1"},
+        {"libXrandr.so.2", "libxrandr2"},
+        {"libXrender.so.1", "libxrender1"},
+        {"libXss.so.1", "libxss1"},
+        {"libXtst.so.6", "libxtst6"},
+        {"libXv.so.1", "libxv1"},
+        {"libarchive.so.13", "libarchive13"},
+        {"libasound.so.2", "libasound2"},
+        {"libass.so.9", "libass9"},
+        {"libavcodec.so.59", "libavcodec59"},
+        {"libavdevice.so.59", "libavdevice59"},
+        {"libavfilter.so.8", "libavfilter8"},
+        {"libavformat.so.59", "libavformat59"},
+        {"libavutil.so.57", "libavutil57"},
+        {"libb2.so.1", "libb2-1"},
+        {"libbluray.so.2", "libbluray2"},
+        {"libbrotlicommon.so.1", "libbrotli1"},
+        {"libbrotlidec.so.1", "libbrotli1"},
+        {"libcaca.so.0", "libcaca0"},
+        {"libcdio.so.19", "libcdio19"},
+        {"libcdio_cdda.so.2", "libcdio-cdda2"},
+        {"libcdio_paranoia.so.2", "libcdio-paranoia2"},
+        {"libdouble-conversion.so.3", "libdouble-conversion3"},
+        {"libdrm.so.2", "libdrm2"},
+        {"libdvdnav.so.4", "libdvdnav4"},
+        {"libevent-2.1.so.7", "libevent-2.1-7"},
+        {"libfluidsynth.so.3", "libfluidsynth3"},
+        {"libfontconfig.so.1", "libfontconfig1"},
+        {"libfreetype.so.6", "libfreetype6"},
+        {"libgbm.so.1", "libgbm1"},
+        {"libgif.so.7", "libgif7"},
+        {"libglib-2.0.so.0", "libglib2.0-0"},
+        {"libgmodule-2.0.so.0", "libglib2.0-0"},
+        {"libgobject-2.0.so.0", "libglib2.0-0"},
+        {"libgomp.so.1", "libgomp1"},
+        {"libgraphite2.so.3", "libgraphite2-3"},
+        {"libharfbuzz-subset.so.0", "libharfbuzz-subset0"},
+        {"libharfbuzz.so.0", "libharfbuzz0b"},
+        {"libicudata.so.72", "libicu72"},
+        {"libicui18n.so.72", "libicu72"},
+        {"libicuuc.so.72", "libicu72"},
+        {"libinstpatch-1.0.so.2", "libinstpatch-1.0-2"},
+        {"libjack.so.0", "libjack0"},
+        {"libjpeg.so.62", "libjpeg62-turbo"},
+        {"liblcms2.so.2", "liblcms2-2"},
+        {"liblua5.2.so.0", "liblua5.2-0"},
+        {"liblz4.so.1", "liblz4-1"},
+        {"libmd4c.so.0", "libmd4c0"},
+        {"libminizip.so.1", "libminizip1"},
+        {"libmpg123.so.0", "libmpg123-0"},
+        {"libmpv.so.2", "libmpv2"},
+        {"libmujs.so.2", "libmujs2"},
+        {"libnspr4.so", "libnspr4"},
+        {"libnss3.so", "libnss3"},
+        {"libnssutil3.so", "libnss3"},
+        {"libopenjp2.so.7", "libopenjp2-7"},
+        {"libopus.so.0", "libopus0"},
+        {"libout123.so.0", "libout123-0"},
+        {"libpcre2-16.so.0", "libpcre2-16-0"},
+        {"libpipewire-0.3.so.0", "libpipewire-0.3-0"},
+        {"libplacebo.so.208", "libplacebo208"},
+        {"libplc4.so", "libnspr4"},
+        {"libplds4.so", "libnspr4"},
+        {"libpng16.so.16", "libpng16-16"},
+        {"libproxy.so.1", "libproxy1v5"},
+        {"libpulse-simple.so.0", "libpulse0"},
+        {"libpulse.so.0", "libpulse0"},
+        {"libre2.so.9", "libre2-9"},
+        {"librubberband.so.2", "librubberband2"},
+        {"libsixel.so.1", "libsixel1"},
+        {"libsnappy.so.1", "libsnappy1v5"},
+        {"libsndfile.so.1", "libsndfile1"},
+        {"libsodium.so.23", "libsodium23"},
+        {"libswresample.so.4", "libswresample4"},
+        {"libswscale.so.6", "libswscale6"},
+        {"libturbojpeg.so.0", "libturbojpeg0"},
+        {"libuchardet.so.0", "libuchardet0"},
+        {"libva-drm.so.2", "libva-drm2"},
+        {"libva-wayland.so.2", "libva-wayland2"},
+        {"libva-x11.so.2", "libva-x11-2"},
+        {"libva.so.2", "libva2"},
+        {"libvdpau.so.1", "libvdpau1"},
+        {"libvpx.so.7", "libvpx7"},
+        {"libvulkan.so.1", "libvulkan1"},
+        {"libwayland-client.so.0", "libwayland-client0"},
+        {"libwayland-cursor.so.0", "libwayland-cursor0"},
+        {"libwayland-egl.so.1", "libwayland-egl1"},
+        {"libwebp.so.7", "libwebp7"},
+        {"libwebpdemux.so.2", "libwebpdemux2"},
+        {"libwebpmux.so.3", "libwebpmux3"},
+        {"libxcb.so.1", "libxcb1"},
+        {"libxkbcommon.so.0", "libxkbcommon0"},
+        {"libxkbfile.so.1", "libxkbfile1"},
+        {"libxml2.so.2", "libxml2"},
+        {"libxslt.so.1", "libxslt1.1"},
+        {"libzimg.so.2", "libzimg2"},
+        {"libzstd.so.1", "libzstd1"},
+    };
+    const auto found = kPackages.find(soname);
+    return found == kPackages.end() ? std::string() : found->second;
+}
+
+std::string MissingLibrariesMessage(const std::vector<MissingLibrary>& missing) {
+    if (missing.empty()) return {};
+    std::set<std::string> packages;
+    std::string message = "These libraries are missing on this computer:\n";
+    for (const auto& library : missing) {
+        const std::string package = DebianPackageFor(library.soname);
+        message += "  " + library.soname;
+        if (!package.empty()) {
+            message += " (package " + package + ")";
+            packages.insert(package);
+        }
+        message += "\n";
+    }
+    if (!packages.empty()) {
+        message += "Install them with:\n  sudo apt install";
+        for (const auto& package : packages) message += " " + package;
+        message += "\n";
+    }
+    return message;
+}
+
+}  // namespace vexil
