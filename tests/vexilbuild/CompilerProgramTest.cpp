@@ -68,7 +68,7 @@ class CompilerProgramTest : public test::TempFolderTest {
         TempFolderTest::SetUp();
         writeFile(dir() / "stub", "stub");
         writeFile(dir() / "pics/a.jpg", "a");
-        const std::string head = "[Setup]\r\nOutputDir=\"" + (dir() / "out").string() +
+        const std::string head = "[Setup]\r\nAppName=x\r\nOutputDir=\"" + (dir() / "out").string() +
                                  "\"\r\nOutputBaseFilename=Setup\r\n[Files]\r\n";
         writeFile(dir() / "good.iss",
                   head + "Source: \"" + file("pics/a.jpg") + "\"; DestDir: \"{app}\"\r\n");
@@ -117,7 +117,7 @@ TEST_F(CompilerProgramTest, FromATerminalItPrintsAndExitsWithTheResult) {
     };
     const Failure failures[] = {
         {{"--stub", file("stub"), file("bad.iss")},
-         "Line 5: source file not found: " + file("pics/b.jpg") + "\n"},
+         "Line 6: source file not found: " + file("pics/b.jpg") + "\n"},
         {{"--stub", file("no stub"), file("good.iss")}, "the setup program stub is missing"},
         {{"--stub", file("stub")}, "usage: vexilbuild"},
         {{file("good.iss"), file("bad.iss")}, "usage: vexilbuild"},
@@ -140,7 +140,7 @@ TEST_F(CompilerProgramTest, StartedByTheBuilderItSendsProgressThenOneResult) {
     };
     const Case cases[] = {
         {"good.iss", 0, kCompilerSucceeded, setupFile().string()},
-        {"bad.iss", 1, kCompilerFailed, "Line 5: source file not found: " + file("pics/b.jpg")},
+        {"bad.iss", 1, kCompilerFailed, "Line 6: source file not found: " + file("pics/b.jpg")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -133,7 +133,7 @@ TEST_F(CompilerTest, AWildcardSourceTakesTheFilesOfItsFolderSortedByName) {
 TEST_F(CompilerTest, RelativePathsAreTakenFromTheScriptsFolder) {
     writeFile(dir() / "work/pics/a.jpg", "a");
     writeFile(dir() / "work/temp.iss",
-              "[Setup]\nOutputDir=out\nOutputBaseFilename=My Setup\n[Files]\n"
+              "[Setup]\nAppName=x\nOutputDir=out\nOutputBaseFilename=My Setup\n[Files]\n"
               "Source: pics/a.jpg; DestDir: {app}\\sample\n");
     const CompileResult result = CompileInstallScript(dir() / "work/temp.iss", dir() / "stub", {},
                                                       [](const std::string&) {});
@@ -141,7 +141,7 @@ TEST_F(CompilerTest, RelativePathsAreTakenFromTheScriptsFolder) {
     EXPECT_EQ(result.setupFile, dir() / "work/out/My Setup.run");
     const auto files = payload(result.setupFile);
     EXPECT_EQ(files.size(), 2u);
-    EXPECT_EQ(files.at("files/5/a.jpg"), "a");
+    EXPECT_EQ(files.at("files/6/a.jpg"), "a");
 }
 
 TEST_F(CompilerTest, EveryFaultFailsWithItsLineAndLeavesNoSetupFile) {
@@ -166,6 +166,12 @@ TEST_F(CompilerTest, EveryFaultFailsWithItsLineAndLeavesNoSetupFile) {
          "Line 6: source folder not found"},
         {"source without DestDir", head + "[Files]\r\nSource: \"" + pics + "/a.jpg\"\r\n",
          "Line 6: the entry has no DestDir"},
+        {"DestDir of no folder",
+         head + "[Files]\r\nSource: \"" + pics + "/a.jpg\"; DestDir: \"C:\\x\"\r\n",
+         "Line 6: DestDir \"C:\\x\" does not start with a folder constant"},
+        {"no AppName",
+         "[Setup]\r\nOutputDir=" + (dir() / "out").string() + "\r\nOutputBaseFilename=Setup\r\n",
+         "the script has no AppName"},
         {"no output folder", "[Setup]\r\nOutputBaseFilename=Setup\r\n",
          "the script has no OutputDir"},
         {"no base name", "[Setup]\r\nOutputDir=/tmp\r\n", "the script has no OutputBaseFilename"},

@@ -80,8 +80,18 @@ fs::path fromScriptFolder(const fs::path& scriptFolder, const std::string& path)
     return p.is_absolute() ? p : scriptFolder / p;
 }
 
-// Fails at compile time on any constant the setup program would not know.
-void checkConstants(const InstallScript& script, std::string_view text) {
+// A DestDir names its folder from one of the setup's folders: "{app}\\sample".
+bool startsWithFolderConstant(const std::string& value) {
+    const size_t close = value.find('}');
+    return value.starts_with("{") && !value.starts_with("{{") && close != std::string::npos &&
+           installedConstants().count(lower(value.substr(1, close - 1)));
+}
+
+// Fails at compile time on what the setup program would refuse: a missing AppName, any
+// constant it does not know, a DestDir that does not start with a folder.
+void checkInstalledSide(const InstallScript& script, std::string_view text) {
+    if (script.directive("appname").empty())
+        throw CompileError("the script has no AppName directive");
     const auto& constants = installedConstants();
     ExpandConstants(script.directive("defaultdirname"), constants,
                     directiveLine(text, "defaultdirname"));
@@ -90,6 +100,14 @@ void checkConstants(const InstallScript& script, std::string_view text) {
         for (const ScriptEntry& entry : *section)
             for (const char* field : kInstalledFields)
                 if (entry.has(field)) ExpandConstants(entry.field(field), constants, entry.line);
+    for (const ScriptEntry& entry : script.files) {
+        const std::string& folder = entry.field("destdir");
+        if (folder.empty()) throw ScriptError(entry.line, "the entry has no DestDir");
+        if (!startsWithFolderConstant(folder))
+            throw ScriptError(entry.line, "DestDir \"" + folder +
+                                              "\" does not start with a folder constant such "
+                                              "as {app}");
+    }
 }
 
 fs::path outputFile(const InstallScript& script, std::string_view text,
@@ -179,8 +197,6 @@ class PayloadCollector {
     void addEntry(const ScriptEntry& entry, const fs::path& scriptFolder) {
         const std::string source = ExpandConstants(entry.field("source"), {}, entry.line);
         if (source.empty()) throw ScriptError(entry.line, "the entry has no Source");
-        if (entry.field("destdir").empty())
-            throw ScriptError(entry.line, "the entry has no DestDir");
         const fs::path path = fromScriptFolder(scriptFolder, source);
         const std::string prefix = "files/" + std::to_string(entry.line) + "/";
         if (!isWildcard(path.filename().string())) {
@@ -210,7 +226,7 @@ fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
     const InstallScript script = ParseInstallScript(*text);
     const fs::path scriptFolder = fs::absolute(scriptFile).parent_path();
     const fs::path output = outputFile(script, *text, scriptFolder);
-    checkConstants(script, *text);
+    checkInstalledSide(script, *text);
     std::error_code ec;
     if (!fs::is_regular_file(stubProgram, ec))
         throw CompileError("the setup program stub is missing: " + stubProgram.string());

@@ -18,9 +18,10 @@
 // folder. The setup file is "<outputdir>/<OutputBaseFilename>.run".
 //
 // Everything that would only fail on the user's machine fails here instead, with the
-// script line: an unreadable line, an unknown constant in an installed-side field, a
-// DestName that is not a plain file name, a missing source file. A failed compile writes
-// nothing (the setup file is replaced atomically).
+// script line: an unreadable line, a missing AppName, an unknown constant in an
+// installed-side field, a DestDir that does not start with a folder constant, a DestName
+// that is not a plain file name, a missing source file. A failed compile writes nothing
+// (the setup file is replaced atomically, its folder made only at the end).
 //
 // Qt-free; single-threaded; `progress` is called on the calling thread.
 
