@@ -128,6 +128,7 @@ class SetupWorldTest : public ::testing::Test {
         std::filesystem::create_directories(home() / ".local/share");
         std::filesystem::create_directories(home() / ".config");
         std::filesystem::create_directories(outside());
+        std::filesystem::create_directories(dist());
         root_.emplace("VEXIL_ROOT", root().c_str());
         home_.emplace("HOME", home().c_str());
         data_.emplace("XDG_DATA_HOME", (home() / ".local/share").c_str());
@@ -143,6 +144,7 @@ class SetupWorldTest : public ::testing::Test {
     std::filesystem::path root() const { return temp_.path() / "root"; }
     std::filesystem::path home() const { return temp_.path() / "home"; }
     std::filesystem::path outside() const { return temp_.path() / "outside"; }
+    std::filesystem::path dist() const { return temp_.path() / "dist"; }  // setup files
     std::filesystem::path app() const { return root() / "Program Files" / "My Saver"; }
     std::filesystem::path sys() const { return root() / "windows" / "system32"; }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -129,7 +130,8 @@ class SetupWizard::ReadyPage : public QWizardPage {
         if (!memo_) return;
         const SetupPlan& plan = wizard_->plan_;
         QString text = tr("Destination location:") + "\n      " + q(plan.appFolder.string());
-        if (plan.menu) text += "\n\n" + tr("Start Menu folder:") + "\n      " + q(plan.groupName);
+        if (plan.menu)
+            text += "\n\n" + tr("Applications menu folder:") + "\n      " + q(plan.groupName);
         memo_->setPlainText(text);
     }
 
@@ -221,6 +223,15 @@ SetupWizard::SetupWizard(const SetupSource& source, std::string uninstallerProgr
     setOption(QWizard::NoBackButtonOnLastPage, true);
     setOption(QWizard::NoCancelButtonOnLastPage, true);
     setMinimumSize(560, 420);
+    // The saver's own icon, when the setup carries one, in the corner of every page.
+    for (const PlannedFile& file : plan_.files) {
+        QPixmap icon;
+        if (file.target.filename() == "icon.ico" &&
+            icon.loadFromData(reinterpret_cast<const uchar*>(file.bytes->data()),
+                              uint(file.bytes->size())))
+            setPixmap(QWizard::LogoPixmap,
+                      icon.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     if (source.license) addPage(new LicensePage(*source.license));
     if (!script.yes("disabledirpage")) addPage(new FolderPage(this));
     if (!script.yes("disablereadypage"))
@@ -245,6 +256,11 @@ bool SetupWizard::usePlanFor(const QString& folder) {
 }
 
 void SetupWizard::startInstall(InstallPage* page) {
+    // While files are written there is no way back and no cancelling half-way.
+    const QList<QWizard::WizardButton> buttons = {QWizard::Stretch,      QWizard::BackButton,
+                                                  QWizard::NextButton,   QWizard::CommitButton,
+                                                  QWizard::FinishButton, QWizard::CancelButton};
+    setButtonLayout({QWizard::Stretch, QWizard::CancelButton});
     button(QWizard::CancelButton)->setEnabled(false);
     const auto progress = [page](int done, int total, const std::string& step) {
         page->bar->setRange(0, total);
@@ -261,6 +277,7 @@ void SetupWizard::startInstall(InstallPage* page) {
         return;
     }
     outcome_ = Outcome::Installed;
+    setButtonLayout(buttons);
     for (const PlannedRun& run : plan_.runs)
         if (!run.postInstall) StartPlannedRun(run);
     page->finished = true;
