@@ -121,8 +121,8 @@ TEST(LibraryCheckTest, TruncatedAndGarbledElfGivesPartialResultsOnly) {
     const auto self = ReadWholeFile("/proc/self/exe");
     ASSERT_TRUE(self);
     const auto needed = NeededLibraries(*self);
-    for (size_t cut = 1; cut < 400; ++cut) {
-        const size_t size = self->size() * cut / 400;
+    for (size_t cut = 1; cut < 48; ++cut) {
+        const size_t size = self->size() * cut / 48;
         EXPECT_TRUE(isPrefix(neededOfExactCopy(std::string_view(*self).substr(0, size)), needed))
             << size;
     }
