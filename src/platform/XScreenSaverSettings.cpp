@@ -197,10 +197,9 @@ void ensureFinalLineEnd(Lines& file) {
 void setValue(Lines& file, const std::string& key, const std::string& value) {
     if (auto record = findRecord(file, key)) {
         const std::string& line = file.lines[record->first];
+        // Keep the blanks before an old value; a key with none gets a tab.
         size_t keep = line.find_first_not_of(kBlanks, record->valueStart);
-        if (keep == std::string::npos || line[keep] == '\n' || line[keep] == '\r' ||
-            line[keep] == '\\')
-            keep = line.size() - (line.size() - withoutLineEnd(line).size());
+        if (keep >= withoutLineEnd(line).size() || line[keep] == '\\') keep = record->valueStart;
         std::string replaced = line.substr(0, keep);
         if (keep == record->valueStart) replaced += '\t';
         replaced += value + "\n";
@@ -296,7 +295,8 @@ void writeOrThrow(const fs::path& path, const std::string& bytes) {
         throw std::runtime_error("Cannot write the file " + path.string() + ".");
 }
 
-// A new file's programs list: the stock one, then ours.
+// A programs list for a file that has none: the stock one from the system defaults, so
+// that adding ours does not hide the stock hacks.
 Lines newFile(const fs::path& systemDefaults) {
     Lines file;
     file.lines.push_back("programs:\t\t\t\t\t\t\t\t      \\\n");
