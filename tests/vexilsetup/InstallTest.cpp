@@ -51,7 +51,7 @@ TEST_F(InstallTest, InstallWritesEverythingAndTheUninstallerTakesItAllBack) {
     WriteFile(root() / "windows/system.INI", "[boot]\r\nSCRNSAVE.EXE=old.scr\r\nshell=x\r\n");
     const std::string xscreensaver =
         "mode:\t\trandom\nselected:\t3\nprograms:\t\\\n"
-        "\t\"Maze\"  maze -root\t\t\t\t\\n\\\n";
+        "\t\"Maze\"  maze -root\t\t\t\t\\n\\\n\nlock:\t\tFalse\n";
     WriteFile(home() / ".xscreensaver", xscreensaver);
     WriteFile(sys() / "other.scr", "another saver");
     WriteFile(sys() / "libvexilpassword.so", "older plugin");
@@ -114,6 +114,32 @@ TEST_F(InstallTest, AnEmptiedAppFolderGoesAndAChangedIniValueStays) {
     EXPECT_EQ(iniValue(), "chosen since.scr");
     // The XScreenSaver file did not exist: it was created and goes again.
     EXPECT_FALSE(fs::exists(home() / ".xscreensaver"));
+}
+
+TEST_F(InstallTest, OneUninstallUndoesTwoInstallationsIntoTheSameFolder) {
+    WriteFile(root() / "windows/system.INI", "[boot]\r\nSCRNSAVE.EXE=old.scr\r\n");
+    const std::string xscreensaver =
+        "mode:\t\trandom\nprograms:\t\\\n"
+        "\t\"Maze\"  maze -root\t\t\t\t\\n\\\n\nlock:\t\tFalse\n";
+    WriteFile(home() / ".xscreensaver", xscreensaver);
+    const std::vector<std::string> before = writtenFiles();
+    Install(plan_, kStub);
+    // The second version has no icon any more.
+    test::ScriptParts parts = test::RealBuildLike();
+    parts.files.pop_back();
+    const SetupSource second = ReadSetupSource(parts.payload());
+    Install(MakeSetupPlan(second, app()), kStub);
+    ASSERT_TRUE(fs::exists(app() / "icon.ico"));
+
+    EXPECT_TRUE(
+        Uninstall(ReadUninstallLog(app() / "unins000.dat"), app() / "unins000.dat").empty());
+    std::vector<std::string> kept = before;
+    kept.push_back("root/windows/system32/VexilSaver.001");
+    kept.push_back("root/windows/system32/libvexilpassword.so");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(writtenFiles(), kept);
+    EXPECT_EQ(iniValue(), "old.scr");
+    EXPECT_EQ(ReadFile(home() / ".xscreensaver"), xscreensaver);
 }
 
 TEST_F(InstallTest, AFailureHalfWayUndoesEverythingWritten) {

@@ -85,7 +85,7 @@ TEST_F(SetupProgramTest, SilentInstallThenItsUninstallerLeavesTheMachineAsItWas)
     WriteFile(root() / "windows/system.INI", "[boot]\r\nSCRNSAVE.EXE=old.scr\r\n");
     const std::string xscreensaver =
         "mode:\t\toff\nselected:\t0\nprograms:\t\\\n"
-        "\t\"Maze\"  maze -root\t\t\t\t\\n\\\n";
+        "\t\"Maze\"  maze -root\t\t\t\t\\n\\\n\nlock:\t\tFalse\n";
     WriteFile(home() / ".xscreensaver", xscreensaver);
     WriteFile(sys() / "other.scr", "another saver");
     const std::vector<std::string> before = writtenFiles();

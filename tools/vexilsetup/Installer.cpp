@@ -244,6 +244,44 @@ void registerSaver(Transaction& t, const SetupPlan& plan) {
     t.log.records.push_back(LoggedXScreenSaver{file, registration});
 }
 
+// An earlier installation into the same folder: what its log names and this one does not
+// write stays listed, so that one uninstall removes both; the INI values and the
+// XScreenSaver entry it found are the ones to go back to.
+void carryOver(UninstallLog& log, const UninstallLog& earlier) {
+    const auto listed = [&log](const LogRecord& record) {
+        return std::find(log.records.begin(), log.records.end(), record) != log.records.end();
+    };
+    std::vector<LogRecord> kept;
+    for (const LogRecord& record : earlier.records) {
+        const bool removable = std::holds_alternative<LoggedFile>(record) ||
+                               std::holds_alternative<LoggedFolder>(record) ||
+                               std::holds_alternative<LoggedRegistryKey>(record);
+        if (removable && !listed(record)) kept.push_back(record);
+    }
+    for (LogRecord& record : log.records) {
+        for (const LogRecord& old : earlier.records) {
+            auto* ini = std::get_if<LoggedIniValue>(&record);
+            const auto* oldIni = std::get_if<LoggedIniValue>(&old);
+            if (ini && oldIni && ini->previous == oldIni->value && ini->file == oldIni->file &&
+                ini->section == oldIni->section && ini->key == oldIni->key)
+                ini->previous = oldIni->previous;
+            auto* saver = std::get_if<LoggedXScreenSaver>(&record);
+            const auto* oldSaver = std::get_if<LoggedXScreenSaver>(&old);
+            if (saver && oldSaver && saver->registration.entry.empty()) {
+                XScreenSaverRegistration& now = saver->registration;
+                const XScreenSaverRegistration& then = oldSaver->registration;
+                now.entry = then.entry;
+                now.createdFile = then.createdFile;
+                now.createdDigest = then.createdDigest;
+                now.previousMode = then.previousMode;
+                now.previousSelected = then.previousSelected;
+            }
+        }
+    }
+    // Earlier records first: folders and files are undone in reverse order.
+    log.records.insert(log.records.begin(), kept.begin(), kept.end());
+}
+
 }  // namespace
 
 UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
@@ -257,6 +295,12 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
         ++done;
     };
     Transaction t(plan);
+    std::optional<UninstallLog> earlier;
+    try {
+        earlier = ReadUninstallLog(plan.uninstallLog());
+    } catch (const SetupError&) {
+        // No earlier installation here, or a log that cannot be trusted: it is replaced.
+    }
     try {
         t.ensureFolder(plan.appFolder);
         for (const PlannedFile& file : plan.files) {
@@ -290,6 +334,7 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
         }
         step("Writing the uninstaller");
         t.writeFile(plan.uninstaller(), uninstallerProgram, 0755, false);
+        if (earlier) carryOver(t.log, *earlier);
         t.writeFile(plan.uninstallLog(), UninstallLogText(t.log), 0644, false);
     } catch (const std::exception& error) {
         throw SetupError(std::string("The installation failed and was undone. ") + error.what());

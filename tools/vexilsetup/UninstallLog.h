@@ -42,22 +42,29 @@ namespace vexil {
 
 struct LoggedFile {
     std::filesystem::path path;
+    bool operator==(const LoggedFile&) const = default;
 };
 struct LoggedFolder {
     std::filesystem::path path;
+    bool operator==(const LoggedFolder&) const = default;
 };
 struct LoggedRegistryKey {
     RegistryRoot root = RegistryRoot::CurrentUser;
     std::string subkey;
+    bool operator==(const LoggedRegistryKey&) const = default;
 };
 struct LoggedIniValue {
     std::filesystem::path file;
     std::string section, key, value;
     std::optional<std::string> previous;
+    bool operator==(const LoggedIniValue&) const = default;
 };
 struct LoggedXScreenSaver {
     std::filesystem::path file;
     XScreenSaverRegistration registration;
+    bool operator==(const LoggedXScreenSaver& other) const {
+        return file == other.file && registration.entry == other.registration.entry;
+    }
 };
 
 using LogRecord =
