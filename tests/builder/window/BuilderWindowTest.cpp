@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
@@ -174,6 +175,16 @@ TEST_F(BuilderWindowTest, NextWalksEachKindsPagesAndBackReturnsToTheList) {
     EXPECT_TRUE(next->isVisible());
     EXPECT_TRUE(form.button("previewB")->isVisible());
 
+    // Next on the last build page clicks Build; its save dialog is cancelled here.
+    QString buildDialog;
+    QTimer cancelBuild;
+    QObject::connect(&cancelBuild, &QTimer::timeout, [&buildDialog] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            buildDialog = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    cancelBuild.start(20);
     form.findChild<QAction*>("webTB")->trigger();
     std::vector<int> pages{form.currentPage()};
     for (int i = 0; i < 3; ++i) {
@@ -184,6 +195,8 @@ TEST_F(BuilderWindowTest, NextWalksEachKindsPagesAndBackReturnsToTheList) {
     }
     EXPECT_EQ(pages,
               (std::vector<int>{Page::WebTab, Page::MusicTab, Page::BuildTab, Page::BuildTab}));
+    EXPECT_EQ(buildDialog, "Save screensaver installation as...");
+    cancelBuild.stop();
 
     form.findChild<QAction*>("imageTb")->trigger();
     next->click();
