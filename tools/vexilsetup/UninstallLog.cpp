@@ -188,9 +188,11 @@ UninstallLog ReadUninstallLog(const fs::path& file) {
     log.appName = lines[1][2];
     // The log lives in the application folder it names; anything else was moved or made up.
     if (!log.appFolder.is_absolute() ||
-        ResolvedPath(log.appFolder) != ResolvedPath(file.parent_path()) ||
-        !IsAllowedAppFolder(ResolvedPath(log.appFolder)))
+        ResolvedPath(log.appFolder) != ResolvedPath(file.parent_path()))
         throw SetupError("The uninstall log does not belong to the folder it is in.");
+    if (!IsAllowedAppFolder(ResolvedPath(log.appFolder)))
+        throw SetupError("The uninstall log names a folder outside your own: " +
+                         log.appFolder.string());
     log.appFolder = ResolvedPath(log.appFolder);
     const PathCheck check(log.appFolder);
     for (size_t i = 2; i < lines.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cctype>
 #include <iostream>
 #include <memory>
 
@@ -62,8 +63,10 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
         plan = MakeSetupPlan(
             source, line.folder ? std::filesystem::path(*line.folder) : DefaultAppFolder(source));
     } catch (const PayloadError& error) {
-        return reporter.fail(title, std::string("This setup file cannot be used: ") + error.what() +
-                                        ".\nPlease get a new copy of it.");
+        std::string message = error.what();
+        if (!message.empty())
+            message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
+        return reporter.fail(title, message + ".\nPlease get a new copy of this setup file.");
     } catch (const SetupError& error) {
         return reporter.fail(title, error.what());
     }
