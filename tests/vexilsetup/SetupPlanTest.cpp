@@ -128,8 +128,9 @@ TEST_F(SetupPlanTest, ALinkOutOfTheFolderIsRefused) {
 }
 
 TEST_F(SetupPlanTest, AFolderOutsideTheUsersOwnIsRefused) {
-    EXPECT_THROW(planOf(test::RealBuildLike(), "/usr/share/My Saver"), SetupError);
-    EXPECT_THROW(planOf(test::RealBuildLike(), "relative/folder"), SetupError);
+    for (const fs::path& folder : {fs::path("/usr/share/My Saver"), fs::path("relative/folder"),
+                                   home(), root(), home() / "..", outside() / "x"})
+        EXPECT_THROW(planOf(test::RealBuildLike(), folder), SetupError) << folder;
 }
 
 TEST_F(SetupPlanTest, APayloadThatDoesNotFitTheScriptIsRefused) {

@@ -49,12 +49,12 @@ class Transaction {
             if (::mkdir(it->c_str(), 0755) != 0) fail("Cannot create the folder", *it);
             undo_.push_back([path = *it] { ::rmdir(path.c_str()); });
         }
-        for (fs::path at = folder;; at = at.parent_path()) {
+        for (fs::path at = folder; at != at.parent_path(); at = at.parent_path()) {
             const bool created = std::find(missing.begin(), missing.end(), at) != missing.end();
-            if (at != log.appFolder && (created || IsInside(at, log.appFolder)) &&
-                belowSharedOrApp(at) && loggedFolders_.insert(at).second)
+            const bool underApp = at != log.appFolder && IsInside(at, log.appFolder);
+            if (!created && !underApp) break;  // nothing above is ours either
+            if (at != log.appFolder && belowSharedOrApp(at) && loggedFolders_.insert(at).second)
                 log.records.push_back(LoggedFolder{at});
-            if (at == at.parent_path() || at == log.appFolder) break;
         }
     }
 

@@ -116,9 +116,12 @@ std::vector<fs::path> SharedFolders() {
 
 bool IsAllowedAppFolder(const fs::path& folder) {
     if (!folder.is_absolute()) return false;
-    const fs::path home = homeFolder();
-    if (IsInside(folder, Folders::root())) return true;
-    return !home.empty() && resolved(home) != "/" && IsInside(folder, home);
+    // Strictly below: the home folder or the root itself is no application's own folder.
+    const auto below = [&folder](const fs::path& base) {
+        return !base.empty() && resolved(base) != "/" && IsInside(folder, base) &&
+               resolved(folder) != resolved(base);
+    };
+    return below(Folders::root()) || below(homeFolder());
 }
 
 }  // namespace vexil

@@ -52,8 +52,8 @@ std::string ExpandValue(const std::string& value, const FolderConstants& constan
 
 // The folders a per-user installation may write to and an uninstaller may remove from:
 // the Windows world's root, the desktop, the applications menu's folders under
-// $XDG_DATA_HOME and $XDG_CONFIG_HOME. An application folder must lie in the Windows
-// world's root or in $HOME.
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME. An application folder must lie below the Windows
+// world's root or below $HOME (not be one of them).
 std::vector<std::filesystem::path> SharedFolders();
 bool IsAllowedAppFolder(const std::filesystem::path& folder);
 
