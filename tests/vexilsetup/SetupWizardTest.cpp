@@ -40,7 +40,7 @@ class SetupWizardTest : public test::SetupWorldTest {
     void clickNext(QWizard& wizard) {
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
     }
-    // Answers the next message box with its default button; returns its text.
+    // Answers the next message box with Yes, or OK where it has no Yes; returns its text.
     QString answerMessageBox(const std::function<void()>& action) {
         QString text;
         QTimer timer;
@@ -48,7 +48,10 @@ class SetupWizardTest : public test::SetupWorldTest {
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text = box->text();
-                box->accept();
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->accept();
             }
         });
         timer.start();
@@ -132,6 +135,20 @@ TEST_F(SetupWizardTest, ClickingThroughThePagesInstallsAndStartsTheTickedProgram
     EXPECT_FALSE(wizard.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(test::ReadFile(home() / "fake-saver-ran")),
                               QString("Execute\n"), 10000);
+}
+
+TEST_F(SetupWizardTest, CancelAsksAndLeavesNothingBehind) {
+    const SetupSource source = ReadSetupSource(test::RealBuildLike().payload());
+    SetupWizard wizard(source, "the setup program",
+                       MakeSetupPlan(source, DefaultAppFolder(source)));
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    const QString question = answerMessageBox(
+        [&] { QTest::mouseClick(wizard.button(QWizard::CancelButton), Qt::LeftButton); });
+    EXPECT_TRUE(question.contains("Exit Setup?")) << question.toStdString();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.outcome(), SetupWizard::Outcome::Cancelled);
+    EXPECT_EQ(writtenFiles(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -268,14 +268,17 @@ void SetupWizard::startInstall(InstallPage* page) {
         page->status->setText(q(step));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    installing_ = true;
     try {
         Install(plan_, uninstallerProgram_, progress);
     } catch (const SetupError& error) {
+        installing_ = false;
         outcome_ = Outcome::Failed;
         QMessageBox::critical(this, windowTitle(), q(error.what()));
         QWizard::done(QDialog::Rejected);
         return;
     }
+    installing_ = false;
     outcome_ = Outcome::Installed;
     setButtonLayout(buttons);
     for (const PlannedRun& run : plan_.runs)
@@ -301,6 +304,7 @@ void SetupWizard::done(int result) {
 }
 
 void SetupWizard::reject() {
+    if (installing_) return;  // a closed window must not end the program half-way
     if (outcome_ != Outcome::Cancelled) {
         QWizard::reject();
         return;

@@ -53,6 +53,7 @@ class SetupWizard : public QWizard {
     std::string uninstallerProgram_;
     SetupPlan plan_;
     Outcome outcome_ = Outcome::Cancelled;
+    bool installing_ = false;
     FinishedPage* finished_ = nullptr;
 };
 
