@@ -75,6 +75,15 @@ TEST_F(SetupPlanTest, AnotherFolderMovesEveryAppValue) {
     EXPECT_EQ(plan.uninstaller(), home() / "Savers/Mine/unins000");
 }
 
+// A picture's own name is its DestName; a colon in it is an ordinary character here.
+TEST_F(SetupPlanTest, AColonIsPartOfAName) {
+    test::ScriptParts parts = test::RealBuildLike();
+    test::FilesLine& picture = parts.files[1];
+    picture.text.replace(picture.text.find("destname: \"sun.jpg\""), 20, "destname: \"12:30.jpg\"");
+    picture.files[0].name = "12:30.jpg";
+    EXPECT_EQ(planOf(parts).files[1].target, app() / "sample/12:30.jpg");
+}
+
 TEST_F(SetupPlanTest, EntriesThatLeaveTheirFolderAreRefusedNamingThem) {
     struct Case {
         const char* name;

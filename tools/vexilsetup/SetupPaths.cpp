@@ -54,7 +54,8 @@ fs::path relativeOf(const std::string& text, const std::string& value, int line)
 }  // namespace
 
 fs::path ScriptRelativePath(const std::string& text, int line) {
-    if (text.empty() || text[0] == '\\' || text[0] == '/' || text.find(':') != std::string::npos)
+    // A colon is an ordinary character of a file name here ("12:30.jpg").
+    if (text.empty() || text[0] == '\\' || text[0] == '/')
         throw ScriptError(line, "\"" + text + "\" is not a name inside its folder");
     fs::path relative = relativeOf(text, text, line);
     if (relative.empty()) throw ScriptError(line, "\"" + text + "\" is not a name");
