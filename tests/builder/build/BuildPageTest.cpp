@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,7 +57,7 @@ class BuildPageTest : public test::TempFolderTest {
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->findChild<QPlainTextEdit*>("ReadmeMemo")->setPlainText("Sunny days.");
-        form_->OutlookBarChange(4);  // the build page
+        form_->findChild<QListWidget*>("OutlookBar")->setCurrentRow(4);  // the build page
         return *form_;
     }
     // A program folder with the stand-in compiler as "vexilbuild".
@@ -90,15 +91,20 @@ class BuildPageTest : public test::TempFolderTest {
             << "no question came";
         return boxText_;
     }
+    // Answers the save dialog with `chosen`. The answer is repeated until the dialog has
+    // closed: one given while the dialog still reads its folder may not take.
     void answerSaveDialog(const fs::path& chosen) {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(form_.get());
         QObject::connect(timer, &QTimer::timeout, [this, timer, chosen] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialogTitle_ = dialog->windowTitle();
-                dialog->selectFile(QString::fromStdString(chosen.string()));
-                static_cast<QDialog*>(dialog)->accept();
-                timer->deleteLater();
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (!dialogTitle_.isEmpty()) timer->deleteLater();
+                return;
             }
+            dialogTitle_ = dialog->windowTitle();
+            dialog->setDirectory(QString::fromStdString(chosen.parent_path().string()));
+            dialog->selectFile(QString::fromStdString(chosen.filename().string()));
+            static_cast<QDialog*>(dialog)->accept();
         });
         timer->start(20);
     }
