@@ -209,6 +209,9 @@ void setValue(Lines& file, const std::string& key, const std::string& value) {
         return;
     }
     ensureFinalLineEnd(file);
+    // A last line that continues (a programs list ending in "\") would swallow the new
+    // line into its value: an empty line ends it first.
+    if (!file.lines.empty() && continues(file.lines.back())) file.lines.push_back("\n");
     file.lines.push_back(key + ":\t\t" + value + "\n");
 }
 

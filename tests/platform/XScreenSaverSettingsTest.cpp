@@ -166,6 +166,8 @@ TEST_F(XScreenSaverSettingsTest, EntryIsAddedToEveryShapeOfListEnd) {
         {"empty list", "programs:\nfade: False\n"},
         {"no list", "fade: False"},
         {"no final line end", "fade: False\nprograms:\t\\\n  maze --root \\n"},
+        {"list ending the file in a continuation",
+         "fade: False\nprograms:\t\\\n  maze --root \\n\\\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
