@@ -36,13 +36,17 @@ CompilerRun::~CompilerRun() {
 
 void CompilerRun::start(const std::filesystem::path& compiler,
                         const std::filesystem::path& script) {
-    const QString socketPath = pathText(BuilderSocketPath());
-    QLocalServer::removeServer(socketPath);  // left behind by a builder that crashed
-    if (!server_.listen(socketPath)) {
+    const std::filesystem::path socketFile = BuilderSocketPath();
+    const QString socketPath = pathText(socketFile);
+    // A bare name would make Qt listen in /tmp: only the private runtime folder will do.
+    const bool privateFolder = socketFile.is_absolute();
+    if (privateFolder) QLocalServer::removeServer(socketPath);  // left by a crashed builder
+    if (!privateFolder || !server_.listen(socketPath)) {
+        const QString error = privateFolder ? server_.errorString() : "no private runtime folder";
         // Reported from the event loop, like every other result.
         QMetaObject::invokeMethod(
             this,
-            [this, error = server_.errorString()] {
+            [this, error] {
                 finish(kCompilerFailed, "The builder cannot listen for the compiler: " + error);
             },
             Qt::QueuedConnection);

@@ -161,7 +161,9 @@ TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-TVexilConfigForm::~TVexilConfigForm() = default;
+TVexilConfigForm::~TVexilConfigForm() {
+    if (buildCursorShown_) QApplication::restoreOverrideCursor();  // a build still running
+}
 
 // --- Structure ---------------------------------------------------------------------------
 
