@@ -74,6 +74,19 @@ TEST_F(BuildCommandTest, BuildsFromAProjectWithoutChangingIt) {
     EXPECT_TRUE(workFolderSeen);
 }
 
+TEST_F(BuildCommandTest, ACompilerFailureEndsWithItsReasonAndNoWorkFilesLeft) {
+    if (!fs::exists(kProgramsBesideBuilder / "vexilbuild"))
+        GTEST_SKIP() << "the installer compiler is not built";
+    writeFile(dir() / "empty.fly", "[Pictures]\n");
+    writeFile(dir() / "blocker", "a file where the output folder belongs");
+    const Outcome run = vexilpro({path("empty.fly"), "--output", path("blocker/x")});
+    EXPECT_GT(run.exitCode, 0);
+    EXPECT_NE(run.err.find("blocker"), std::string::npos) << run.err;  // the compiler's reason
+    EXPECT_NE(run.err.find("the installer compiler failed"), std::string::npos) << run.err;
+    for (const auto& entry : fs::recursive_directory_iterator(dir()))
+        EXPECT_NE(entry.path().filename(), "temp.iss");
+}
+
 TEST_F(BuildCommandTest, RefusesWhatItCannotBuildWithAReason) {
     writeFile(dir() / "empty.fly", "");
     struct Case {
