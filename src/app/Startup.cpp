@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 
 #include "platform/Folders.h"
@@ -118,6 +121,14 @@ std::optional<std::string> registeredInstallFolder(const std::string& settingsNa
     return key->readString("").value_or("");
 }
 
+// The settings live beside the program, unless it was installed system-wide into a folder
+// its user cannot write to: then in the user's own system folder. A folder that does not
+// exist (yet) keeps the settings beside the program.
+fs::path settingsFolder(const fs::path& programFolder) {
+    if (::access(programFolder.c_str(), W_OK) == 0) return programFolder;
+    return errno == EACCES || errno == EROFS ? Folders::system() : programFolder;
+}
+
 }  // namespace
 
 void InitializePaths(StartupGlobals& g, const fs::path& executablePath) {
@@ -131,7 +142,7 @@ void InitializePaths(StartupGlobals& g, const fs::path& executablePath) {
     g.executablePath = executablePath;
     g.programFolder = executablePath.parent_path();
     g.settingsName = g.createdSaverRole ? SaverNameOf(executablePath) : "VexilPro";
-    g.settingsFileName = g.programFolder / (g.settingsName + ".002");
+    g.settingsFileName = settingsFolder(g.programFolder) / (g.settingsName + ".002");
 
     auto registered = registeredInstallFolder(g.settingsName);
     if (!registered) registered = registeredInstallFolder("VexilPro");

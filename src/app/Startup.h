@@ -49,6 +49,7 @@ struct StartupGlobals {
     std::filesystem::path executablePath;
     std::filesystem::path programFolder;
     std::string settingsName;
+    // Beside the program; in Folders::system() when the program's folder is read-only.
     std::filesystem::path settingsFileName;
     std::filesystem::path installFolder;
     std::unique_ptr<IniFile> settingsFile;  // opened once, shared by every reader and writer

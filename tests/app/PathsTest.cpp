@@ -1,4 +1,9 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
 
 #include "app/Startup.h"
 #include "platform/Folders.h"
@@ -42,6 +47,53 @@ TEST(Paths, CreatedSaverReadsItsOwnSettingsAndRegistryFolder) {
         ->writeString("", "");  // present but empty: the fallback folders
     InitializePaths(g, dir / "sys" / "My Pictures Saver.scr");
     EXPECT_EQ(g.installFolder, Folders::programFiles() / "orvane" / "Screensaver");
+}
+
+// Runs `body` in a child process as a user who cannot write to `readOnly`, a folder inside
+// `dir` made read-only: the test's own user, or "nobody" when the tests run as root (root
+// writes everywhere), `dir` then handed over to nobody. True when `body` returned 0.
+bool asUserOf(const TempFolder& dir, const std::filesystem::path& readOnly,
+              const std::function<int()>& body) {
+    std::filesystem::create_directories(readOnly);
+    ::chmod(readOnly.c_str(), 0555);
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ::lchown(dir.path().c_str(), kNobody, kNobody);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+            ::lchown(entry.path().c_str(), kNobody, kNobody);
+    }
+    return test::inChild([&] {
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return 2;
+        return body();
+    });
+}
+
+TEST(Paths, ProgramInReadOnlyFolderKeepsSettingsInSystemFolder) {
+    struct Case {
+        bool createdSaver;
+        std::string program, settingsFile;
+    };
+    for (const Case& c : {Case{false, "vexilpro", "VexilPro.002"},
+                          Case{true, "My Pictures Saver.scr", "My Pictures Saver.002"}}) {
+        SCOPED_TRACE(c.program);
+        TempFolder dir;
+        const auto expected = Folders::system() / c.settingsFile;
+        dir.write(std::filesystem::relative(expected, dir.path()), "[Set]\nImageInterval=7\n");
+        const auto program = dir / "usr/lib/vexil" / c.program;
+        EXPECT_TRUE(asUserOf(dir, program.parent_path(), [&] {
+            StartupGlobals g;
+            g.createdSaverRole = c.createdSaver;
+            StartUp(g, program);
+            if (g.settingsFileName == expected && g.settings.ImageInterval == 7) return 0;
+            std::cerr << "settings file " << g.settingsFileName << ", ImageInterval "
+                      << int(g.settings.ImageInterval) << "\n";
+            return 1;
+        }));
+        EXPECT_FALSE(std::filesystem::exists(program.parent_path() / c.settingsFile));
+    }
 }
 
 TEST(Paths, StartUpLoadsSettingsListsAndShuffles) {
