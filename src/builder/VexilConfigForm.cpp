@@ -25,9 +25,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/Password.h"
 #include "builder/AboutForm.h"
 #include "builder/CommerceForm.h"
 #include "builder/Controls.h"
+#include "builder/desktop/DesktopActions.h"
+#include "builder/desktop/qt/WallpaperBitmap.h"
 #include "builder/effects/EffectPage.h"
 #include "builder/effects/ImageForm.h"
 #include "builder/project/ProjectFile.h"
@@ -189,15 +192,35 @@ void TVexilConfigForm::createMenus() {
     setting->addSeparator();
     QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
     wallpaper->setObjectName("Setaswallpaper1");
-    wallpaper->addAction("Centered")->setShortcut(QKeySequence("Ctrl+W"));
-    wallpaper->addAction("Tiled")->setShortcut(QKeySequence("Shift+Ctrl+T"));
-    wallpaper->addAction("Stretch")->setShortcut(QKeySequence("Shift+Ctrl+S"));
-    wallpaper->addSeparator();
-    wallpaper->addAction("Clear")->setShortcut(QKeySequence("Shift+Ctrl+C"));
-    wallpaper->setEnabled(false);  // comes with the desktop integration
+    const std::pair<const char*, const char*> wallpaperItems[] = {{"Centered", "Ctrl+W"},
+                                                                  {"Tiled", "Shift+Ctrl+T"},
+                                                                  {"Stretch", "Shift+Ctrl+S"},
+                                                                  {"Clear", "Shift+Ctrl+C"}};
+    for (int mode = 1; mode <= 4; ++mode) {
+        if (mode == 4) wallpaper->addSeparator();
+        QAction* item = wallpaper->addAction(wallpaperItems[mode - 1].first);
+        item->setShortcut(QKeySequence(wallpaperItems[mode - 1].second));
+        addAction(item);  // the shortcuts work with the menu closed
+        connect(item, &QAction::triggered, this,
+                [this, mode] { Centered1Click(desktop::WallpaperMode(mode)); });
+    }
     setting->addSeparator();
-    setting->addAction("Set as Desktop Screensaver")->setEnabled(false);
-    setting->addAction("Set Windows Screensaver Password")->setEnabled(false);
+    connect(setting->addAction("Set as Desktop Screensaver"), &QAction::triggered, this, [this] {
+        const auto done = desktop::InstallDesktopSaver(
+            desktop::Runner(), settings_.saverFileNames[int(globals_.saverKind)],
+            globals_.executablePath, desktop::CurrentDesktops());
+        if (!done.registered)
+            QMessageBox::warning(this, windowTitle(),
+                                 QString("The screensaver settings could not be written:\n%1")
+                                     .arg(QString::fromStdString(done.error)));
+        else if (done.settingsProgram.empty())
+            QMessageBox::information(
+                this, windowTitle(),
+                QString("\"%1\" is now the desktop screensaver.")
+                    .arg(QString::fromStdString(done.program.filename().string())));
+    });
+    connect(setting->addAction("Set Windows Screensaver Password"), &QAction::triggered, this,
+            [] { desktop::StorePasswordUse(RunPasswordChange(0)); });
     setting->addSeparator();
     QAction* saveExit = setting->addAction("Save and E&xit");
     saveExit->setShortcut(QKeySequence("Alt+X"));
@@ -225,7 +248,8 @@ void TVexilConfigForm::createMenus() {
     help->setObjectName("Help1");
     QAction* helpItem = help->addAction("&Help");
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-    helpItem->setEnabled(false);  // the help page comes with the desktop integration
+    connect(helpItem, &QAction::triggered, this,
+            [this] { ShellOpen(desktop::HelpTarget(globals_.programFolder, settings_.homepage)); });
     help->addSeparator();
     connect(help->addAction("&Home Page"), &QAction::triggered, this,
             [this] { ShellOpen(settings_.homepage); });
@@ -675,7 +699,29 @@ bool TVexilConfigForm::Save1Click() {
 
 void TVexilConfigForm::Exit1Click() {
     if (!saveAndReport()) return;
+    desktop::RegisterDefaultSaver(settings_.saverFileNames[int(globals_.saverKind)]);
     endApplication();
+}
+
+void TVexilConfigForm::Centered1Click(desktop::WallpaperMode mode) {
+    const CheckList& pictures = listPage(ListKind::Pictures)->list();
+    const std::string picture = mode == desktop::WallpaperMode::Clear || !pictures.hasCurrent()
+                                    ? std::string()
+                                    : pictures.items[size_t(pictures.current)].text;
+    const auto result = desktop::SetWallpaper(desktop::Runner(), mode, picture,
+                                              desktop::SaveAsBitmap, desktop::CurrentDesktops());
+    using Status = desktop::WallpaperResult::Status;
+    if (result.status == Status::NoPicture)
+        QMessageBox::information(this, windowTitle(), desktop::kNoPictureMessage);
+    else if (result.status == Status::Unreadable)
+        QMessageBox::warning(
+            this, windowTitle(),
+            QString("The picture \"%1\" could not be read.").arg(QString::fromStdString(picture)));
+    else if (result.status == Status::NoDesktop)
+        QMessageBox::information(this, windowTitle(),
+                                 mode == desktop::WallpaperMode::Clear
+                                     ? "No supported desktop was found to clear the wallpaper on."
+                                     : desktop::kNoDesktopMessage);
 }
 
 void TVexilConfigForm::scButton12Click() {
@@ -699,9 +745,12 @@ void TVexilConfigForm::endApplication() {
 
 // Closing the window any other way saves first; a save that fails keeps it open.
 void TVexilConfigForm::closeEvent(QCloseEvent* event) {
-    if (!finished_ && shownOnce_ && !saveAndReport()) {
-        event->ignore();
-        return;
+    if (!finished_ && shownOnce_) {
+        if (!saveAndReport()) {
+            event->ignore();
+            return;
+        }
+        desktop::RegisterDefaultSaver(settings_.saverFileNames[int(globals_.saverKind)]);
     }
     finished_ = true;
     if (music_) music_->StopMusic();

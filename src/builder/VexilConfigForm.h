@@ -19,6 +19,7 @@
 #include "builder/ListPage.h"
 #include "builder/ListPreview.h"
 #include "builder/OptionBindings.h"
+#include "builder/desktop/DesktopActions.h"
 
 class QAction;
 class QActionGroup;
@@ -102,6 +103,8 @@ class TVexilConfigForm : public QMainWindow {
     bool Save1Click();
     void Exit1Click();
     void scButton12Click();
+    // "Set Desktop Wallpaper": the Pictures list's current item (or Clear).
+    void Centered1Click(desktop::WallpaperMode mode);
 
     uint8_t ChangeMarks = 0;
 

@@ -319,6 +319,12 @@ TEST_F(DesktopActionsTest, GnomeWallpaperThroughRealGSettings) {
               Status::Done);
     EXPECT_EQ(get("picture-uri"), "''");
     EXPECT_EQ(get("picture-options"), "'none'");
+
+    // Quotes and backslashes in a value reach the setting as plain text.
+    ASSERT_EQ(runner.run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri",
+                                       GVariantString("it's a\\b $(id)")}),
+              0);
+    EXPECT_EQ(get("picture-uri"), "\"it's a\\\\b $(id)\"");
 }
 
 TEST_F(DesktopActionsTest, SaverIsRegisteredWithXScreenSaverAndItsSettingsOpen) {

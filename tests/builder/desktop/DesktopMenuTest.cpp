@@ -1,0 +1,226 @@
+// The builder window's desktop menu items, driven as a user drives them under a real X
+// server: each is enabled and does its work (outside programs through a recording runner;
+// xdg-open replaced on PATH by a script that notes what it was asked to open).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include "app/SaverSetting.h"
+#include "builder/VexilConfigForm.h"
+#include "builder/desktop/DesktopActions.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/XScreenSaverSettings.h"
+#include "support/FakeCommandRunner.h"
+#include "support/TempFolder.h"
+
+namespace vexil {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> DesktopValue(const char* name) {
+    auto key = Registry::openKey(RegistryRoot::CurrentUser, "Control Panel\\Desktop");
+    return key ? key->readString(name) : std::nullopt;
+}
+
+class DesktopMenuTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        home_.emplace("HOME", file("home").c_str());
+        desktopName_.emplace("XDG_CURRENT_DESKTOP", "GNOME");
+        fs::create_directories(dir() / "home");
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        fs::create_directories(dir() / "pics");
+        ASSERT_TRUE(image.save(QString::fromStdString(file("pics/a.jpg"))));
+        settingsPath_ = dir() / "VexilPro.002";
+        writeFile(settingsPath_, "[Pictures]\n" + file("pics/a.jpg") + "=1\n");
+        runner_.installed = {"gsettings"};
+        desktop::SetRunner(&runner_);
+    }
+    void TearDown() override {
+        form_.reset();
+        desktop::SetRunner(nullptr);
+        desktopName_.reset();
+        home_.reset();
+        TempFolderTest::TearDown();
+    }
+    TVexilConfigForm& open(SaverKind kind = SaverKind::Image) {
+        form_.reset();
+        globals_ = std::make_unique<StartupGlobals>();
+        globals_->saverKind = kind;
+        globals_->executablePath = dir() / "vexilpro";
+        globals_->installFolder = dir();
+        globals_->programFolder = dir();
+        globals_->settingsFile = std::make_unique<IniFile>(settingsPath_);
+        LoadSettings(globals_->settings, *globals_->settingsFile, dir());
+        form_ = std::make_unique<TVexilConfigForm>(*globals_);
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        return *form_;
+    }
+    // The menu item by its caption, searched through every menu of the bar.
+    QAction* item(const QString& caption) {
+        for (QMenu* menu : form_->menuBar()->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (action->text() == caption) return action;
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+        return nullptr;
+    }
+    // Triggers `action`; a message box it shows is answered with OK and its text returned.
+    QString trigger(QAction* action) {
+        QString text;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, &text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer->start(50);
+        action->trigger();
+        delete timer;
+        return text;
+    }
+
+    std::optional<test::EnvGuard> home_, desktopName_;
+    test::FakeCommandRunner runner_;
+    fs::path settingsPath_;
+    std::unique_ptr<StartupGlobals> globals_;
+    std::unique_ptr<TVexilConfigForm> form_;
+};
+
+TEST_F(DesktopMenuTest, DesktopItemsAreEnabled) {
+    open();
+    for (const char* caption :
+         {"Set Desktop Wallpaper", "Set as Desktop Screensaver", "Set Windows Screensaver Password",
+          "&Help", "&Home Page", "Email..."}) {
+        QAction* action = item(caption);
+        ASSERT_TRUE(action);
+        EXPECT_TRUE(action->isEnabled()) << caption;
+    }
+    EXPECT_EQ(item("Centered")->shortcut(), QKeySequence("Ctrl+W"));
+    EXPECT_EQ(item("Clear")->shortcut(), QKeySequence("Shift+Ctrl+C"));
+}
+
+TEST_F(DesktopMenuTest, WallpaperFromTheSelectedPicture) {
+    open();
+    // Nothing selected: the message, and nothing changes.
+    form_->listPage(ListKind::Pictures)->listBox()->setCurrentRow(-1);
+    EXPECT_EQ(trigger(item("Tiled")), "Please select a image file.");
+    EXPECT_TRUE(runner_.calls.empty());
+    EXPECT_FALSE(DesktopValue("Wallpaper"));
+
+    form_->listPage(ListKind::Pictures)->listBox()->setCurrentRow(0);
+    EXPECT_EQ(trigger(item("Tiled")), "");
+    EXPECT_EQ(DesktopValue("TileWallPaper"), "1");
+    EXPECT_EQ(DesktopValue("Wallpaper"), (Folders::windows() / "wallpapers2.bmp").string());
+    const std::string uri = "'" + desktop::FileUri(dir() / "pics/a.jpg") + "'";
+    EXPECT_EQ(runner_.lines().front(),
+              "run gsettings set org.gnome.desktop.background picture-uri " + uri);
+
+    // No desktop tool at all: said plainly.
+    runner_.installed.clear();
+    EXPECT_EQ(trigger(item("Centered")), desktop::kNoDesktopMessage);
+    EXPECT_EQ(DesktopValue("TileWallPaper"), "0");
+}
+
+TEST_F(DesktopMenuTest, SetAsDesktopScreensaverRegistersTheKindsSaver) {
+    open(SaverKind::Flash);
+    const fs::path own = Folders::system() / "Flash Saver(Orvane).scr";
+    // The builder's own saver file is missing: the running program is registered.
+    EXPECT_EQ(trigger(item("Set as Desktop Screensaver")),
+              "\"vexilpro\" is now the desktop screensaver.");
+    auto selected = [] {
+        const auto programs = ReadXScreenSaverPrograms(XScreenSaverFile());
+        const auto index = ReadXScreenSaverValue(XScreenSaverFile(), "selected");
+        return ShellCommandProgram(programs.at(std::stoul(index)).command);
+    };
+    EXPECT_EQ(selected(), (dir() / "vexilpro").string());
+
+    writeFile(own, "");
+    runner_.installed = {"xscreensaver-settings"};
+    EXPECT_EQ(trigger(item("Set as Desktop Screensaver")), "");  // the settings open instead
+    EXPECT_EQ(selected(), own.string());
+    EXPECT_EQ(runner_.lines().back(), "start xscreensaver-settings");
+}
+
+TEST_F(DesktopMenuTest, SaveAndExitMakesTheKindTheDefaultSaver) {
+    for (bool byMenu : {true, false}) {
+        fs::remove(Folders::windows() / "system.INI");
+        open(SaverKind::Flash);
+        if (byMenu)
+            item("Save and E&xit")->trigger();
+        else
+            form_->close();
+        IniFile ini(Folders::windows() / "system.INI");
+        EXPECT_EQ(ini.readString("boot", "SCRNSAVE.EXE", ""), "FlashS~1.scr") << byMenu;
+        EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "FlashS~1.scr");
+        EXPECT_EQ(DesktopValue("ScreenSaveActive"), "1");
+    }
+    // Undo and Exit leaves the values alone.
+    fs::remove(Folders::windows() / "system.INI");
+    open(SaverKind::Video);
+    item("Undo and &Exit")->trigger();
+    EXPECT_EQ(DesktopValue("SCRNSAVE.EXE"), "FlashS~1.scr");
+}
+
+TEST_F(DesktopMenuTest, PasswordItemStoresTheDialogsOutcome) {
+    Registry::createKey(RegistryRoot::CurrentUser, "Control Panel\\Desktop");
+    open();
+    trigger(item("Set Windows Screensaver Password"));
+    // No password plugin in this world: the dialog cannot run, so no password is in use.
+    EXPECT_EQ(Registry::openKey(RegistryRoot::CurrentUser, "Control Panel\\desktop")
+                  ->readInteger("ScreenSaveUsePassword"),
+              0);
+}
+
+TEST_F(DesktopMenuTest, HelpHomePageAndEmailOpenThroughTheDesktop) {
+    // xdg-open replaced by a script that appends its argument to a file.
+    const fs::path log = dir() / "opened.txt";
+    const fs::path script = dir() / "bin/xdg-open";
+    writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n");
+    ::chmod(script.c_str(), 0755);
+    const std::string path = std::string((dir() / "bin").string()) + ":" + std::getenv("PATH");
+    test::EnvGuard pathGuard("PATH", path.c_str());
+    open();
+    auto lastOpened = [&](QAction* action) {
+        fs::remove(log);
+        action->trigger();
+        // The shell creates the file before the line is in it: wait for the whole line.
+        std::string text;
+        for (int i = 0; i < 250 && (text = readFile(log)).find('\n') == std::string::npos; ++i)
+            QTest::qWait(20);
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    };
+    EXPECT_EQ(lastOpened(item("&Help")), globals_->settings.homepage);  // no page beside us
+    writeFile(dir() / "help/index.html", "<html></html>");
+    EXPECT_EQ(lastOpened(item("&Help")), file("help/index.html"));
+    EXPECT_EQ(lastOpened(item("&Home Page")), globals_->settings.homepage);
+    EXPECT_EQ(lastOpened(item("Email...")), "mailto:" + globals_->settings.email);
+}
+
+TEST(ShippedHelpPage, LiesBesideTheProgramAndUsesNoScripts) {
+    const fs::path page = fs::path(VEXIL_BINARY_DIR) / "src/main/help/index.html";
+    ASSERT_TRUE(fs::exists(page));
+    const std::string text = test::ReadFile(page);
+    EXPECT_NE(text.find("<h1>"), std::string::npos);
+    EXPECT_EQ(text.find("<script"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vexil
