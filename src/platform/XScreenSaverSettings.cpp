@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -326,6 +328,13 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+std::string ShellWord(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._+-,:@%~", c);
+    });
+    return plain && text[0] != '~' ? text : ShellQuoted(text);
+}
+
 std::string ShellCommandProgram(const std::string& command) {
     std::string word;
     size_t i = command.find_first_not_of(" \t");
@@ -370,7 +379,7 @@ std::string XScreenSaverEntryFor(const std::string& label, const fs::path& progr
     }
     cleanLabel = trimmed(cleanLabel);
     std::string entry = cleanLabel.empty() ? std::string() : "\"" + cleanLabel + "\"  ";
-    return entry + ShellQuoted(path) + " -root";
+    return entry + ShellWord(path) + " -root";
 }
 
 XScreenSaverRegistration RegisterXScreenSaverProgram(const fs::path& file, const std::string& label,

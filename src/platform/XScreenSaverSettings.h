@@ -7,8 +7,8 @@
 // joined value is split into entries at each two-character "\n" escape; a backslash
 // before any other character stands for that character (so "\\" is a backslash). An
 // entry is ["-"] [visual ":"] ["\"label\""] command; "-" marks a disabled one.
-// XScreenSaver runs the command through /bin/sh, so the program path is written
-// single-quoted.
+// XScreenSaver runs the command through /bin/sh, so a program path that holds anything
+// the shell would read is written single-quoted.
 //
 // Edits touch only the lines they must (the end of the programs list, "mode:" and
 // "selected:"); every other line is kept byte for byte. The file is always written
@@ -40,10 +40,11 @@ struct XScreenSaverRegistration {
     std::string createdDigest;
 };
 
-// The programs entry text for a saver: "\"label\"  'program' -root". In the label a
-// double quote becomes a single one, backslashes go, control characters become blanks. This is the
-// entry as read back; the file holds it with its backslashes doubled. Throws std::invalid_argument
-// for a program path that holds a line break (the list could not hold it).
+// The programs entry text for a saver: "\"label\"  program -root", the program as one
+// shell word (ShellWord). In the label a double quote becomes a single one, backslashes
+// go, control characters become blanks. This is the entry as read back; the file holds it
+// with its backslashes doubled. Throws std::invalid_argument for a program path that
+// holds a line break (the list could not hold it).
 std::string XScreenSaverEntryFor(const std::string& label, const std::filesystem::path& program);
 
 // Adds a programs entry labelled `label` that runs `program` with "-root" (an entry that
@@ -85,5 +86,10 @@ std::string ShellCommandProgram(const std::string& command);
 
 // `text` as one single-quoted shell word ("'" written as '\'').
 std::string ShellQuoted(const std::string& text);
+
+// `text` as one shell word: as it is when it holds only characters the shell takes
+// literally (XScreenSaver's settings program then finds the program and does not show it
+// as missing), else single-quoted.
+std::string ShellWord(const std::string& text);
 
 }  // namespace vexil

@@ -212,6 +212,12 @@ TEST_F(XScreenSaverSettingsTest, NamesAreQuotedForTheShellAndTheList) {
     }
     EXPECT_THROW(RegisterXScreenSaverProgram(settings(), "x", dir() / "line\nbreak", appDefaults()),
                  std::invalid_argument);
+    // A path the shell takes literally stays bare, so that XScreenSaver's settings program
+    // finds the file and does not list the saver as not installed.
+    fs::remove(settings());
+    RegisterXScreenSaverProgram(settings(), "Garden", "/opt/system32/Garden-2.scr", appDefaults());
+    EXPECT_EQ(ReadXScreenSaverPrograms(settings()).at(0).command,
+              "/opt/system32/Garden-2.scr -root");
 }
 
 // An entry that already runs the program (written some other way, disabled) is reused.
