@@ -49,7 +49,14 @@ foreach(size 16 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME vexilpro.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/vexilpro.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man page compressed, as Debian ships them (-n: the same bytes at every build); a
+# change to it configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/vexilpro.1)
+execute_process(COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/vexilpro.1
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/vexilpro.1.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${PROJECT_BINARY_DIR}/vexilpro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexilpro)
 file(GLOB vexil_samples ${PROJECT_SOURCE_DIR}/data/demo/*.jpg)
 install(FILES ${vexil_samples} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexil/samples)
 

@@ -8,10 +8,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Orvane Screensaver Builder: builds screensavers and runs them")
 # One string (no semicolons: CMake would take them for list separators).
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Builds screensavers of four kinds and setup programs that install them: picture\n"
-       "slideshows with transition effects, captions and music, Flash movies, videos and\n"
-       "web pages. The savers run on their own or as XScreenSaver display modes. The\n"
-       "builder's own picture slideshow comes as the XScreenSaver hack vexil-image-saver.")
+       "Builds screensavers of four kinds and setup programs that install them:\n"
+       "picture slideshows with transition effects, captions and music, Flash\n"
+       "movies, videos and web pages. The savers run on their own or as XScreenSaver\n"
+       "display modes. The builder's own picture slideshow comes as the XScreenSaver\n"
+       "hack vexil-image-saver.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
