@@ -120,14 +120,26 @@ bool keepPermissions(int fd, const std::filesystem::path& target) {
 
 enum class Outcome { Written, Failed, Unsupported };
 
+using Producer = std::function<bool(const AtomicFileSink&)>;
+
+// The content is complete when the producer says so and every write of it succeeded.
+bool writeContent(int fd, const Producer& produce) {
+    bool written = true;
+    const AtomicFileSink sink = [fd, &written](std::string_view bytes) {
+        written = written && writeAll(fd, bytes);
+        return written;
+    };
+    return produce(sink) && written;
+}
+
 // The content goes into an unnamed file in the target's folder; only when it is complete
 // and synced does it get a name (a fresh one: linkat fails on an existing name) that is
 // then renamed over the target. A writer killed before that leaves nothing behind.
 Outcome writeThroughUnnamedFile(const std::filesystem::path& folder,
-                                const std::filesystem::path& target, std::string_view bytes) {
+                                const std::filesystem::path& target, const Producer& produce) {
     Fd file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (file.get() < 0) return errno == ENOENT ? Outcome::Failed : Outcome::Unsupported;
-    if (!keepPermissions(file.get(), target) || !writeAll(file.get(), bytes) ||
+    if (!keepPermissions(file.get(), target) || !writeContent(file.get(), produce) ||
         ::fsync(file.get()) != 0)
         return Outcome::Failed;
 
@@ -150,7 +162,7 @@ Outcome writeThroughUnnamedFile(const std::filesystem::path& folder,
 // Where unnamed files are not supported: a named temporary file, created exclusively and
 // never through a symbolic link, then renamed over the target.
 bool writeThroughNamedFile(const std::filesystem::path& folder, const std::filesystem::path& target,
-                           std::string_view bytes) {
+                           const Producer& produce) {
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -160,8 +172,14 @@ bool writeThroughNamedFile(const std::filesystem::path& folder, const std::files
     }
     if (fd < 0) return false;
     Fd file(fd);
-    bool ok = keepPermissions(file.get(), target) && writeAll(file.get(), bytes) &&
-              ::fsync(file.get()) == 0;
+    bool ok = false;
+    try {
+        ok = keepPermissions(file.get(), target) && writeContent(file.get(), produce) &&
+             ::fsync(file.get()) == 0;
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
     ok = file.close() && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
@@ -188,15 +206,20 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return StreamFileAtomically(path, [bytes](const AtomicFileSink& sink) { return sink(bytes); });
+}
+
+bool StreamFileAtomically(const std::filesystem::path& path, const Producer& produce) {
     const std::filesystem::path target = replacedFile(path);
     if (target.filename().empty()) return false;
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
     removeStaleTemporaryFiles(folder, target);
-    Outcome outcome = writeThroughUnnamedFile(folder, target, bytes);
+    Outcome outcome = writeThroughUnnamedFile(folder, target, produce);
     if (outcome == Outcome::Unsupported)
-        outcome = writeThroughNamedFile(folder, target, bytes) ? Outcome::Written : Outcome::Failed;
+        outcome =
+            writeThroughNamedFile(folder, target, produce) ? Outcome::Written : Outcome::Failed;
     if (outcome != Outcome::Written) return false;
     syncFolder(folder);
     return true;

@@ -2,6 +2,7 @@
 // Whole-file reads and atomic whole-file writes.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,17 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // failure the old file is left as it was, no temporary file remains, and the result is
 // false. A missing folder is not created.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends bytes to a file being written; false when the write failed.
+using AtomicFileSink = std::function<bool(std::string_view bytes)>;
+
+// WriteFileAtomically for content too large to hold in memory: `produce` writes the content
+// through the sink in pieces and returns whether it is complete. When it returns false, or a
+// write fails, the result is false; an exception from `produce` passes through. Either way
+// the old file is left as it was and no temporary file remains. `produce` is called a second
+// time when an unnamed file was written but could not be given a name (no /proc): it must
+// then write the same content again from the start, into a named temporary file.
+bool StreamFileAtomically(const std::filesystem::path& path,
+                          const std::function<bool(const AtomicFileSink&)>& produce);
 
 }  // namespace vexil

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,42 @@ TEST_F(AtomicFileTest, OnlyTemporaryFilesOfWritersThatAreGoneAreRemoved) {
     expected.push_back("settings.002");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folderEntries(), expected);
+}
+
+// Content written in pieces lands whole; a producer that gives up, a write that fails or
+// an exception leaves the old file as it was and no temporary file.
+TEST_F(AtomicFileTest, ContentInPiecesIsWrittenWholeOrNotAtAll) {
+    ASSERT_TRUE(StreamFileAtomically(target(), [](const AtomicFileSink& sink) {
+        return sink("[Set]\n") && sink("") && sink(std::string(3 << 20, 'x'));
+    }));
+    const std::string written = readFile(target());
+    EXPECT_EQ(written, "[Set]\n" + std::string(3 << 20, 'x'));
+
+    EXPECT_FALSE(StreamFileAtomically(target(), [](const AtomicFileSink& sink) {
+        sink("half");
+        return false;
+    }));
+    EXPECT_THROW(StreamFileAtomically(target(),
+                                      [](const AtomicFileSink& sink) -> bool {
+                                          sink("half");
+                                          throw std::runtime_error("source gone");
+                                      }),
+                 std::runtime_error);
+    // A write that fails (past the file size limit): false, whatever the producer says.
+    EXPECT_TRUE(test::inChild([this] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
+        return StreamFileAtomically(target(),
+                                    [](const AtomicFileSink& sink) {
+                                        sink(std::string(2 << 20, 'y'));
+                                        return true;
+                                    })
+                   ? 1
+                   : 0;
+    }));
+    EXPECT_EQ(readFile(target()), written);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings.002"});
 }
 
 }  // namespace

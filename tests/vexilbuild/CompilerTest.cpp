@@ -144,6 +144,27 @@ TEST_F(CompilerTest, RelativePathsAreTakenFromTheScriptsFolder) {
     EXPECT_EQ(files.at("files/6/a.jpg"), "a");
 }
 
+// Sources are read only while the setup file is written: one removed after it was checked
+// fails the compile, and the output folder holds nothing, not even a temporary file.
+TEST_F(CompilerTest, ASourceRemovedBeforeItIsWrittenFailsAndLeavesNothing) {
+    writeFile(dir() / "pics/a.jpg", "a");
+    writeFile(dir() / "temp.iss",
+              "[Setup]\r\nAppName=x\r\nOutputDir=\"" + (dir() / "out").string() +
+                  "\"\r\nOutputBaseFilename=Setup\r\n[Files]\r\nSource: \"" +
+                  (dir() / "pics/a.jpg").string() + "\"; DestDir: \"{app}\"\r\n");
+    std::vector<std::string> lines;
+    const CompileResult result =
+        CompileInstallScript(dir() / "temp.iss", dir() / "stub", {}, [&](const std::string& line) {
+            if (line.starts_with("Writing setup program")) fs::remove(dir() / "pics/a.jpg");
+            lines.push_back(line);
+        });
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find((dir() / "pics/a.jpg").string()), std::string::npos)
+        << result.error;
+    EXPECT_EQ(lines.back(), "Error: " + result.error);
+    EXPECT_TRUE(fs::is_empty(dir() / "out"));
+}
+
 TEST_F(CompilerTest, EveryFaultFailsWithItsLineAndLeavesNoSetupFile) {
     writeFile(dir() / "pics/a.jpg", "a");
     const std::string head = "[Setup]\r\nAppName=x\r\nOutputDir=\"" + (dir() / "out").string() +

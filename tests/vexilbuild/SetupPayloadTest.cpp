@@ -1,12 +1,73 @@
-// The setup program's payload: what is written comes back whole; a damaged, truncated or
-// foreign file is refused; nothing lands outside the folder it is meant for.
+// The setup program's payload: what is written comes back whole, also files larger than
+// the pieces they are read and unpacked in; a source that cannot be read fails the write
+// and leaves nothing; a damaged, truncated or foreign file is refused, also an archive that
+// passes its checksum; nothing lands outside the folder it is meant for.
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <cstring>
+#include <random>
 
 #include "support/TempFolder.h"
 #include "tools/vexilbuild/SetupPayload.h"
 
 namespace vexil {
 namespace {
+
+namespace fs = std::filesystem;
+
+// A tar header as the payload holds them, made here so that it can hold what the writer
+// never writes.
+std::string TarHeader(const std::string& name, size_t size, char type = '0') {
+    char header[512] = {};
+    std::memcpy(header, name.data(), std::min<size_t>(name.size(), 99));
+    std::snprintf(header + 100, 8, "%07o", 0644);
+    std::snprintf(header + 124, 12, "%011zo", size);
+    std::snprintf(header + 136, 12, "%011o", 0);
+    header[156] = type;
+    std::memcpy(header + 257, "ustar", 6);
+    std::memcpy(header + 263, "00", 2);
+    std::memset(header + 148, ' ', 8);
+    unsigned sum = 0;
+    for (unsigned char c : header) sum += c;
+    std::snprintf(header + 148, 8, "%06o", sum);
+    return std::string(header, 512);
+}
+
+std::string TarEntry(const std::string& name, const std::string& bytes, char type = '0') {
+    return TarHeader(name, bytes.size(), type) + bytes +
+           std::string((512 - bytes.size() % 512) % 512, '\0');
+}
+
+// zstd frames of `tar`'s parts, with (or without) their size in the frame header.
+std::string Packed(const std::vector<std::string>& parts, bool sized = true) {
+    std::string packed;
+    for (const std::string& part : parts) {
+        ZSTD_CCtx* cctx = ZSTD_createCCtx();
+        std::string frame(ZSTD_compressBound(part.size()), '\0');
+        ZSTD_inBuffer in{part.data(), part.size(), 0};
+        ZSTD_outBuffer out{frame.data(), frame.size(), 0};
+        ZSTD_CCtx_setParameter(cctx, ZSTD_c_contentSizeFlag, sized ? 1 : 0);
+        ZSTD_compressStream2(cctx, &out, &in, ZSTD_e_end);
+        ZSTD_freeCCtx(cctx);
+        packed.append(frame.data(), out.pos);
+    }
+    return packed;
+}
+
+// A setup file around a payload, with a trailer and checksum that fit it.
+std::string Sealed(const std::string& program, const std::string& payload) {
+    std::string setup = program + payload + "VXSETUP1";
+    for (uint64_t value : {uint64_t(program.size()), uint64_t(payload.size())})
+        for (int i = 0; i < 8; ++i) setup += char((value >> (8 * i)) & 0xFF);
+    unsigned char sum[32];
+    EXPECT_GE(sodium_init(), 0);
+    crypto_generichash(sum, sizeof sum, reinterpret_cast<const unsigned char*>(payload.data()),
+                       payload.size(), nullptr, 0);
+    return setup.append(reinterpret_cast<const char*>(sum), sizeof sum);
+}
 
 class SetupPayloadTest : public test::TempFolderTest {
   protected:
@@ -22,6 +83,13 @@ class SetupPayloadTest : public test::TempFolderTest {
         WriteSetupFile(dir() / "stub", files_, dir() / "Setup.run");
     }
     std::string setup() { return test::ReadFile(dir() / "Setup.run"); }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::vector<PayloadFile> files_;
 };
 
@@ -38,6 +106,100 @@ TEST_F(SetupPayloadTest, WhatIsWrittenComesBackBehindTheProgram) {
     }
     ExtractPayload(read, dir() / "install");
     EXPECT_EQ(test::ReadFile(dir() / "install/sample/b b.jpg"), files_[1].bytes);
+}
+
+// Files several times larger than the pieces they are read, compressed and unpacked in,
+// beside bytes from memory and an empty file.
+TEST_F(SetupPayloadTest, FilesOnDiskComeBackByteForByte) {
+    std::mt19937_64 random(7);
+    std::string clip((5 << 20) + 123, '\0');
+    for (char& c : clip) c = char(random());
+    writeFile(dir() / "clip.bin", clip);
+    writeFile(dir() / "nothing", "");
+    const std::vector<PayloadInput> inputs = {
+        {"setup.iss", {}, "[Setup]\r\n"},
+        {"files/3/clip.bin", dir() / "clip.bin", {}},
+        {"files/3/nothing", dir() / "nothing", {}},
+        {"files/4/a.jpg", {}, std::string(5000, 'a')},
+    };
+    WriteSetupFile(dir() / "stub", inputs, dir() / "Clip.run");
+
+    EXPECT_EQ(ReadSetupProgram(dir() / "Clip.run"), test::ReadFile(dir() / "stub"));
+    const std::vector<PayloadFile> read = ReadSetupPayload(dir() / "Clip.run");
+    ASSERT_EQ(read.size(), inputs.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].name, inputs[i].name);
+        EXPECT_TRUE(read[i].bytes ==
+                    (inputs[i].file.empty() ? inputs[i].bytes : test::ReadFile(inputs[i].file)))
+            << read[i].name;
+    }
+}
+
+// A file missing, replaced by a folder, unreadable, or longer than its size said when its
+// header was written: the write fails naming it, the old setup file stays as it was and no
+// other file is left, temporary or not.
+TEST_F(SetupPayloadTest, ASourceThatCannotBeReadFailsTheWriteAndLeavesNothing) {
+    fs::create_directory(dir() / "folder");
+    writeFile(dir() / "locked", "locked");
+    fs::permissions(dir() / "locked", fs::perms::none);
+    std::vector<fs::path> sources = {dir() / "gone", dir() / "folder", "/proc/self/status"};
+    if (::geteuid() != 0) sources.push_back(dir() / "locked");  // root reads it anyway
+    const std::string before = setup();
+    const std::vector<std::string> entries = folderEntries();
+    for (const fs::path& source : sources) {
+        SCOPED_TRACE(source);
+        const std::vector<PayloadInput> inputs = {{"setup.iss", {}, "x"}, {"sample/x", source, {}}};
+        for (const char* output : {"Setup.run", "New.run"}) {
+            try {
+                WriteSetupFile(dir() / "stub", inputs, dir() / output);
+                ADD_FAILURE() << "written: " << output;
+            } catch (const PayloadError& e) {
+                EXPECT_NE(std::string(e.what()).find(source.string()), std::string::npos)
+                    << e.what();
+            }
+        }
+        EXPECT_EQ(setup(), before);
+        EXPECT_EQ(folderEntries(), entries);
+    }
+}
+
+// Whatever passes the checksum is still read as an archive of plain files that ends where
+// it says, in one zstd frame that states its size.
+TEST_F(SetupPayloadTest, AnArchiveThatPassesItsChecksumIsStillChecked) {
+    const std::string program = test::ReadFile(dir() / "stub");
+    const std::string a = TarEntry("a", std::string(700, 'a')), end(1024, '\0');
+    std::string badSum = a;
+    badSum[0] = 'b';
+    const std::string longer = TarHeader("a", 5000) + std::string(1000, 'a') + end;
+    const std::string whole = Packed({a + end});
+    struct Case {
+        const char* name;
+        std::string payload;
+    };
+    const Case cases[] = {
+        {"no end", Packed({a})},
+        {"half an end", Packed({a + std::string(300, '\0')})},
+        {"a file longer than the archive", Packed({longer})},
+        {"a header whose sum is wrong", Packed({badSum + end})},
+        {"a symbolic link", Packed({a + TarEntry("link", "", '2') + end})},
+        {"a folder", Packed({TarEntry("dir", "", '5') + a + end})},
+        {"a name leaving its folder", Packed({a + TarEntry("x/../../y", "y") + end})},
+        {"two frames", Packed({a, end})},
+        {"a frame without its size", Packed({a + end}, false)},
+        {"bytes after the frame", whole + "more"},
+        {"a frame cut short", whole.substr(0, whole.size() - 4)},
+        {"no frame", std::string(100, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir() / "bad.run", Sealed(program, c.payload));
+        EXPECT_THROW(ReadSetupPayload(dir() / "bad.run"), PayloadError);
+    }
+    // The same by hand, well formed: what follows the end is not read.
+    writeFile(dir() / "good.run", Sealed(program, Packed({a + end + "ignored"})));
+    const std::vector<PayloadFile> read = ReadSetupPayload(dir() / "good.run");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].bytes, std::string(700, 'a'));
 }
 
 TEST_F(SetupPayloadTest, DamagedTruncatedAndForeignFilesAreRefused) {
@@ -72,7 +234,9 @@ TEST_F(SetupPayloadTest, NothingLandsOutsideItsFolder) {
         EXPECT_FALSE(SafePayloadName(name)) << name;
     for (const char* name : {"a", "sample/b b.jpg", "..x", "x..", "a/.b"})
         EXPECT_TRUE(SafePayloadName(name)) << name;
-    EXPECT_THROW(WriteSetupFile(dir() / "stub", {{"../x", "y"}}, dir() / "evil.run"), PayloadError);
+    EXPECT_THROW(
+        WriteSetupFile(dir() / "stub", std::vector<PayloadFile>{{"../x", "y"}}, dir() / "evil.run"),
+        PayloadError);
 
     // A link inside the folder that points out of it: refused, and nothing written at all.
     std::filesystem::create_directories(dir() / "install");

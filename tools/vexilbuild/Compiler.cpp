@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -137,14 +138,16 @@ void createOutputFolder(const fs::path& output, std::string_view text) {
     throw CompileError(message);
 }
 
-// `what`: "source file", "license file", as the message names it.
-std::string readSource(const fs::path& file, int line, const std::string& what) {
+// A file the payload will hold, checked to be readable (it is read only when the setup
+// file is written); its size. `what`: "source file", "license file", as the message names it.
+std::uintmax_t checkSource(const fs::path& file, int line, const std::string& what) {
     std::error_code ec;
     if (!fs::exists(file, ec)) fail(line, what + " not found: " + file.string());
     if (!fs::is_regular_file(file, ec)) fail(line, what + " is not a file: " + file.string());
-    std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) fail(line, what + " cannot be read: " + file.string());
-    return std::move(*bytes);
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || !std::ifstream(file, std::ios::binary).is_open())
+        fail(line, what + " cannot be read: " + file.string());
+    return size;
 }
 
 bool isWildcard(const std::string& name) {
@@ -186,12 +189,12 @@ class PayloadCollector {
              const std::string& what = "source file") {
         if (!SafePayloadName(name)) fail(line, "the file name cannot be installed: " + name);
         progress_("Reading file: " + source.string());
-        files_.push_back({name, readSource(source, line, what)});
-        total_ += files_.back().bytes.size();
+        total_ += checkSource(source, line, what);
+        files_.push_back({name, source, {}});
     }
     void addText(const std::string& name, std::string bytes) {
         total_ += bytes.size();
-        files_.push_back({name, std::move(bytes)});
+        files_.push_back({name, {}, std::move(bytes)});
     }
 
     void addEntry(const ScriptEntry& entry, const fs::path& scriptFolder) {
@@ -209,12 +212,12 @@ class PayloadCollector {
             add(prefix + file.filename().string(), file, entry.line);
     }
 
-    const std::vector<PayloadFile>& files() const { return files_; }
+    const std::vector<PayloadInput>& files() const { return files_; }
     std::uintmax_t total() const { return total_; }
 
   private:
     const CompileProgress& progress_;
-    std::vector<PayloadFile> files_;
+    std::vector<PayloadInput> files_;
     std::uintmax_t total_ = 0;
 };
 

@@ -20,8 +20,10 @@
 // Everything that would only fail on the user's machine fails here instead, with the
 // script line: an unreadable line, a missing AppName, an unknown constant in an
 // installed-side field, a DestDir that does not start with a folder constant, a DestName
-// that is not a plain file name, a missing source file. A failed compile writes nothing
-// (the setup file is replaced atomically, its folder made only at the end).
+// that is not a plain file name, a missing source file. Sources are only checked here and
+// read while the setup file is written, in pieces, so that large ones need no more
+// memory; one that is gone or has changed by then fails the compile too. A failed compile
+// writes nothing (the setup file is replaced atomically, its folder made only at the end).
 //
 // Qt-free; single-threaded; `progress` is called on the calling thread.
 

@@ -28,12 +28,28 @@ struct PayloadFile {
     std::string bytes;
 };
 
-// Writes `output`: the bytes of `program` followed by the payload and its trailer. The
-// file is replaced atomically and made executable.
+// One entry of a payload to write: the contents of `file`, read while the setup file is
+// written, or `bytes` when `file` is empty.
+struct PayloadInput {
+    std::string name;  // as PayloadFile::name
+    std::filesystem::path file;
+    std::string bytes;
+};
+
+// Writes `output`: the bytes of `program` followed by the payload and its trailer. Files
+// are read, compressed and written in pieces, so memory does not grow with their size. A
+// file that cannot be read, or whose size changes while the setup is written, fails the
+// write, as do a name that cannot be stored and a setup too large to be read back. The
+// file is replaced atomically (on failure an existing one is left as it was and no
+// temporary file remains) and made executable.
+void WriteSetupFile(const std::filesystem::path& program, const std::vector<PayloadInput>& inputs,
+                    const std::filesystem::path& output);
+// The same with every file's bytes in memory.
 void WriteSetupFile(const std::filesystem::path& program, const std::vector<PayloadFile>& files,
                     const std::filesystem::path& output);
 
-// The files of a setup file's payload, checked as above.
+// The files of a setup file's payload, checked as above. The payload is checked and
+// unpacked in pieces: memory holds the unpacked files once, plus small buffers.
 std::vector<PayloadFile> ReadSetupPayload(const std::filesystem::path& setup);
 
 // The setup program part of a setup file (the bytes before its payload), for an uninstaller
