@@ -60,7 +60,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/copyright
 file(GLOB vexil_samples ${PROJECT_SOURCE_DIR}/data/demo/*.jpg)
 install(FILES ${vexil_samples} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexil/samples)
 
+# XScreenSaver's settings program finds a description by the name of the program an entry
+# runs: the hack, and the builder itself, which "Set as Desktop Screensaver" may register.
 install(FILES ${PROJECT_SOURCE_DIR}/data/xscreensaver/${VEXIL_HACK}.xml
+              ${PROJECT_SOURCE_DIR}/data/xscreensaver/vexilpro.xml
         DESTINATION ${VEXIL_INSTALL_HACKCONFIGDIR})
 # The hack's launcher names the hack by its full path, known only when installing (a
 # package installs with its own prefix).
