@@ -335,15 +335,23 @@ std::string ShellWord(const std::string& text) {
     return plain && text[0] != '~' ? text : ShellQuoted(text);
 }
 
-std::string ShellCommandProgram(const std::string& command) {
+namespace {
+
+// The shell word that starts at or after `i`, with quotes and backslashes removed; `i`
+// ends up just after it.
+std::string shellWordAt(const std::string& command, size_t& i) {
     std::string word;
-    size_t i = command.find_first_not_of(" \t");
+    i = command.find_first_not_of(" \t", i);
     for (; i != std::string::npos && i < command.size(); ++i) {
         const char c = command[i];
         if (c == ' ' || c == '\t') break;
         if (c == '\'') {
             const size_t close = command.find('\'', i + 1);
-            if (close == std::string::npos) return word + command.substr(i + 1);
+            if (close == std::string::npos) {
+                word += command.substr(i + 1);
+                i = command.size();
+                return word;
+            }
             word += command.substr(i + 1, close - i - 1);
             i = close;
         } else if (c == '"') {
@@ -359,6 +367,16 @@ std::string ShellCommandProgram(const std::string& command) {
             word += c;
         }
     }
+    if (i == std::string::npos) i = command.size();
+    return word;
+}
+
+}  // namespace
+
+std::string ShellCommandProgram(const std::string& command) {
+    size_t at = 0;
+    std::string word = shellWordAt(command, at);
+    if (word == "env") word = shellWordAt(command, at);
     return word;
 }
 
@@ -379,7 +397,11 @@ std::string XScreenSaverEntryFor(const std::string& label, const fs::path& progr
     }
     cleanLabel = trimmed(cleanLabel);
     std::string entry = cleanLabel.empty() ? std::string() : "\"" + cleanLabel + "\"  ";
-    return entry + ShellWord(path) + " -root";
+    // XScreenSaver's settings program looks for the command's first word on its own,
+    // without the shell's quotes; a quoted path goes after "env" so that it finds a
+    // program there.
+    const std::string word = ShellWord(path);
+    return entry + (word == path ? path : "env " + word) + " -root";
 }
 
 XScreenSaverRegistration RegisterXScreenSaverProgram(const fs::path& file, const std::string& label,

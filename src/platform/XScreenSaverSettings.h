@@ -40,10 +40,10 @@ struct XScreenSaverRegistration {
     std::string createdDigest;
 };
 
-// The programs entry text for a saver: "\"label\"  program -root", the program as one
-// shell word (ShellWord). In the label a double quote becomes a single one, backslashes
-// go, control characters become blanks. This is the entry as read back; the file holds it
-// with its backslashes doubled. Throws std::invalid_argument for a program path that
+// The programs entry text for a saver: "\"label\"  program -root", or with a program
+// path that needs quoting "\"label\"  env 'program' -root". In the label a double quote becomes a
+// single one, backslashes go, control characters become blanks. This is the entry as read back; the
+// file holds it with its backslashes doubled. Throws std::invalid_argument for a program path that
 // holds a line break (the list could not hold it).
 std::string XScreenSaverEntryFor(const std::string& label, const std::filesystem::path& program);
 
@@ -81,7 +81,7 @@ std::vector<XScreenSaverProgram> ReadXScreenSaverPrograms(const std::filesystem:
 std::string ReadXScreenSaverValue(const std::filesystem::path& file, const std::string& key);
 
 // The first word of a shell command as the shell reads it (quotes and backslashes
-// removed): the program an entry runs.
+// removed), the second after "env": the program an entry runs.
 std::string ShellCommandProgram(const std::string& command);
 
 // `text` as one single-quoted shell word ("'" written as '\'').

@@ -208,7 +208,7 @@ TEST_F(XScreenSaverSettingsTest, NamesAreQuotedForTheShellAndTheList) {
         ASSERT_EQ(programs.size(), 1u);
         EXPECT_EQ(programs[0].label, "A 'quoted' n label");
         EXPECT_EQ(ShellCommandProgram(programs[0].command), program.string());
-        EXPECT_EQ(programs[0].command, ShellQuoted(program.string()) + " -root");
+        EXPECT_EQ(programs[0].command, "env " + ShellQuoted(program.string()) + " -root");
     }
     EXPECT_THROW(RegisterXScreenSaverProgram(settings(), "x", dir() / "line\nbreak", appDefaults()),
                  std::invalid_argument);
