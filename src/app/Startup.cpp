@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 
+#include "platform/CommandRunner.h"
 #include "platform/Folders.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
@@ -129,6 +133,52 @@ fs::path settingsFolder(const fs::path& programFolder) {
     return errno == EACCES || errno == EROFS ? Folders::system() : programFolder;
 }
 
+// The user's pictures folder: xdg-user-dir's answer, else ~/Pictures. xdg-user-dir
+// answers the home folder itself for a folder that is not configured (or disabled);
+// the whole home is no picture folder.
+fs::path userPicturesFolder() {
+    const char* homeVariable = std::getenv("HOME");
+    const fs::path home = homeVariable ? homeVariable : "";
+    SystemCommandRunner runner;
+    std::string output;
+    if (runner.run("xdg-user-dir", {"PICTURES"}, std::chrono::seconds(2), &output) == 0) {
+        fs::path answer(std::string(Trim(output)));
+        std::error_code ec;
+        if (answer.is_absolute() && !fs::equivalent(answer, home, ec)) return answer;
+    }
+    return home / "Pictures";
+}
+
+// The folder's pictures and those of its subfolders, down to a fixed depth, up to a cap.
+// Linked folders are not entered, so a link back up cannot loop.
+void addPictureTree(const fs::path& folder, std::vector<std::string>& list, int depth) {
+    constexpr size_t kMaxPictures = 5000;
+    constexpr int kMaxDepth = 8;
+    if (list.size() >= kMaxPictures) return;
+    AddFolderPictures(folder, list);
+    if (list.size() > kMaxPictures) list.resize(kMaxPictures);
+    if (depth >= kMaxDepth) return;
+    std::vector<fs::path> subfolders;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->is_directory(typeEc) && !it->is_symlink(typeEc)) subfolders.push_back(it->path());
+    }
+    std::sort(subfolders.begin(), subfolders.end());
+    for (const fs::path& sub : subfolders) addPictureTree(sub, list, depth + 1);
+}
+
+// The builder's own slideshow with nothing to show: the user's pictures, else the
+// bundled samples (beside the program in the build tree, in share/ when installed).
+void addDefaultPictures(const fs::path& programFolder, std::vector<std::string>& list) {
+    addPictureTree(userPicturesFolder(), list, 0);
+    for (const fs::path& samples :
+         {programFolder / "samples", programFolder / ".." / ".." / "share" / "vexil" / "samples"}) {
+        if (!list.empty()) return;
+        AddFolderPictures(samples.lexically_normal(), list);
+    }
+}
+
 }  // namespace
 
 void InitializePaths(StartupGlobals& g, const fs::path& executablePath) {
@@ -168,6 +218,9 @@ void StartUp(StartupGlobals& g, const fs::path& executablePath) {
     const ItemFolders folders{g.installFolder, g.programFolder};
     TSaverSetting& s = g.settings;
     LoadList(*g.settingsFile, ListKind::Pictures, s.Pictures, folders);
+    const bool runsSaver = g.runMode == RunMode::Run || g.runMode == RunMode::Preview;
+    if (s.Pictures.empty() && runsSaver && !g.createdSaverRole && g.saverKind == SaverKind::Image)
+        addDefaultPictures(g.programFolder, s.Pictures);
     LoadList(*g.settingsFile, ListKind::Music, s.Music, folders);
     LoadList(*g.settingsFile, ListKind::Flash, s.Flash, folders);
     LoadList(*g.settingsFile, ListKind::Video, s.Video, folders);

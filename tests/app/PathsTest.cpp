@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "platform/Folders.h"
@@ -115,6 +118,65 @@ TEST(Paths, StartUpLoadsSettingsListsAndShuffles) {
     StartUp(g, dir / "bin" / "vexilpro");
     EXPECT_EQ(g.settings.ImageInterval, 9);
     EXPECT_TRUE(g.settings.Pictures.empty());
+}
+
+// The builder's own slideshow run with an empty list shows the user's pictures (the
+// folder xdg-user-dir names, else ~/Pictures, subfolders included), else the samples
+// beside the program; the builder window and a created saver keep the list empty.
+TEST(Paths, EmptyPictureListOfBuilderSaverFallsBackToUserPicturesThenSamples) {
+    struct Case {
+        const char* what;
+        RunMode mode;
+        bool createdSaver;
+        const char* userDirs;                         // user-dirs.dirs, or nullptr for none
+        std::vector<std::string> pictures, expected;  // below the temporary folder
+    };
+    const std::vector<Case> cases = {
+        {"home Pictures with a subfolder",
+         RunMode::Run,
+         false,
+         nullptr,
+         {"home/Pictures/a.jpg", "home/Pictures/sub/b.jpg", "home/Pictures/note.txt"},
+         {"home/Pictures/a.jpg", "home/Pictures/sub/b.jpg"}},
+        {"folder named by user-dirs.dirs",
+         RunMode::Preview,
+         false,
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         {"home/Bilder/x/c.jpg", "home/Pictures/a.jpg"},
+         {"home/Bilder/x/c.jpg"}},
+        {"no pictures: the samples",
+         RunMode::Run,
+         false,
+         nullptr,
+         {"home/Pictures/sub/readme.txt"},
+         {"bin/samples/s1.jpg", "bin/samples/s2.jpg"}},
+        {"the builder window", RunMode::Configure, false, nullptr, {"home/Pictures/a.jpg"}, {}},
+        {"a created saver", RunMode::Run, true, nullptr, {"home/Pictures/a.jpg"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        test::EnvGuard home("HOME", (dir / "home").c_str());
+        test::EnvGuard config("XDG_CONFIG_HOME", (dir / "config").c_str());
+        std::filesystem::create_directories(dir / "home" / "Pictures");
+        if (c.userDirs) dir.write("config/user-dirs.dirs", c.userDirs);
+        for (const std::string& picture : c.pictures) dir.write(picture, "x");
+        dir.write("bin/samples/s1.jpg", "x");
+        dir.write("bin/samples/s2.jpg", "x");
+        // A link back up must not be followed.
+        std::filesystem::create_directory_symlink(dir / "home/Pictures",
+                                                  dir / "home/Pictures/loop");
+
+        StartupGlobals g;
+        g.runMode = c.mode;
+        g.createdSaverRole = c.createdSaver;
+        StartUp(g, dir / "bin" / (c.createdSaver ? "My Saver.scr" : "vexilpro"));
+        auto loaded = g.settings.Pictures;
+        std::sort(loaded.begin(), loaded.end());
+        std::vector<std::string> expected;
+        for (const std::string& e : c.expected) expected.push_back((dir / e).string());
+        EXPECT_EQ(loaded, expected);
+    }
 }
 
 }  // namespace
