@@ -22,6 +22,8 @@ install(TARGETS mpegdll vexilpassword LIBRARY DESTINATION ${VEXIL_INSTALL_PROGRA
 install(FILES ${PROJECT_SOURCE_DIR}/data/VexilSaver.001
               ${PROJECT_SOURCE_DIR}/data/t1.jpg ${PROJECT_SOURCE_DIR}/data/t2.jpg
         DESTINATION ${VEXIL_INSTALL_PROGRAMDIR})
+# The help page, beside the programs as the builder looks for it there.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/help DESTINATION ${VEXIL_INSTALL_PROGRAMDIR})
 
 # Relative links, so that the tree can be moved (DESTDIR, packages) and still resolves.
 function(vexil_install_link link_dir link_name target_in_prefix)
