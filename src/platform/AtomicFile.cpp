@@ -10,29 +10,11 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/FileDescriptor.h"
+
 namespace vexil {
 
 namespace {
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now so that a failing close (a full disk on some file systems) is seen.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -53,7 +35,7 @@ std::filesystem::path replacedFile(const std::filesystem::path& path) {
 }
 
 void syncFolder(const std::filesystem::path& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
@@ -137,7 +119,7 @@ bool writeContent(int fd, const Producer& produce) {
 // then renamed over the target. A writer killed before that leaves nothing behind.
 Outcome writeThroughUnnamedFile(const std::filesystem::path& folder,
                                 const std::filesystem::path& target, const Producer& produce) {
-    Fd file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    FileDescriptor file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (file.get() < 0) return errno == ENOENT ? Outcome::Failed : Outcome::Unsupported;
     if (!keepPermissions(file.get(), target) || !writeContent(file.get(), produce) ||
         ::fsync(file.get()) != 0)
@@ -171,7 +153,7 @@ bool writeThroughNamedFile(const std::filesystem::path& folder, const std::files
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
-    Fd file(fd);
+    FileDescriptor file(fd);
     bool ok = false;
     try {
         ok = keepPermissions(file.get(), target) && writeContent(file.get(), produce) &&
@@ -190,7 +172,7 @@ bool writeThroughNamedFile(const std::filesystem::path& folder, const std::files
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::string bytes;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileDescriptor.h"
 
 namespace vexil {
 
@@ -198,20 +199,6 @@ class TarReader {
 
 // --- writing ---------------------------------------------------------------------------
 
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // Up to `size` bytes; 0 at the end; -1 on an error.
 ssize_t readSome(int fd, char* buffer, size_t size) {
     for (;;) {
@@ -322,7 +309,7 @@ class SetupStream {
         const PayloadError unreadableProgram("the setup program " + program.string() +
                                              " cannot be read");
         uint64_t size = 0, copied = 0;
-        Fd fd(openRegular(program, size));
+        FileDescriptor fd(openRegular(program, size));
         if (fd.get() < 0) throw unreadableProgram;
         for (;;) {
             const ssize_t n = readSome(fd.get(), in_.data(), in_.size());
@@ -337,7 +324,7 @@ class SetupStream {
     // grew or shrank since would not match its header.
     void compressFile(const fs::path& file, uint64_t size) {
         uint64_t now = 0;
-        Fd fd(openRegular(file, now));
+        FileDescriptor fd(openRegular(file, now));
         if (fd.get() < 0) unreadable(file);
         const PayloadError changed("the file " + file.string() +
                                    " changed while the setup was written");
