@@ -14,6 +14,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
+#include "support/HandMadeSetup.h"
 #include "support/Process.h"
 
 namespace vexil {
@@ -24,40 +25,11 @@ using test::ReadFile;
 using test::WriteFile;
 
 // A setup file made by hand, so that it can hold what the compiler never writes (a name
-// with ".."): ustar headers, zstd, the trailer with its BLAKE2b checksum.
+// with "..").
 std::string HandMadeSetup(const std::vector<PayloadFile>& files) {
     std::string tar;
-    for (const PayloadFile& file : files) {
-        char header[512] = {};
-        std::memcpy(header, file.name.data(), std::min<size_t>(file.name.size(), 99));
-        std::snprintf(header + 100, 8, "%07o", 0644);
-        std::snprintf(header + 124, 12, "%011o", unsigned(file.bytes.size()));
-        std::snprintf(header + 136, 12, "%011o", 0);
-        header[156] = '0';
-        std::memcpy(header + 257, "ustar", 6);
-        std::memcpy(header + 263, "00", 2);
-        std::memset(header + 148, ' ', 8);
-        unsigned sum = 0;
-        for (unsigned char c : header) sum += c;
-        std::snprintf(header + 148, 8, "%06o", sum);
-        tar.append(header, 512);
-        tar += file.bytes;
-        tar.append((512 - file.bytes.size() % 512) % 512, '\0');
-    }
-    tar.append(1024, '\0');
-    std::string packed(ZSTD_compressBound(tar.size()), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), tar.data(), tar.size(), 3));
-    std::string setup = ReadFile(SETUP_PROGRAM);
-    const uint64_t offset = setup.size(), length = packed.size();
-    setup += packed + "VXSETUP1";
-    for (uint64_t value : {offset, length})
-        for (int i = 0; i < 8; ++i) setup += char((value >> (8 * i)) & 0xFF);
-    unsigned char sum[32];
-    if (sodium_init() < 0) return {};
-    crypto_generichash(sum, sizeof sum, reinterpret_cast<const unsigned char*>(packed.data()),
-                       packed.size(), nullptr, 0);
-    setup.append(reinterpret_cast<const char*>(sum), sizeof sum);
-    return setup;
+    for (const PayloadFile& file : files) tar += test::TarEntry(file.name, file.bytes);
+    return test::Sealed(ReadFile(SETUP_PROGRAM), test::Packed({tar + test::TarEnd()}));
 }
 
 class SetupProgramTest : public test::SetupWorldTest {
