@@ -169,13 +169,19 @@ void addPictureTree(const fs::path& folder, std::vector<std::string>& list, int 
 }
 
 // The builder's own slideshow with nothing to show: the user's pictures, else the
-// bundled samples (beside the program in the build tree, in share/ when installed).
-void addDefaultPictures(const fs::path& programFolder, std::vector<std::string>& list) {
+// bundled samples (beside the program in the build tree, in share/ when installed). The
+// program's folder is also taken from the file a link (bin/vexilpro) resolves to.
+void addDefaultPictures(const fs::path& executablePath, std::vector<std::string>& list) {
     addPictureTree(userPicturesFolder(), list, 0);
-    for (const fs::path& samples :
-         {programFolder / "samples", programFolder / ".." / ".." / "share" / "vexil" / "samples"}) {
-        if (!list.empty()) return;
-        AddFolderPictures(samples.lexically_normal(), list);
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(executablePath, ec);
+    for (const fs::path& program : {executablePath, resolved}) {
+        const fs::path folder = program.parent_path();
+        for (const fs::path& samples :
+             {folder / "samples", folder / ".." / ".." / "share" / "vexil" / "samples"}) {
+            if (!list.empty() || folder.empty()) return;
+            AddFolderPictures(samples.lexically_normal(), list);
+        }
     }
 }
 
@@ -220,7 +226,7 @@ void StartUp(StartupGlobals& g, const fs::path& executablePath) {
     LoadList(*g.settingsFile, ListKind::Pictures, s.Pictures, folders);
     const bool runsSaver = g.runMode == RunMode::Run || g.runMode == RunMode::Preview;
     if (s.Pictures.empty() && runsSaver && !g.createdSaverRole && g.saverKind == SaverKind::Image)
-        addDefaultPictures(g.programFolder, s.Pictures);
+        addDefaultPictures(g.executablePath, s.Pictures);
     LoadList(*g.settingsFile, ListKind::Music, s.Music, folders);
     LoadList(*g.settingsFile, ListKind::Flash, s.Flash, folders);
     LoadList(*g.settingsFile, ListKind::Video, s.Video, folders);

@@ -179,5 +179,22 @@ TEST(Paths, EmptyPictureListOfBuilderSaverFallsBackToUserPicturesThenSamples) {
     }
 }
 
+// Installed, the samples are in share/vexil/samples, found also when the program was
+// started through its link in bin/.
+TEST(Paths, EmptyPictureListFindsInstalledSamplesThroughTheProgramLink) {
+    TempFolder dir;
+    test::EnvGuard home("HOME", (dir / "home").c_str());
+    test::EnvGuard config("XDG_CONFIG_HOME", (dir / "config").c_str());
+    dir.write("usr/lib/vexil/vexilpro", "program");
+    dir.write("usr/share/vexil/samples/s.jpg", "x");
+    std::filesystem::create_directories(dir / "usr/bin");
+    std::filesystem::create_symlink("../lib/vexil/vexilpro", dir / "usr/bin/vexilpro");
+    StartupGlobals g;
+    g.runMode = RunMode::Run;
+    StartUp(g, dir / "usr/bin/vexilpro");
+    EXPECT_EQ(g.settings.Pictures,
+              std::vector<std::string>{(dir / "usr/share/vexil/samples/s.jpg").string()});
+}
+
 }  // namespace
 }  // namespace vexil
