@@ -29,6 +29,7 @@
 #include "builder/AboutForm.h"
 #include "builder/CommerceForm.h"
 #include "builder/Controls.h"
+#include "builder/desktop/BuilderSavers.h"
 #include "builder/desktop/DesktopActions.h"
 #include "builder/desktop/qt/WallpaperBitmap.h"
 #include "builder/effects/EffectPage.h"
@@ -146,6 +147,7 @@ QIcon outlookIcon(const QWidget* widget, const IconChoice& choice, int size) {
 TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals)
     : globals_(globals), settings_(globals.settings), bindings_(globals.settings) {
     setObjectName("VexilConfigForm");
+    desktop::PutBuilderSavers(globals_);
     createMenus();
     addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(createKindBar()));
     auto* central = new QWidget(this);

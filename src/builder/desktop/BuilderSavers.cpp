@@ -1,0 +1,47 @@
+#include "builder/desktop/BuilderSavers.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Folders.h"
+
+namespace vexil::desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void putSaver(const fs::path& program, const fs::path& target) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(target, ec))) return;
+    if (::link(program.c_str(), target.c_str()) == 0) return;
+    // Another file system (or one without hard links): a whole copy, complete before it
+    // appears under its name.
+    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + "." +
+                                                       std::to_string(::getpid()) + ".tmp");
+    fs::copy_file(program, temporary, fs::copy_options::overwrite_existing, ec);
+    if (!ec) ::chmod(temporary.c_str(), 0755);
+    if (ec || ::rename(temporary.c_str(), target.c_str()) != 0) fs::remove(temporary, ec);
+}
+
+}  // namespace
+
+void PutBuilderSavers(const StartupGlobals& g) noexcept {
+    if (g.createdSaverRole) return;
+    try {
+        std::error_code ec;
+        // The program file itself, not a link that started it.
+        const fs::path program = fs::canonical(g.executablePath, ec);
+        if (ec || !fs::is_regular_file(program, ec)) return;
+        const fs::path folder = Folders::system();
+        fs::create_directories(folder, ec);
+        for (const std::string& name : g.settings.saverFileNames) putSaver(program, folder / name);
+    } catch (...) {
+        // Out of memory while building a path: the savers stay missing.
+    }
+}
+
+}  // namespace vexil::desktop
