@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/AtomicFile.h"
+
 namespace vexil {
 
 namespace fs = std::filesystem;
@@ -22,13 +24,8 @@ bool isCurrentCopy(const fs::path& source, const fs::path& copy) {
 void refresh(const fs::path& source, const fs::path& copy) {
     std::error_code ec;
     if (!fs::is_regular_file(source, ec) || isCurrentCopy(source, copy)) return;
-    const fs::path fresh = copy.parent_path() / ("." + copy.filename().string() + ".new");
-    fs::remove(fresh, ec);
-    if (!fs::copy_file(source, fresh, fs::copy_options::overwrite_existing, ec) ||
-        (fs::rename(fresh, copy, ec), ec)) {
-        fs::remove(fresh, ec);
+    if (!CopyFileAtomically(source, copy))
         throw BuildError("Cannot copy " + source.string() + " to " + copy.string());
-    }
 }
 
 }  // namespace

@@ -207,4 +207,16 @@ bool StreamFileAtomically(const std::filesystem::path& path, const Producer& pro
     return true;
 }
 
+bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + "." +
+                                                       std::to_string(::getpid()) + ".copy");
+    std::error_code ec;
+    if (fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec) &&
+        ::rename(temporary.c_str(), target.c_str()) == 0)
+        return true;
+    fs::remove(temporary, ec);
+    return false;
+}
+
 }  // namespace vexil

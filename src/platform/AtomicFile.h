@@ -35,4 +35,9 @@ using AtomicFileSink = std::function<bool(std::string_view bytes)>;
 bool StreamFileAtomically(const std::filesystem::path& path,
                           const std::function<bool(const AtomicFileSink&)>& produce);
 
+// Copies `source` over `target` (its permissions too) through a temporary name in the
+// target's folder, so that `target` is never seen half-written. False, with no temporary
+// file left and `target` as it was, when the copy fails.
+bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
+
 }  // namespace vexil

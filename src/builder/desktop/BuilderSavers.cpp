@@ -1,11 +1,11 @@
 #include "builder/desktop/BuilderSavers.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 
 namespace vexil::desktop {
@@ -19,12 +19,8 @@ void putSaver(const fs::path& program, const fs::path& target) {
     if (fs::exists(fs::symlink_status(target, ec))) return;
     if (::link(program.c_str(), target.c_str()) == 0) return;
     // Another file system (or one without hard links): a whole copy, complete before it
-    // appears under its name.
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + "." +
-                                                       std::to_string(::getpid()) + ".tmp");
-    fs::copy_file(program, temporary, fs::copy_options::overwrite_existing, ec);
-    if (!ec) ::chmod(temporary.c_str(), 0755);
-    if (ec || ::rename(temporary.c_str(), target.c_str()) != 0) fs::remove(temporary, ec);
+    // appears under its name, executable as the program is.
+    CopyFileAtomically(program, target);
 }
 
 }  // namespace
