@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -91,8 +92,10 @@ class BuildPageTest : public test::TempFolderTest {
             << "no question came";
         return boxText_;
     }
-    // Answers the save dialog with `chosen`. The answer is repeated until the dialog has
-    // closed: one given while the dialog still reads its folder may not take.
+    // Answers the save dialog with `chosen`, typed into its file name field as a user
+    // would (selectFile() leaves a focused field alone, so it may not take). The answer is
+    // repeated until the dialog has closed: one given while the dialog still reads its
+    // folder may not take.
     void answerSaveDialog(const fs::path& chosen) {
         auto* timer = new QTimer(form_.get());
         QObject::connect(timer, &QTimer::timeout, [this, timer, chosen] {
@@ -103,7 +106,8 @@ class BuildPageTest : public test::TempFolderTest {
             }
             dialogTitle_ = dialog->windowTitle();
             dialog->setDirectory(QString::fromStdString(chosen.parent_path().string()));
-            dialog->selectFile(QString::fromStdString(chosen.filename().string()));
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                name->setText(QString::fromStdString(chosen.filename().string()));
             static_cast<QDialog*>(dialog)->accept();
         });
         timer->start(20);
