@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/XScreenSaverDaemon.h"
 
 namespace vexil {
 namespace {
@@ -293,75 +294,28 @@ TEST_F(XScreenSaverSettingsTest, UnwritableFileIsAnErrorAndStaysAsItWas) {
 // XScreenSaver itself reads the file we wrote and starts the saver through its shell:
 // the daemon on a private Xvfb, activated by xscreensaver-command. It refuses to start
 // hacks as root, so under root both run as nobody.
-class RealXScreenSaverTest : public XScreenSaverSettingsTest {
-  protected:
-    static bool onPath(const std::string& program) {
-        const char* path = std::getenv("PATH");
-        std::istringstream folders(path ? path : "");
-        for (std::string folder; std::getline(folders, folder, ':');)
-            if (::access((fs::path(folder) / program).c_str(), X_OK) == 0) return true;
-        return false;
-    }
-    // The program and arguments, run as nobody when we are root.
-    static std::pair<std::string, std::vector<std::string>> asUser(const std::string& program,
-                                                                   std::vector<std::string> args) {
-        if (::geteuid() != 0) return {program, args};
-        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
-        return {"setpriv", args};
-    }
-    std::unique_ptr<test::Process> start(const std::string& program, std::vector<std::string> args,
-                                         const test::Process::Env& env) {
-        auto [name, all] = asUser(program, std::move(args));
-        return std::make_unique<test::Process>(name, all, env, dir() / (program + ".log"));
-    }
-};
+// XScreenSaver itself runs the program the settings file selects, given by its path.
+using RealXScreenSaverTest = XScreenSaverSettingsTest;
 
 TEST_F(RealXScreenSaverTest, TheDaemonRunsTheRegisteredSaver) {
-    for (const char* program : {"xscreensaver", "xscreensaver-command", "Xvfb", "setpriv"})
-        if (!onPath(program)) GTEST_SKIP() << program << " is not installed";
+    if (auto missing = test::XScreenSaverDaemon::Missing()) GTEST_SKIP() << *missing;
     if (!ReadWholeFile(kXScreenSaverAppDefaults)) GTEST_SKIP() << "XScreenSaver is not installed";
 
-    // Everything readable by the daemon's user; the marker folder writable.
-    ::chmod(dir().c_str(), 0777);
     const fs::path home = dir() / "home", marker = dir() / "marker";
     fs::create_directories(home);
-    ::chmod(home.c_str(), 0777);
     const fs::path program = dir() / "it's a $dir" / "my `saver`\\ \"x\".scr";
     writeFile(program,
               "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > " + ShellQuoted(marker.string()) + "\n");
-    ::chmod(program.parent_path().c_str(), 0755);
     ::chmod(program.c_str(), 0755);
     RegisterXScreenSaverProgram(home / ".xscreensaver", "My \"Saver\"", program);
+    test::XScreenSaverDaemon::HandOver(dir());
 
-    // A display of our own: the first free number from a per-process start.
-    std::unique_ptr<test::Process> xvfb;
-    std::string display;
-    for (int n = 100 + ::getpid() % 400, tries = 0; tries < 20 && display.empty(); ++n, ++tries) {
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (fs::exists(socket)) continue;
-        xvfb = std::make_unique<test::Process>(
-            "Xvfb", std::vector<std::string>{":" + std::to_string(n), "-screen", "0", "640x480x24",
-                                             "-nolisten", "tcp"});
-        for (int wait = 0; wait < 50 && xvfb->running() && !fs::exists(socket); ++wait)
-            std::this_thread::sleep_for(100ms);
-        if (xvfb->running() && fs::exists(socket)) display = ":" + std::to_string(n);
-    }
-    ASSERT_FALSE(display.empty()) << "no Xvfb display";
-    const test::Process::Env env = {{"HOME", home.string()}, {"DISPLAY", display}};
-    auto daemon = start("xscreensaver", {"-no-splash"}, env);
-
-    bool activated = false;
-    for (int tries = 0; tries < 40 && !activated && daemon->running(); ++tries) {
-        activated = start("xscreensaver-command", {"-activate"}, env)->waitExit(5s) == 0;
-        if (!activated) std::this_thread::sleep_for(250ms);
-    }
-    ASSERT_TRUE(activated) << test::ReadFile(dir() / "xscreensaver.log");
+    test::XScreenSaverDaemon daemon;
+    if (auto failed = daemon.start({{"HOME", home.string()}}, dir())) FAIL() << *failed;
+    ASSERT_TRUE(daemon.command("activate")) << daemon.log();
     for (int wait = 0; wait < 300 && test::ReadFile(marker).empty(); ++wait)
         std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(test::ReadFile(marker), program.string() + "\n--root\n")
-        << test::ReadFile(dir() / "xscreensaver.log");
-    daemon->stopBy(SIGTERM);
-    xvfb->stopBy(SIGTERM);
+    EXPECT_EQ(test::ReadFile(marker), program.string() + "\n--root\n") << daemon.log();
 }
 
 }  // namespace

@@ -4,23 +4,17 @@
 // depends on the display the suite runs under. Include it after the test framework's
 // headers: Xlib's macros would clash with their names.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/XServer.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -35,41 +29,6 @@ struct MonitorRect {
 inline std::ostream& operator<<(std::ostream& out, const MonitorRect& r) {
     return out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
 }
-
-inline bool OnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-// An X server started with -displayfd on a free display number; stopped with the object.
-class XServer {
-  public:
-    // The display name (":n"), or empty when the server did not come up (see `log`).
-    std::string start(const std::string& program, std::vector<std::string> args,
-                      const Process::Env& env, const std::string& log) {
-        int fds[2];
-        if (pipe(fds) != 0) return {};
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        args.insert(args.begin(), {"-displayfd", std::to_string(fds[1])});
-        server_ = std::make_unique<Process>(program, args, env, log);
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        return c == '\n' && !number.empty() ? ":" + number : std::string();
-    }
-    ~XServer() {
-        if (server_) server_->stopBy(SIGTERM, std::chrono::seconds(3));  // killed after that
-    }
-
-  private:
-    std::unique_ptr<Process> server_;
-};
 
 class NestedDisplay {
   public:
