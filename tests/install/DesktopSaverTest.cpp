@@ -119,8 +119,8 @@ TEST_F(DesktopSaverTest, XScreenSaverRunsTheBuildersSaverOnTheUsersPicturesAndEn
                                     {"XDG_DATA_HOME", std::nullopt},
                                     {"XDG_CURRENT_DESKTOP", std::nullopt}};
     if (auto failed = daemon.start(env, dir())) FAIL() << *failed;
-    const std::unique_ptr<Display, int (*)(Display*)> screen(
-        XOpenDisplay(daemon.display().c_str()), XCloseDisplay);
+    const std::unique_ptr<Display, int (*)(Display*)> screen(XOpenDisplay(daemon.display().c_str()),
+                                                             XCloseDisplay);
     ASSERT_NE(screen, nullptr);
     Display* display = screen.get();
 

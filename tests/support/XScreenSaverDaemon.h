@@ -97,8 +97,7 @@ class XScreenSaverDaemon {
                                     const std::filesystem::path& log) const {
         if (::geteuid() != 0) return std::make_unique<Process>(program, args, env_, log);
         const std::string id = std::to_string(kUnprivileged);
-        args.insert(args.begin(),
-                    {"--reuid=" + id, "--regid=" + id, "--clear-groups", program});
+        args.insert(args.begin(), {"--reuid=" + id, "--regid=" + id, "--clear-groups", program});
         return std::make_unique<Process>("setpriv", args, env_, log);
     }
 
