@@ -1,8 +1,11 @@
 // The builder's work on the desktop: the default-screensaver values in system.INI and the
 // registry, the XScreenSaver registration and the XFCE/MATE theme entries, the password
 // value, the wallpaper's registry values and bitmap copy, and the commands each desktop
-// gets (through a recording runner), with GNOME's settings also set for real.
+// gets (through a recording runner), with GNOME's and XFCE's settings also set for real.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +17,9 @@
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
 #include "support/FakeCommandRunner.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/XServer.h"
 
 namespace vexil::desktop {
 namespace {
@@ -325,6 +330,51 @@ TEST_F(DesktopActionsTest, GnomeWallpaperThroughRealGSettings) {
                                        GVariantString("it's a\\b $(id)")}),
               0);
     EXPECT_EQ(get("picture-uri"), "\"it's a\\\\b $(id)\"");
+}
+
+// XFCE keeps its settings in xfconfd, which D-Bus starts on demand: a session bus of the
+// test's own, and the settings in the test's config folder.
+TEST_F(DesktopActionsTest, XfceWallpaperThroughRealXfconf) {
+    if (!test::OnPath("xfconf-query") || !test::OnPath("dbus-daemon"))
+        GTEST_SKIP() << "xfconf or dbus-daemon is not installed";
+    const fs::path bus = dir() / "bus";
+    test::Process daemon(
+        "dbus-daemon",
+        {"--session", "--nofork", "--nopidfile", "--address=unix:path=" + bus.string()}, {},
+        dir() / "dbus.log");
+    for (int wait = 0; wait < 100 && daemon.running() && !fs::exists(bus); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(bus)) << "no session bus";
+    test::EnvGuard address("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + bus.string()).c_str());
+    test::EnvGuard config("XDG_CONFIG_HOME", file("config").c_str());
+    SystemCommandRunner runner;
+    auto query = [&](const std::string& property) {
+        std::string out;
+        runner.run("xfconf-query", {"-c", "xfce4-desktop", "-p", property},
+                   std::chrono::seconds(10), &out);
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    };
+    // A second monitor that already had a wallpaper.
+    const std::string first = "/backdrop/screen0/monitor0/workspace0";
+    const std::string second = "/backdrop/screen0/monitorHDMI-1/workspace0";
+    ASSERT_EQ(runner.run("xfconf-query", {"-c", "xfce4-desktop", "-p", second + "/last-image", "-n",
+                                          "-t", "string", "-s", "/old.png"}),
+              0);
+
+    const fs::path pic = picture("my pics/it's here.jpg");
+    const auto result =
+        SetWallpaper(runner, WallpaperMode::Tiled, pic.string(), SaveAsBitmap, {"XFCE"});
+    EXPECT_EQ(result.status, Status::Done);
+    EXPECT_EQ(result.desktop, "XFCE");
+    EXPECT_EQ(query(second + "/last-image"), pic.string());
+    EXPECT_EQ(query(second + "/image-style"), "2");
+    EXPECT_EQ(query(first + "/last-image"), "");  // only monitors the desktop has
+
+    EXPECT_EQ(SetWallpaper(runner, WallpaperMode::Clear, "", SaveAsBitmap, {"XFCE"}).status,
+              Status::Done);
+    EXPECT_EQ(query(second + "/image-style"), "0");
+    daemon.stopBy(SIGTERM);
 }
 
 TEST_F(DesktopActionsTest, SaverIsRegisteredWithXScreenSaverAndItsSettingsOpen) {
