@@ -28,12 +28,6 @@ using namespace std::chrono_literals;
 
 constexpr unsigned long kRed = 0xE02020, kBlue = 0x2040E0;
 
-bool near(unsigned long rgb, unsigned long want) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((rgb >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 24) return false;
-    return true;
-}
-
 // Whether a process runs whose first argument is `program` (one that has ended but is not
 // yet collected has no arguments left).
 bool Runs(const fs::path& program) {
@@ -134,8 +128,8 @@ TEST_F(DesktopSaverTest, XScreenSaverRunsTheBuildersSaverOnTheUsersPicturesAndEn
     EXPECT_TRUE(test::PollScreen(
         [&] {
             const unsigned long shown = test::RootPixel(display, x, y);
-            red = red || near(shown, kRed);
-            blue = blue || near(shown, kBlue);
+            red = red || test::NearColour(shown, kRed);
+            blue = blue || test::NearColour(shown, kBlue);
             return red && blue;
         },
         30s))

@@ -22,12 +22,6 @@ using namespace std::chrono_literals;
 
 constexpr unsigned long kRed = 0xE02020, kBlue = 0x2040E0;
 
-bool near(unsigned long rgb, unsigned long want) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((rgb >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 24) return false;
-    return true;
-}
-
 // Every file, link and folder under `root`, by relative path.
 std::set<std::string> Snapshot(const fs::path& root) {
     std::set<std::string> paths;
@@ -36,12 +30,6 @@ std::set<std::string> Snapshot(const fs::path& root) {
          it.increment(ec))
         paths.insert(fs::relative(it->path(), root).string());
     return paths;
-}
-
-std::string hex(unsigned long rgb) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%06lx", rgb);
-    return text;
 }
 
 class InstallEndToEndTest : public test::TempFolderTest {
@@ -141,10 +129,10 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
         EXPECT_TRUE(test::PollScreen(
             [&] {
                 seen = centrePixel();
-                return near(seen, kRed) || near(seen, kBlue);
+                return test::NearColour(seen, kRed) || test::NearColour(seen, kBlue);
             },
             20s))
-            << "on screen: " << hex(seen);
+            << "on screen: " << test::Hex(seen);
         ASSERT_EQ(std::system("xdotool key a"), 0);
         EXPECT_EQ(saver.waitExit(10s), 0);
     }

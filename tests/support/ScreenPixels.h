@@ -7,7 +7,10 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace vexil::test {
@@ -19,6 +22,22 @@ inline unsigned long RootPixel(Display* display, int x, int y) {
     const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
     return value;
+}
+
+// Whether two 0xRRGGBB colours differ by at most `tolerance` in each channel: what a
+// scaled, compressed or colour-converted picture keeps of its colour.
+inline bool NearColour(unsigned long rgb, unsigned long want, int tolerance = 24) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((rgb >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
+
+// "rrggbb", for messages.
+inline std::string Hex(unsigned long rgb) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%06lx", rgb);
+    return text;
 }
 
 // Checks `shown` every 20 ms until it holds (true) or `timeout` has passed (false).

@@ -67,15 +67,8 @@ class VideoProgramTest : public test::TempFolderTest {
     int waitForExit(std::chrono::milliseconds timeout) { return program_->waitExit(timeout); }
     pid_t pid() const { return program_->pid(); }
     unsigned long pixel(int x, int y) { return test::RootPixel(display_, x, y); }
-    // Within the error of a video's colour conversion.
-    static bool near(unsigned long rgb, unsigned long want) {
-        for (int shift : {0, 8, 16})
-            if (std::abs(int((rgb >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 24)
-                return false;
-        return true;
-    }
     bool waitForColour(int x, int y, unsigned long want, std::chrono::milliseconds timeout = 10s) {
-        return test::PollScreen([&] { return near(pixel(x, y), want); }, timeout);
+        return test::PollScreen([&] { return test::NearColour(pixel(x, y), want); }, timeout);
     }
     // A local port that nothing listens on now.
     static int freePort() {
@@ -116,7 +109,7 @@ TEST_F(VideoProgramTest, PlaysTheClipsInTurnStartsAgainAndEndsOnAKey) {
     start();
     const int x = width() / 2, y = height() / 2;
     ASSERT_TRUE(waitForColour(x, y, kRed)) << std::hex << pixel(x, y);
-    EXPECT_TRUE(near(pixel(10, 10), kRed));  // "Fullscreen": stretched over the screen
+    EXPECT_TRUE(test::NearColour(pixel(10, 10), kRed));  // "Fullscreen": stretched over the screen
     EXPECT_TRUE(waitForColour(x, y, kBlue)) << std::hex << pixel(x, y);
     EXPECT_TRUE(waitForColour(x, y, kRed)) << "starts again at the first clip";
     ASSERT_EQ(std::system("xdotool key a"), 0);
@@ -166,7 +159,7 @@ TEST_F(VideoProgramTest, HostedRunPlaysInsideTheDaemonsWindow) {
     XSync(display_, False);
     start({"XSCREENSAVER_WINDOW=" + std::to_string(host)}, {"-root"});
     EXPECT_TRUE(waitForColour(120, 90, kRed)) << std::hex << pixel(120, 90);
-    EXPECT_TRUE(near(pixel(width() / 2, height() / 2), kBlack));  // nothing outside it
+    EXPECT_TRUE(test::NearColour(pixel(width() / 2, height() / 2), kBlack));  // nothing outside it
     EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
     XDestroyWindow(display_, host);
 }
@@ -195,7 +188,8 @@ TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
         ASSERT_TRUE(waitForColour(cx, cy, kRed));
         // The picture settles at its size within moments of the first frame.
         for (auto [x, y] : c.picture) EXPECT_TRUE(waitForColour(x, y, kRed, 2s)) << x << "," << y;
-        for (auto [x, y] : c.black) EXPECT_TRUE(near(pixel(x, y), kBlack)) << x << "," << y;
+        for (auto [x, y] : c.black)
+            EXPECT_TRUE(test::NearColour(pixel(x, y), kBlack)) << x << "," << y;
         program_->stopBy(SIGTERM, 5s);
     }
     // The status strip: our own, dark grey, along the bottom; the picture stays above it.

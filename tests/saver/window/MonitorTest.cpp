@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "support/Process.h"
@@ -16,6 +15,7 @@
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include "support/NestedDisplay.h"
+#include "support/ScreenPixels.h"
 
 #include <X11/Xutil.h>
 
@@ -29,19 +29,6 @@ using Rect = test::MonitorRect;
 // The picture: mostly blue, a red band on the right eighth, a green band on the bottom
 // eighth (over the red one in the corner). Where the bands land shows how it is scaled.
 constexpr unsigned long kBlue = 0x2060C0, kRed = 0xC02020, kGreen = 0x20C040;
-
-bool near(unsigned long rgb, unsigned long expected) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((rgb >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 24)
-            return false;
-    return true;
-}
-
-std::string hex(unsigned long rgb) {
-    std::ostringstream out;
-    out << std::hex << rgb;
-    return out.str();
-}
 
 class MonitorTest : public test::TempFolderTest {
   protected:
@@ -129,16 +116,16 @@ class MonitorTest : public test::TempFolderTest {
             for (const Sample& s : kSamples) {
                 const int x = area.x + int(s.fx * area.width), y = area.y + int(s.fy * area.height);
                 const unsigned long rgb = XGetPixel(image, x, y) & 0xFFFFFF;
-                if (!near(rgb, s.rgb))
-                    mismatch += " " + hex(rgb) + " at " + std::to_string(x) + "," +
-                                std::to_string(y) + " (want " + hex(s.rgb) + ")";
+                if (!test::NearColour(rgb, s.rgb))
+                    mismatch += " " + test::Hex(rgb) + " at " + std::to_string(x) + "," +
+                                std::to_string(y) + " (want " + test::Hex(s.rgb) + ")";
             }
         for (const Rect& area : blank) {
             const int x = area.x + area.width / 2, y = area.y + area.height / 2;
             const unsigned long rgb = XGetPixel(image, x, y) & 0xFFFFFF;
             for (unsigned long colour : {kBlue, kRed, kGreen})
-                if (near(rgb, colour))
-                    mismatch += " " + hex(rgb) + " at " + std::to_string(x) + "," +
+                if (test::NearColour(rgb, colour))
+                    mismatch += " " + test::Hex(rgb) + " at " + std::to_string(x) + "," +
                                 std::to_string(y) + " (want no picture)";
         }
         XDestroyImage(image);
