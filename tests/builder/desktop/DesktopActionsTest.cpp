@@ -1,7 +1,8 @@
 // The builder's work on the desktop: the default-screensaver values in system.INI and the
 // registry, the XScreenSaver registration and the XFCE/MATE theme entries, the password
 // value, the wallpaper's registry values and bitmap copy, and the commands each desktop
-// gets (through a recording runner), with GNOME's and XFCE's settings also set for real.
+// gets (through a recording runner), with GNOME's, XFCE's and MATE's settings also set for
+// real.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -451,6 +452,36 @@ TEST_F(DesktopActionsTest, MateAndXfceGetAThemeEntrySelectedInTheirDaemon) {
         EXPECT_NE(text.find("Exec=" + running.string() + " -root\n"), std::string::npos) << text;
         EXPECT_NE(text.find("Categories=Screensaver;\n"), std::string::npos) << text;
     }
+}
+
+// mate-screensaver's own schema takes the theme and the mode: real gsettings, stored in
+// the test's folder. Nothing is opened: what would start is only recorded.
+TEST_F(DesktopActionsTest, MateScreensaverSettingsThroughRealGSettings) {
+    if (!fs::exists("/usr/share/glib-2.0/schemas/org.mate.screensaver.gschema.xml"))
+        GTEST_SKIP() << "mate-screensaver-common is not installed";
+    class NoWindowRunner : public SystemCommandRunner {
+      public:
+        bool start(const std::string& program, const std::vector<std::string>&) override {
+            started.push_back(program);
+            return true;
+        }
+        std::vector<std::string> started;
+    } runner;
+    test::EnvGuard backend("GSETTINGS_BACKEND", "keyfile");
+    test::EnvGuard config("XDG_CONFIG_HOME", file("config").c_str());
+    auto get = [&](const char* key) {
+        std::string out;
+        runner.run("gsettings", {"get", "org.mate.screensaver", key}, std::chrono::seconds(10),
+                   &out);
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    };
+    const auto result =
+        InstallDesktopSaver(runner, "Image Saver(Orvane).scr", dir() / "bin/vexilpro", {"MATE"});
+    EXPECT_EQ(ThemeIdFor(result.themeEntry), "screensavers-vexil-imagesaverorvane");
+    EXPECT_EQ(get("themes"), "['screensavers-vexil-imagesaverorvane']");
+    EXPECT_EQ(get("mode"), "'single'");
+    EXPECT_EQ(runner.started.size(), 1u);
 }
 
 TEST_F(DesktopActionsTest, HelpPageBesideTheProgramElseTheHomePage) {
