@@ -93,11 +93,13 @@ bool SetGnomeLike(CommandRunner& runner, const std::string& schema, bool darkKey
     return true;
 }
 
+// MATE's picture options have no "none": an empty file name alone shows the plain colour.
 bool SetMate(CommandRunner& runner, WallpaperMode mode, const fs::path& picture) {
     const std::string schema = "org.mate.background";
-    const std::string file = mode == WallpaperMode::Clear ? std::string() : picture.string();
-    if (!GSet(runner, schema, "picture-filename", GVariantString(file))) return false;
-    GSet(runner, schema, "picture-options", GVariantString(GnomeOption(mode)));
+    const bool clear = mode == WallpaperMode::Clear;
+    if (!GSet(runner, schema, "picture-filename", GVariantString(clear ? "" : picture.string())))
+        return false;
+    if (!clear) GSet(runner, schema, "picture-options", GVariantString(GnomeOption(mode)));
     return true;
 }
 

@@ -296,41 +296,69 @@ TEST_F(DesktopActionsTest, FallbacksWhenATryFails) {
               "portal");
 }
 
-TEST_F(DesktopActionsTest, GnomeWallpaperThroughRealGSettings) {
-    const fs::path schemas = "/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml";
-    if (!fs::exists(schemas)) GTEST_SKIP() << "gsettings-desktop-schemas is not installed";
+// The desktops that keep their wallpaper in GSettings, each on its own schema: real
+// gsettings, stored in the test's folder.
+TEST_F(DesktopActionsTest, WallpaperThroughRealGSettings) {
     test::EnvGuard backend("GSETTINGS_BACKEND", "keyfile");
     test::EnvGuard config("XDG_CONFIG_HOME", file("config").c_str());
     SystemCommandRunner runner;
     ASSERT_TRUE(runner.available("gsettings"));
-    auto get = [&](const char* key) {
+    auto get = [&](const std::string& schema, const std::string& key) {
         std::string out;
-        runner.run("gsettings", {"get", "org.gnome.desktop.background", key},
-                   std::chrono::seconds(10), &out);
+        runner.run("gsettings", {"get", schema, key}, std::chrono::seconds(10), &out);
         while (!out.empty() && out.back() == '\n') out.pop_back();
         return out;
     };
     const fs::path pic = picture("my pics/it's here.jpg");
-    auto result =
-        SetWallpaper(runner, WallpaperMode::Stretch, pic.string(), SaveAsBitmap, {"GNOME"});
-    EXPECT_EQ(result.status, Status::Done);
-    EXPECT_EQ(result.desktop, "GNOME");
     const std::string uri = "'file://" + file("my%20pics/it%27s%20here.jpg") + "'";
-    EXPECT_EQ(get("picture-uri"), uri);
-    EXPECT_EQ(get("picture-uri-dark"), uri);
-    EXPECT_EQ(get("picture-options"), "'stretched'");
-    EXPECT_TRUE(fs::exists(dir() / "config/glib-2.0/settings/keyfile"));
+    struct Case {
+        const char* desktop;
+        const char* schema;
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> set, cleared;  // key, value
+    };
+    const Case cases[] = {
+        {"GNOME",
+         "org.gnome.desktop.background",
+         "GNOME",
+         {{"picture-uri", uri}, {"picture-uri-dark", uri}, {"picture-options", "'stretched'"}},
+         {{"picture-uri", "''"}, {"picture-options", "'none'"}}},
+        {"X-CINNAMON",  // as CurrentDesktops() gives it
+         "org.cinnamon.desktop.background",
+         "Cinnamon",
+         {{"picture-uri", uri}, {"picture-options", "'stretched'"}},
+         {{"picture-uri", "''"}, {"picture-options", "'none'"}}},
+        {"MATE",
+         "org.mate.background",
+         "MATE",
+         {{"picture-filename", "\"" + pic.string() + "\""}, {"picture-options", "'stretched'"}},
+         {{"picture-filename", "''"}, {"picture-options", "'stretched'"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        const fs::path schema =
+            fs::path("/usr/share/glib-2.0/schemas") / (std::string(c.schema) + ".gschema.xml");
+        if (!fs::exists(schema)) {
+            ADD_FAILURE() << schema << " is missing: scripts/install-deps installs it";
+            continue;
+        }
+        const auto result =
+            SetWallpaper(runner, WallpaperMode::Stretch, pic.string(), SaveAsBitmap, {c.desktop});
+        EXPECT_EQ(result.status, Status::Done);
+        EXPECT_EQ(result.desktop, c.label);
+        for (const auto& [key, value] : c.set) EXPECT_EQ(get(c.schema, key), value) << key;
 
-    EXPECT_EQ(SetWallpaper(runner, WallpaperMode::Clear, "", SaveAsBitmap, {"GNOME"}).status,
-              Status::Done);
-    EXPECT_EQ(get("picture-uri"), "''");
-    EXPECT_EQ(get("picture-options"), "'none'");
+        EXPECT_EQ(SetWallpaper(runner, WallpaperMode::Clear, "", SaveAsBitmap, {c.desktop}).desktop,
+                  c.label);
+        for (const auto& [key, value] : c.cleared) EXPECT_EQ(get(c.schema, key), value) << key;
+    }
+    EXPECT_TRUE(fs::exists(dir() / "config/glib-2.0/settings/keyfile"));
 
     // Quotes and backslashes in a value reach the setting as plain text.
     ASSERT_EQ(runner.run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri",
                                        GVariantString("it's a\\b $(id)")}),
               0);
-    EXPECT_EQ(get("picture-uri"), "\"it's a\\\\b $(id)\"");
+    EXPECT_EQ(get("org.gnome.desktop.background", "picture-uri"), "\"it's a\\\\b $(id)\"");
 }
 
 // XFCE keeps its settings in xfconfd, which D-Bus starts on demand: a session bus of the
