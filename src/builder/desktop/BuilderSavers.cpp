@@ -1,7 +1,5 @@
 #include "builder/desktop/BuilderSavers.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -14,12 +12,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A symbolic link follows the program through upgrades, and through it the saver finds
+// what lies beside the program (its plugins, the sample pictures); a hard link or a copy
+// would keep the old program for ever.
 void putSaver(const fs::path& program, const fs::path& target) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) return;
-    if (::link(program.c_str(), target.c_str()) == 0) return;
-    // Another file system (or one without hard links): a whole copy, complete before it
-    // appears under its name, executable as the program is.
+    fs::create_symlink(program, target, ec);
+    if (!ec) return;
+    // A file system without links: a whole copy, complete before it appears under its
+    // name, executable as the program is.
     CopyFileAtomically(program, target);
 }
 

@@ -8,9 +8,9 @@
 
 namespace vexil::desktop {
 
-// Puts each of the four savers that is missing from Folders::system(): a hard link to the
-// program `g.executablePath` resolves to when both are on one file system, else a copy
-// (written under a temporary name, then renamed; mode 0755). Does nothing for a created
+// Puts each of the four savers that is missing from Folders::system(): a symbolic link to
+// the program `g.executablePath` resolves to, else (a file system without links) a copy
+// written under a temporary name, then renamed, mode 0755. Does nothing for a created
 // saver. Errors are ignored: a read-only or full disk leaves the savers missing.
 void PutBuilderSavers(const StartupGlobals& g) noexcept;
 

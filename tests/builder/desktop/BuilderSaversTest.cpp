@@ -19,9 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-ino_t inodeOf(const fs::path& path) {
+// The link's own inode, not its target's.
+ino_t linkInodeOf(const fs::path& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 TEST(BuilderSavers, FirstStartPutsTheFourSaversOnceByTheirSettingsNames) {
@@ -54,16 +55,17 @@ TEST(BuilderSavers, FirstStartPutsTheFourSaversOnceByTheirSettingsNames) {
         for (const std::string& name : c.names) {
             const fs::path saver = Folders::system() / name;
             SCOPED_TRACE(name);
-            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(saver)));
+            // A link to the program file itself, which an upgrade replaces.
+            ASSERT_TRUE(fs::is_symlink(saver));
+            EXPECT_EQ(fs::read_symlink(saver), fs::canonical(program));
             EXPECT_EQ(::access(saver.c_str(), X_OK), 0);
-            EXPECT_EQ(test::ReadFile(saver), "the program");
-            inodes.push_back(inodeOf(saver));
+            inodes.push_back(linkInodeOf(saver));
         }
 
         // A second start leaves them as they are.
         PutBuilderSavers(g);
         for (size_t i = 0; i < c.names.size(); ++i)
-            EXPECT_EQ(inodeOf(Folders::system() / c.names[i]), inodes[i]) << c.names[i];
+            EXPECT_EQ(linkInodeOf(Folders::system() / c.names[i]), inodes[i]) << c.names[i];
     }
 }
 
@@ -83,6 +85,30 @@ TEST(BuilderSavers, ExistingSaverIsKeptAndCreatedSaverPutsNone) {
     PutBuilderSavers(g);
     EXPECT_TRUE(fs::exists(Folders::system() / "Image Saver(Orvane).scr"));
     EXPECT_EQ(test::ReadFile(mine), "the user's own");
+}
+
+// The image saver put there, started by the screensaver daemon with an empty list and a
+// user without pictures, shows the samples installed beside the program.
+TEST(BuilderSavers, TheImageSaverPutThereShowsTheInstalledSamples) {
+    TempFolder dir;
+    test::EnvGuard home("HOME", (dir / "home").c_str());
+    test::EnvGuard config("XDG_CONFIG_HOME", (dir / "config").c_str());
+    dir.write("usr/lib/vexil/vexilpro", "the program");
+    dir.write("usr/share/vexil/samples/s.jpg", "x");
+    fs::create_directories(dir / "usr/bin");
+    fs::create_symlink("../lib/vexil/vexilpro", dir / "usr/bin/vexilpro");
+    StartupGlobals builder;
+    StartUp(builder, dir / "usr/bin/vexilpro");
+    PutBuilderSavers(builder);
+
+    StartupGlobals saver;
+    const fs::path path = Folders::system() / "Image Saver(Orvane).scr";
+    ParseCommandLine(
+        saver, path.string(), {"-root"}, [] { return 0; }, nullptr);
+    ASSERT_EQ(saver.runMode, RunMode::Run);
+    StartUp(saver, path);
+    EXPECT_EQ(saver.settings.Pictures,
+              std::vector<std::string>{(dir / "usr/share/vexil/samples/s.jpg").string()});
 }
 
 }  // namespace
