@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/Text.h"
+
 extern char** environ;
 
 namespace vexil {
@@ -137,16 +139,8 @@ bool SystemCommandRunner::available(const std::string& program) {
     };
     if (program.find('/') != std::string::npos) return executable(program);
     const char* path = std::getenv("PATH");
-    std::string list = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    size_t begin = 0;
-    while (begin <= list.size()) {
-        size_t end = list.find(':', begin);
-        if (end == std::string::npos) end = list.size();
-        std::string folder = list.substr(begin, end - begin);
-        if (folder.empty()) folder = ".";
-        if (executable(folder + "/" + program)) return true;
-        begin = end + 1;
-    }
+    for (std::string_view folder : SplitText(path ? path : "/usr/local/bin:/usr/bin:/bin", ':'))
+        if (executable(std::string(folder.empty() ? "." : folder) + "/" + program)) return true;
     return false;
 }
 

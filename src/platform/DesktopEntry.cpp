@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/AtomicFile.h"
+#include "platform/Folders.h"
 
 namespace vexil {
 
@@ -78,13 +79,6 @@ uint32_t fnv1a(std::string_view text) {
     uint32_t hash = 2166136261u;
     for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
     return hash;
-}
-
-fs::path xdgFolder(const char* variable, const char* fallbackUnderHome) {
-    const char* value = std::getenv(variable);
-    if (value && *value == '/') return value;
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : "/") / fallbackUnderHome;
 }
 
 void writeOrThrow(const fs::path& path, const std::string& text) {
@@ -167,8 +161,8 @@ MenuFolder MenuFolderFor(const std::string& groupName) {
     std::snprintf(hash, sizeof hash, "%08x", fnv1a(groupName));
     id = "vexil-" + (id.empty() ? std::string() : id + "-") + hash;
 
-    const fs::path data = xdgFolder("XDG_DATA_HOME", ".local/share");
-    const fs::path config = xdgFolder("XDG_CONFIG_HOME", ".config");
+    const fs::path data = Folders::dataHome();
+    const fs::path config = Folders::configHome();
     MenuFolder folder;
     folder.entriesFolder = data / "applications" / id;
     folder.directoryFile = data / "desktop-directories" / (id + ".directory");

@@ -94,8 +94,14 @@ fs::path privateTmpFolder() {
 
 fs::path root() {
     if (auto r = overrideRoot()) return ensured(*r);
-    if (auto data = absoluteFromEnv("XDG_DATA_HOME")) return ensured(*data / "vexil");
-    return ensured(home() / ".local" / "share" / "vexil");
+    return ensured(dataHome() / "vexil");
+}
+
+fs::path dataHome() {
+    return absoluteFromEnv("XDG_DATA_HOME").value_or(home() / ".local" / "share");
+}
+fs::path configHome() {
+    return absoluteFromEnv("XDG_CONFIG_HOME").value_or(home() / ".config");
 }
 
 fs::path windows() {

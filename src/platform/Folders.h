@@ -21,6 +21,11 @@ std::filesystem::path desktop();
 // own named mutexes. Empty when /tmp/vexil-<uid> exists but is not a folder of this user.
 std::filesystem::path runtime();
 
+// The user's own XDG folders (not created): $XDG_DATA_HOME, else ~/.local/share;
+// $XDG_CONFIG_HOME, else ~/.config. Not moved by VEXIL_ROOT: they belong to the desktop.
+std::filesystem::path dataHome();
+std::filesystem::path configHome();
+
 // The absolute path of the running executable (/proc/self/exe).
 std::filesystem::path executablePath();
 

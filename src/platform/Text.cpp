@@ -163,4 +163,14 @@ std::optional<int32_t> ParseHex32(std::string_view digits) {
     return int32_t(value);
 }
 
+std::vector<std::string_view> SplitText(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t begin = 0;;) {
+        const size_t end = text.find(separator, begin);
+        pieces.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+        if (end == std::string_view::npos) return pieces;
+        begin = end + 1;
+    }
+}
+
 }  // namespace vexil

@@ -1,11 +1,12 @@
 #pragma once
 // Text helpers shared by the platform layer and the cores: ASCII case folding, the
-// Windows-1252 fallback, trimming.
+// Windows-1252 fallback, trimming, splitting.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexil {
 
@@ -23,6 +24,9 @@ std::optional<int32_t> ParseHex32(std::string_view digits);
 
 bool IsValidUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
+
+// The pieces of `text` between the `separator`s, empty ones included ("" gives one).
+std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
 // Replaces every occurrence of `from` by `to`.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

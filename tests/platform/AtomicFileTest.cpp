@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 class AtomicFileTest : public test::TempFolderTest {
   protected:
     fs::path target() const { return dir() / "settings.002"; }
-    std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 // A writer killed at any point of a big flush: the target is always the old or the new

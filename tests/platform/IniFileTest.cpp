@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 class IniFileTest : public TempFolderTest {
   protected:
     fs::path ini() const { return dir() / "settings.002"; }
-    std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 // Duplicate sections and keys, odd spacing, comments and a line without "=".

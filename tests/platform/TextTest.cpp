@@ -25,6 +25,14 @@ TEST(Text, ReplaceAll) {
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 }
 
+TEST(Text, SplitKeepsEmptyPieces) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(SplitText("", ':'), Pieces{""});
+    EXPECT_EQ(SplitText("GNOME", ':'), Pieces{"GNOME"});
+    EXPECT_EQ(SplitText("ubuntu:GNOME", ':'), (Pieces{"ubuntu", "GNOME"}));
+    EXPECT_EQ(SplitText(":/usr/bin:", ':'), (Pieces{"", "/usr/bin", ""}));
+}
+
 TEST(Text, Utf8ValidationIsStrict) {
     struct Case {
         const char* bytes;

@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexil::test {
 
@@ -97,6 +99,14 @@ class TempFolderTest : public ::testing::Test {
         WriteFile(path, bytes);
     }
     static std::string readFile(const std::filesystem::path& path) { return ReadFile(path); }
+    // The names in the folder, sorted: what a write left behind.
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
   private:
     std::optional<TempFolder> folder_;

@@ -38,13 +38,6 @@ class SetupPayloadTest : public test::TempFolderTest {
         WriteSetupFile(dir() / "stub", files_, dir() / "Setup.run");
     }
     std::string setup() { return test::ReadFile(dir() / "Setup.run"); }
-    std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     std::vector<PayloadFile> files_;
 };
 

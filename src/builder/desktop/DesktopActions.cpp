@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/Text.h"
 #include "platform/XScreenSaverSettings.h"
 
 namespace vexil::desktop {
@@ -26,18 +27,6 @@ constexpr const char* kDesktopKey = "Control Panel\\Desktop";
 
 bool Has(const std::vector<std::string>& desktops, const char* name) {
     return std::find(desktops.begin(), desktops.end(), name) != desktops.end();
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-fs::path DataHome() {
-    const char* value = std::getenv("XDG_DATA_HOME");
-    if (value && value[0] == '/') return value;
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "") / ".local/share";
 }
 
 // The file base of our theme entry: "vexil-" and the label's letters and digits.
@@ -56,8 +45,8 @@ fs::path WriteThemeEntry(const std::string& label, const fs::path& program) {
     launcher.arguments = {"-root"};
     launcher.comment = label + " screensaver";
     launcher.category = "Screensaver";
-    return WriteDesktopLauncher(DataHome() / "applications/screensavers", ThemeFileBase(label),
-                                launcher);
+    return WriteDesktopLauncher(Folders::dataHome() / "applications/screensavers",
+                                ThemeFileBase(label), launcher);
 }
 
 // --- Wallpaper on each desktop -------------------------------------------------------------
@@ -108,19 +97,11 @@ bool SetXfce(CommandRunner& runner, WallpaperMode mode, const fs::path& picture)
     if (runner.run("xfconf-query", {"-c", "xfce4-desktop", "-l"}, std::chrono::seconds(10),
                    &listing) != 0)
         return false;
-    const std::string suffix = "/last-image";
+    const std::string_view suffix = "/last-image";
     std::vector<std::string> properties;
-    size_t begin = 0;
-    while (begin < listing.size()) {
-        size_t end = listing.find('\n', begin);
-        if (end == std::string::npos) end = listing.size();
-        std::string line = listing.substr(begin, end - begin);
-        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
-            line.pop_back();
-        if (line.size() > suffix.size() &&
-            line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
-            properties.push_back(line);
-        begin = end + 1;
+    for (std::string_view line : SplitText(listing, '\n')) {
+        line = Trim(line);
+        if (line.size() > suffix.size() && line.ends_with(suffix)) properties.emplace_back(line);
     }
     // A desktop that never had a picture lists none yet: the first monitor's.
     if (properties.empty())
@@ -175,14 +156,8 @@ void SetRunner(CommandRunner* runner) {
 std::vector<std::string> CurrentDesktops() {
     std::vector<std::string> out;
     const char* value = std::getenv("XDG_CURRENT_DESKTOP");
-    std::string list = value ? value : "";
-    size_t begin = 0;
-    while (begin <= list.size()) {
-        size_t end = list.find(':', begin);
-        if (end == std::string::npos) end = list.size();
-        if (end > begin) out.push_back(Upper(list.substr(begin, end - begin)));
-        begin = end + 1;
-    }
+    for (std::string_view name : SplitText(value ? value : "", ':'))
+        if (!name.empty()) out.push_back(ToUpperAscii(name));
     return out;
 }
 
@@ -312,7 +287,7 @@ WallpaperResult SetWallpaper(CommandRunner& runner, WallpaperMode mode, const st
 
     // The registry's values, as the system's own display settings keep them.
     fs::path value = original;
-    if (!clear && Upper(original.extension().string()) != ".BMP") {
+    if (!clear && ToUpperAscii(original.extension().string()) != ".BMP") {
         value = Folders::windows() / "wallpapers2.bmp";
         if (!convert || !convert(original, value)) {
             result.status = WallpaperResult::Status::Unreadable;

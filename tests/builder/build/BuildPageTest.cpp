@@ -19,6 +19,7 @@
 
 #include "builder/VexilConfigForm.h"
 #include "platform/IniFile.h"
+#include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
 
 namespace vexil {
@@ -48,15 +49,8 @@ class BuildPageTest : public test::TempFolderTest {
     }
 
     TVexilConfigForm& open(const fs::path& programFolder) {
-        globals_ = std::make_unique<StartupGlobals>();
-        globals_->executablePath = programFolder / "vexilpro";
-        globals_->installFolder = dir() / "install";
-        globals_->programFolder = programFolder;
-        globals_->settingsFile = std::make_unique<IniFile>(dir() / "VexilPro.002");
-        LoadSettings(globals_->settings, *globals_->settingsFile, globals_->installFolder);
-        form_ = std::make_unique<TVexilConfigForm>(*globals_);
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        test::OpenBuilder(globals_, form_, dir() / "VexilPro.002", programFolder,
+                          dir() / "install");
         form_->findChild<QPlainTextEdit*>("ReadmeMemo")->setPlainText("Sunny days.");
         form_->findChild<QListWidget*>("OutlookBar")->setCurrentRow(4);  // the build page
         return *form_;

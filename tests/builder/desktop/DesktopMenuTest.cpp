@@ -22,6 +22,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
+#include "support/BuilderWindow.h"
 #include "support/FakeCommandRunner.h"
 #include "support/TempFolder.h"
 
@@ -59,18 +60,7 @@ class DesktopMenuTest : public test::TempFolderTest {
         TempFolderTest::TearDown();
     }
     TVexilConfigForm& open(SaverKind kind = SaverKind::Image) {
-        form_.reset();
-        globals_ = std::make_unique<StartupGlobals>();
-        globals_->saverKind = kind;
-        globals_->executablePath = dir() / "vexilpro";
-        globals_->installFolder = dir();
-        globals_->programFolder = dir();
-        globals_->settingsFile = std::make_unique<IniFile>(settingsPath_);
-        LoadSettings(globals_->settings, *globals_->settingsFile, dir());
-        form_ = std::make_unique<TVexilConfigForm>(*globals_);
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        return *form_;
+        return test::OpenBuilder(globals_, form_, settingsPath_, dir(), dir(), kind);
     }
     // The menu item by its caption, searched through every menu of the bar.
     QAction* item(const QString& caption) {

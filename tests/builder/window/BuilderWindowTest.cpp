@@ -20,6 +20,7 @@
 #include "app/SaverSetting.h"
 #include "builder/VexilConfigForm.h"
 #include "platform/IniFile.h"
+#include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
 
 namespace vexil {
@@ -44,18 +45,7 @@ class BuilderWindowTest : public test::TempFolderTest {
     }
     // A builder on the settings file as start-up leaves it.
     TVexilConfigForm& open(SaverKind kind = SaverKind::Image) {
-        form_.reset();
-        globals_ = std::make_unique<StartupGlobals>();
-        globals_->saverKind = kind;
-        globals_->executablePath = dir() / "vexilpro";
-        globals_->installFolder = dir();
-        globals_->programFolder = dir();
-        globals_->settingsFile = std::make_unique<IniFile>(settingsPath_);
-        LoadSettings(globals_->settings, *globals_->settingsFile, dir());
-        form_ = std::make_unique<TVexilConfigForm>(*globals_);
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        return *form_;
+        return test::OpenBuilder(globals_, form_, settingsPath_, dir(), dir(), kind);
     }
     // Answers the next message box with `answer`; its text lands in `text`.
     static void answerNextBox(QMessageBox::StandardButton answer, QString* text) {

@@ -13,6 +13,7 @@
 #include "builder/ColorBox.h"
 #include "builder/VexilConfigForm.h"
 #include "platform/IniFile.h"
+#include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
 
 namespace vexil {
@@ -101,16 +102,7 @@ const Row kRows[] = {
 class OptionBindingTest : public test::TempFolderTest {
   protected:
     TVexilConfigForm& open() {
-        form_.reset();
-        globals_ = std::make_unique<StartupGlobals>();
-        globals_->executablePath = dir() / "vexilpro";
-        globals_->installFolder = globals_->programFolder = dir();
-        globals_->settingsFile = std::make_unique<IniFile>(dir() / "VexilPro.002");
-        LoadSettings(globals_->settings, *globals_->settingsFile, dir());
-        form_ = std::make_unique<TVexilConfigForm>(*globals_);
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        return *form_;
+        return test::OpenBuilder(globals_, form_, dir() / "VexilPro.002", dir(), dir());
     }
     template <typename T>
     T* control(const char* name) {
