@@ -74,15 +74,21 @@ class XScreenSaverDaemon {
     }
 
     // "xscreensaver-command -<option>", repeated until the daemon answers (it takes a
-    // moment to come up) or `timeout` has passed; true when it answered.
+    // moment to come up) or `timeout` has passed; true when it answered. A daemon that
+    // ended while coming up, silently, as it now and then does on a fresh server, is
+    // started again.
     bool command(const std::string& option,
                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (daemon_ && daemon_->running()) {
+        for (int restarts = 0; daemon_;) {
+            if (!daemon_->running()) {
+                if (++restarts > 3) return false;
+                daemon_ = launch("xscreensaver", {"-no-splash"}, log_);
+            }
             if (launch("xscreensaver-command", {"-" + option}, commandLog_)
                     ->waitExit(std::chrono::seconds(5)) == 0)
                 return true;
-            if (std::chrono::steady_clock::now() >= deadline) break;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
         return false;
