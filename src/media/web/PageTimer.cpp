@@ -65,6 +65,11 @@ void DocumentComplete(PageCycle& cycle) {
     cycle.PageLoading = false;
 }
 
+void PageEnded(PageCycle& cycle) {
+    cycle.PageLoading = false;
+    cycle.ShowTicks = -1;
+}
+
 std::optional<size_t> NextIndex(const std::vector<std::string>& list, const std::string& current,
                                 int sequence, const RandomSource& random) {
     const size_t count = list.size();

@@ -29,6 +29,9 @@ enum class TickAction { None, NextPage };
 TickAction Timer1Timer(PageCycle& cycle, int32_t webInterval, int32_t webMaxInterval);
 // The browser reports the document (or a frame of it) complete.
 void DocumentComplete(PageCycle& cycle);
+// The page is gone (its renderer was ended or crashed): the next page comes at the next
+// tick.
+void PageEnded(PageCycle& cycle);
 
 // random(n): a uniform integer in 0 .. n-1.
 using RandomSource = std::function<int(int)>;

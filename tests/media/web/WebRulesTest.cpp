@@ -1,9 +1,12 @@
 // The web saver's rules: option sets from the settings, the request rules they stand for,
-// the page timer and the choice of the next page, page addresses.
+// the page timer and the choice of the next page, page addresses, the files a local page
+// may read, the memory a page may take.
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "media/web/LocalFiles.h"
+#include "media/web/PageMemory.h"
 #include "media/web/PageTimer.h"
 #include "media/web/WebOptions.h"
 #include "support/TempFolder.h"
@@ -182,6 +185,47 @@ TEST(PageAddress, FilesAndShortcutsBecomeFileUrlsAndOtherSchemesAreRefused) {
     EXPECT_EQ(PageAddress("javascript://x%0Aalert(1)"), "");
     EXPECT_EQ(PageAddress("mailto://someone"), "");
     EXPECT_EQ(PageAddress("(File) "), "");
+}
+
+TEST(LocalFiles, APageReadsFilesOfItsFolderAndBelowOnly) {
+    test::TempFolder folder;
+    const auto page = folder.write("site/index.html", "<p>");
+    folder.write("site/sub/pic.png", "png");
+    folder.write("site-other/pic.png", "png");
+    folder.write("secret.txt", "x");
+    std::filesystem::create_symlink(folder / "secret.txt", folder / "site/link.txt");
+    const auto root = LocalPageRoot(page);
+    const auto in = [&](const std::string& relative) {
+        return LocalFileAllowed(root, folder.path() / relative);
+    };
+    EXPECT_TRUE(in("site/index.html"));
+    EXPECT_TRUE(in("site/sub/pic.png"));
+    EXPECT_TRUE(in("site/missing.png"));  // not there: the browser finds nothing
+    EXPECT_FALSE(in("site/link.txt"));    // leads out of the folder
+    EXPECT_FALSE(in("site/sub/../../secret.txt"));
+    EXPECT_FALSE(in("site-other/pic.png"));  // a name that only starts like the folder
+    EXPECT_FALSE(in("secret.txt"));
+    EXPECT_FALSE(in("site/sub"));  // a folder listing
+    EXPECT_FALSE(in("site"));
+    EXPECT_FALSE(LocalFileAllowed(root, "/"));
+    EXPECT_FALSE(LocalFileAllowed(root, "relative.html"));
+    EXPECT_FALSE(LocalFileAllowed({}, folder.path() / "site/index.html"));
+}
+
+TEST(PageMemory, LimitIsOneGibibyteOrAQuarterOfTheMachine) {
+    constexpr uint64_t GiB = 1ull << 30;
+    EXPECT_EQ(PageMemoryLimit(24 * GiB), 1 * GiB);
+    EXPECT_EQ(PageMemoryLimit(2 * GiB), GiB / 2);
+    {
+        test::EnvGuard small("VEXIL_PAGE_MEMORY_MB", "200");
+        EXPECT_EQ(PageMemoryLimit(), 200ull << 20);
+    }
+    test::EnvGuard nonsense("VEXIL_PAGE_MEMORY_MB", "-5");
+    EXPECT_LE(PageMemoryLimit(), 1 * GiB);
+    const auto own = ResidentBytes(getpid());
+    ASSERT_TRUE(own.has_value());
+    EXPECT_GT(*own, 0u);
+    EXPECT_FALSE(ResidentBytes(0).has_value());
 }
 
 }  // namespace

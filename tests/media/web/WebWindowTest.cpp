@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -196,6 +199,123 @@ TEST_F(WebWindowTest, PagesStayApartFromLocalFiles) {
         QTest::qWaitFor([&] { return form.Cycle().CurrentPage == file("local.html"); }, 8000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "read" || title() == "refused"; }, 10000));
     EXPECT_EQ(title(), "refused");
+}
+
+// Results a page's script gathers, one per name, reported as a JSON title once all are in.
+const char* kGatherScript =
+    "<script>const results = {}; let expected = 0;"
+    "function done(name, value) { if (name in results) return; results[name] = value;"
+    " if (Object.keys(results).length === expected) document.title = JSON.stringify(results); }"
+    "</script>";
+
+TEST_F(WebWindowTest, LocalPageReadsItsOwnFolderAndNothingElse) {
+    writeFile(dir() / "secret.txt", "root:x:0:0");
+    writeFile(dir() / "secret.png", pngBytes());
+    writeFile(dir() / "secret.html", "<script>parent.postMessage('leaked', '*');</script>");
+    writeFile(dir() / "pages/pic.png", pngBytes());
+    writeFile(dir() / "pages/sub/script.js", "window.scriptRan = true;");
+    std::filesystem::create_directory_symlink(dir(), dir() / "pages/up");  // a way out
+    const std::string outside = "file://" + dir().string();
+    writeFile(
+        dir() / "pages/show.html",
+        std::string("<html><head>") + kGatherScript +
+            "<script>expected = 8;</script><script src='sub/script.js'></script></head><body>"
+            "<img src='pic.png' onload=\"done('own picture','read')\" "
+            "onerror=\"done('own picture','refused')\">"
+            "<img src='" +
+            outside +
+            "/secret.png' onload=\"done('picture','read')\" "
+            "onerror=\"done('picture','refused')\">"
+            "<img src='up/secret.png' onload=\"done('linked picture','read')\" "
+            "onerror=\"done('linked picture','refused')\">"
+            "<script>done('own script', window.scriptRan ? 'read' : 'refused');"
+            "fetch('" +
+            outside +
+            "/secret.txt').then(r => r.text()).then("
+            " () => done('fetch', 'read'), () => done('fetch', 'refused'));"
+            "const x = new XMLHttpRequest();"
+            "x.onload = () => done('xhr', x.responseText ? 'read' : 'refused');"
+            "x.onerror = () => done('xhr', 'refused');"
+            "try { x.open('GET', '" +
+            outside +
+            "/secret.txt'); x.send(); }"
+            " catch (e) { done('xhr', 'refused'); }"
+            "addEventListener('message', () => done('frame', 'read'));"
+            "setTimeout(() => { done('frame', 'refused'); done('listing', 'refused'); }, 2500);"
+            "</script><iframe src='" +
+            outside +
+            "/secret.html'></iframe>"
+            "<iframe src='file:///' onload=\"try { done('listing',"
+            " this.contentDocument.body.innerText.length ? 'read' : 'refused'); } catch (e) {}\">"
+            "</iframe></body></html>");
+    show({"(File) " + file("pages/show.html")}, [](TSaverSetting& s) { s.WebInterval = 60; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title().startsWith("{"); }, 15000))
+        << title().toStdString();
+    const QJsonObject results = QJsonDocument::fromJson(title().toUtf8()).object();
+    SCOPED_TRACE(title().toStdString());
+    for (const char* name : {"own picture", "own script"})
+        EXPECT_EQ(results.value(name).toString().toStdString(), "read") << name;
+    for (const char* name : {"picture", "linked picture", "fetch", "xhr", "frame", "listing"})
+        EXPECT_EQ(results.value(name).toString().toStdString(), "refused") << name;
+
+    // The page tries to take the whole window to the disk's listing, then to a file.
+    writeFile(dir() / "pages/away.html",
+              "<html><head><title>start</title></head><body><script>"
+              "setTimeout(() => location.href = 'file:///', 200);"
+              "setTimeout(() => location.href = '" +
+                  outside +
+                  "/secret.txt', 700);"
+                  "setTimeout(() => document.title = 'stayed', 1500);</script></body></html>");
+    form_.reset();
+    show({file("pages/away.html")}, [](TSaverSetting& s) { s.WebInterval = 60; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "stayed"; }, 15000))
+        << title().toStdString();
+    EXPECT_EQ(form_->Browser()->view()->page()->url().toLocalFile().toStdString(),
+              file("pages/away.html"));
+}
+
+TEST_F(WebWindowTest, APageOverItsMemoryLimitIsEndedAndTheNextPageComes) {
+    test::EnvGuard limit("VEXIL_PAGE_MEMORY_MB", "200");
+    // Fills typed arrays (outside the script heap) up to 1.5 GB, unless it is stopped.
+    writeFile(dir() / "greedy.html",
+              "<html><head><title>greedy</title></head><body><script>"
+              "const kept = [];"
+              "function grow() { if (kept.length >= 96) return;"
+              " const block = new Uint8Array(16 << 20); block.fill(7); kept.push(block);"
+              " document.title = 'greedy ' + kept.length * 16 + ' MB'; setTimeout(grow, 20); }"
+              "setTimeout(grow, 100);</script></body></html>");
+    writeFile(dir() / "next.html", "<html><head><title>next</title></head><body>x</body></html>");
+    auto& form = show({file("greedy.html"), file("next.html")}, [](TSaverSetting& s) {
+        s.WebInterval = 60;
+        s.WebMaxInterval = 60;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title().startsWith("greedy "); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "next"; }, 20000)) << title().toStdString();
+    EXPECT_EQ(form.Cycle().CurrentPage, file("next.html"));
+    EXPECT_EQ(form.Browser()->endedRenderers(), 1);
+}
+
+// The colour of the screen at (x, y).
+unsigned long screenPixel(int x, int y) {
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage();
+    return shot.pixel(0, 0) & 0xFFFFFF;
+}
+
+TEST_F(WebWindowTest, PagesWithoutABackgroundShowOnWhiteFirstOrLater) {
+    for (const char* name : {"one.html", "two.html"})
+        writeFile(dir() / name, std::string("<html><head><title>") + name +
+                                    "</title></head><body>black text</body></html>");
+    auto& form =
+        show({file("one.html"), file("two.html")}, [](TSaverSetting& s) { s.WebInterval = 2; });
+    const QPoint middle = form.geometry().center();
+    for (const char* name : {"one.html", "two.html"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return title() == name; }, 15000));
+        unsigned long shown = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (shown = screenPixel(middle.x(), middle.y())) == 0xFFFFFF; }, 1500))
+            << std::hex << shown;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "media/web/qt/EmbeddedWB.h"
 
+#include <signal.h>
+
 #include <QAuthenticator>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
@@ -11,6 +13,8 @@
 #include <QWebEngineView>
 
 #include "media/browser/qt/BrowserSetup.h"
+#include "media/web/LocalFiles.h"
+#include "media/web/PageMemory.h"
 
 namespace vexil {
 
@@ -49,6 +53,8 @@ bool navigable(const QUrl& url) {
            scheme == "about" || scheme == "blob";
 }
 
+constexpr int kMemoryCheckMs = 100;
+
 }  // namespace
 
 class TEmbeddedWB::Interceptor : public QWebEngineUrlRequestInterceptor {
@@ -60,7 +66,8 @@ class TEmbeddedWB::Interceptor : public QWebEngineUrlRequestInterceptor {
         const Request request{kindOf(info.resourceType()),
                               std::string_view(url.constData(), size_t(url.size())),
                               std::string_view(initiator.constData(), size_t(initiator.size()))};
-        if (!RequestAllowed(browser_.rules_, request)) {
+        if (!RequestAllowed(browser_.rules_, request) ||
+            (info.requestUrl().isLocalFile() && !browser_.fileAllowed(info.requestUrl()))) {
             info.block(true);
             ++browser_.refused_;
         }
@@ -75,7 +82,8 @@ class TEmbeddedWB::Page : public QWebEnginePage {
     Page(TEmbeddedWB& browser, QObject* parent)
         : QWebEnginePage(BrowserProfile(), parent), browser_(browser) {
         setUrlRequestInterceptor(browser.interceptor_);
-        setBackgroundColor(Qt::black);
+        // What a page without a background of its own is drawn on, as in any browser.
+        setBackgroundColor(Qt::white);
     }
 
   protected:
@@ -95,7 +103,7 @@ class TEmbeddedWB::Page : public QWebEnginePage {
         return {};
     }
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        return navigable(url);
+        return navigable(url) && (!url.isLocalFile() || browser_.fileAllowed(url));
     }
 
   private:
@@ -117,12 +125,17 @@ TEmbeddedWB::TEmbeddedWB(QWidget* owner) : QFrame(owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     ApplyOptions();
+    memoryLimit_ = PageMemoryLimit();
+    memoryTimer_.setInterval(kMemoryCheckMs);
+    connect(&memoryTimer_, &QTimer::timeout, this, &TEmbeddedWB::checkMemory);
+    memoryTimer_.start();
 }
 
 TEmbeddedWB::~TEmbeddedWB() {
     // No event reaches the owner from a browser being destroyed. Each page goes before its
     // view, and all before the interceptor they use.
     blockSignals(true);
+    memoryTimer_.stop();
     for (QWebEngineView* popup : findChildren<QWebEngineView*>(Qt::FindDirectChildrenOnly))
         if (popup != view_) {
             delete popup->page();
@@ -156,7 +169,23 @@ void TEmbeddedWB::usePage(Page* page) {
             });
     connect(page_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::OnStatusTextChange);
     connect(page_, &QWebEnginePage::titleChanged, this, &TEmbeddedWB::OnTitleChange);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status != QWebEnginePage::NormalTerminationStatus) emit OnPageEnded();
+            });
     ApplyOptions();
+}
+
+bool TEmbeddedWB::fileAllowed(const QUrl& url) const {
+    return LocalFileAllowed(localRoot_, std::filesystem::path(url.toLocalFile().toStdString()));
+}
+
+// A renderer over the limit is ended; the page reports it through renderProcessTerminated.
+void TEmbeddedWB::checkMemory() {
+    const auto pid = pid_t(page_->renderProcessPid());
+    const auto resident = ResidentBytes(pid);
+    if (!resident || *resident <= memoryLimit_) return;
+    if (::kill(pid, SIGKILL) == 0) ++endedRenderers_;
 }
 
 // Refusals the browser would otherwise leave pending or answer with a window.
@@ -195,7 +224,11 @@ void TEmbeddedWB::ApplyOptions() {
 void TEmbeddedWB::Navigate(const QString& address) {
     // A page still loading is stopped first; otherwise the new navigation waits on it.
     if (loading_) page_->triggerAction(QWebEnginePage::Stop);
-    page_->load(QUrl(address));
+    const QUrl url(address);
+    localRoot_ = url.isLocalFile()
+                     ? LocalPageRoot(std::filesystem::path(url.toLocalFile().toStdString()))
+                     : std::filesystem::path();
+    page_->load(url);
 }
 
 // A window the page asked for: none when the owner cancels it, otherwise a borderless

@@ -7,7 +7,9 @@
 // follow their options, images follow theirs, sounds are muted when off. The browser
 // never shows anything of its own: script dialogs are closed as they open (OnShowDialog),
 // pop-ups go through OnNewWindow2 (cancelled: no window at all), permission and
-// log-in requests are refused, links to other programs are not followed.
+// log-in requests are refused, links to other programs are not followed. A local page
+// reads its own folder and the folders below it only, and never a folder listing. A page
+// whose renderer takes more memory than PageMemoryLimit() has that renderer ended.
 //
 // Events (signals, delivered on the main thread):
 //   OnNewWindow2(cancel)      the page asks for a new window; set *cancel to refuse it
@@ -16,12 +18,17 @@
 //   OnShowDialog()            a script dialog (alert, confirm, prompt) was closed
 //   OnStatusTextChange(text)  the status text (the link under the pointer) changed
 //   OnTitleChange(text)       the page title changed
+//   OnPageEnded()             the page's renderer ended abnormally: over its memory limit,
+//                             crashed or killed; the page shows nothing until the next load
 //
 // Threading: main thread. Ownership: a child of its owner widget; pop-ups it allows are
 // its children and go with it.
 
 #include <QFrame>
+#include <QTimer>
 #include <QUrl>
+
+#include <filesystem>
 
 #include "media/web/WebOptions.h"
 
@@ -45,6 +52,8 @@ class TEmbeddedWB : public QFrame {
     QWebEngineView* view() const { return view_; }
     const RequestRules& rules() const { return rules_; }
     int refusedRequests() const { return refused_; }
+    // Renderers ended for taking too much memory.
+    int endedRenderers() const { return endedRenderers_; }
     int openPopups() const;
 
   signals:
@@ -53,6 +62,7 @@ class TEmbeddedWB : public QFrame {
     void OnShowDialog();
     void OnStatusTextChange(const QString& text);
     void OnTitleChange(const QString& text);
+    void OnPageEnded();
 
   private:
     class Page;
@@ -62,6 +72,8 @@ class TEmbeddedWB : public QFrame {
     QWebEnginePage* newWindow();
     void connectPage(QWebEnginePage* page);
     void usePage(Page* page);
+    bool fileAllowed(const QUrl& url) const;
+    void checkMemory();
 
     QWebEngineView* view_ = nullptr;
     Page* page_ = nullptr;
@@ -69,6 +81,10 @@ class TEmbeddedWB : public QFrame {
     RequestRules rules_;
     bool loading_ = false;  // the page shown is loading
     int refused_ = 0;
+    std::filesystem::path localRoot_;  // the folder the local page shown may read
+    QTimer memoryTimer_;
+    uint64_t memoryLimit_ = 0;
+    int endedRenderers_ = 0;
 };
 
 }  // namespace vexil

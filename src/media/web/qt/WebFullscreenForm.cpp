@@ -90,6 +90,7 @@ TEmbeddedWB* TWebFullscreenForm::CreateBrowser(TEmbeddedWB* existing) {
     connect(browser, &TEmbeddedWB::OnStatusTextChange, this,
             &TWebFullscreenForm::IE1StatusTextChange);
     connect(browser, &TEmbeddedWB::OnTitleChange, this, &TWebFullscreenForm::IE1StatusTextChange);
+    connect(browser, &TEmbeddedWB::OnPageEnded, this, &TWebFullscreenForm::PageEnded);
     browser->show();
     layout()->activate();  // the page is first drawn at the window's full size
     return browser;
@@ -126,6 +127,12 @@ void TWebFullscreenForm::IE1NewWindow2(bool* cancel) {
 // A page with frames may report more than once; the first report starts its time.
 void TWebFullscreenForm::IE1DocumentComplete() {
     DocumentComplete(cycle_);
+    if (browser_) browser_->Tag = 0;
+}
+
+// A page whose renderer was ended has nothing more to show: the next one comes now.
+void TWebFullscreenForm::PageEnded() {
+    vexil::PageEnded(cycle_);
     if (browser_) browser_->Tag = 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // TWebFullscreenForm: the web saver's window. It shows the pages of the Web list one after
 // another in an embedded browser (TEmbeddedWB), each for "WebInterval" seconds after it
-// has finished loading; a page still loading after "WebMaxInterval" seconds is skipped.
+// has finished loading; a page still loading after "WebMaxInterval" seconds is skipped,
+// and so is a page whose renderer ends early (too much memory, a crash).
 // Background music plays while the window shows. A status bar at the bottom, shown when
 // "WebShowStatus" is set, carries the status text and the page title.
 //
@@ -57,6 +58,7 @@ class TWebFullscreenForm : public SaverForm {
     void IE1ShowDialog() { ++closedDialogs_; }
     void IE1StatusTextChange(const QString& text);
     void IE1DocumentComplete();
+    void PageEnded();
 
     QPointer<TEmbeddedWB> browser_;
     QLabel* StatusBar1 = nullptr;
