@@ -19,10 +19,17 @@ bool PollTick(FlashPollState& state, FlashPlayerControl& player, const FlashPoll
     const int64_t limitTicks = int64_t(onWeb ? options.downloadTime : options.stopTime) * 10;
     const int frame = player.FrameNum();
     if (frame < 0) {
+        if (player.LoadFailed() && size_t(state.FailedInARow) + 1 < options.movies) {
+            ++state.FailedInARow;
+            return true;
+        }
         state.WaitingForLoad = true;
         state.StallTicks += 1;
-        return state.StallTicks > int64_t(options.downloadTime) * 10;
+        if (state.StallTicks <= int64_t(options.downloadTime) * 10) return false;
+        state.FailedInARow = 0;
+        return true;
     }
+    state.FailedInARow = 0;
     if (!state.WaitingForLoad && frame <= state.HighestFrame)
         state.StallTicks += 1;
     else
@@ -77,7 +84,11 @@ std::optional<int> FlashScaleMode(int flashSize) {
 }
 
 int FrameFromPlayTime(double playMs, double frameRate, int numFrames) {
-    if (!(frameRate > 0) || numFrames <= 0 || !std::isfinite(playMs)) return -1;
+    if (numFrames <= 0 || !std::isfinite(playMs) || !std::isfinite(frameRate)) return -1;
+    // Rates of 128 fps and more come back negative, their 8.8 header value read as signed.
+    if (frameRate < 0) frameRate += 256;
+    // A movie that does not advance shows its first frame.
+    if (!(frameRate > 0)) return 0;
     const double shown = std::floor(std::max(playMs, 0.0) * frameRate / 1000.0);
     return int(std::fmod(shown, double(numFrames)));
 }

@@ -26,12 +26,14 @@ struct FlashPollState {
     int32_t HighestFrame = 0;     // highest frame number seen for the current movie
     bool WaitingForLoad = false;  // the previous tick saw no valid frame number
     bool FlashFailed = false;     // creating the player control failed
+    int32_t FailedInARow = 0;     // movies skipped in a row because they failed to load
 };
 FlashPollState& FlashState();
 
 // What the rules use of the player control. FrameNum is the current frame, counted from 0,
 // negative while no movie is loaded; TotalFrames the movie's frame count. Setting Movie
-// loads the movie and starts it.
+// loads the movie and starts it. LoadFailed tells that the movie now set could not be
+// read or played; it stays so until another movie is set or the movie is rewound.
 class FlashPlayerControl {
   public:
     virtual ~FlashPlayerControl() = default;
@@ -41,15 +43,19 @@ class FlashPlayerControl {
     virtual void SetMovie(const std::string& movie) = 0;
     virtual void Play() = 0;
     virtual void Rewind() = 0;
+    virtual bool LoadFailed() { return false; }
 };
 
 struct FlashPollOptions {
     int stopTime = 10;      // "FlashStopTime", seconds
     int downloadTime = 20;  // "FlashDownloadTime", seconds
+    size_t movies = 1;      // entries of the list being played
 };
 
 // One later tick of the poll timer (every 100 ms) on `player`; true when the next movie
-// is due.
+// is due. A movie that failed to load is due at once, unless every movie of the list has
+// failed in a row: the last of them waits "FlashDownloadTime" as one that never loads, so
+// that a list of broken movies is not reloaded without pause.
 bool PollTick(FlashPollState& state, FlashPlayerControl& player, const FlashPollOptions& options);
 
 // The entries of the Flash list that can be played: every entry but the "(External) "
@@ -70,8 +76,9 @@ uint32_t FlashBackgroundColor(uint32_t windowsColor);
 std::optional<int> FlashScaleMode(int flashSize);
 
 // The frame a looping movie shows after `playMs` milliseconds of play: frames advance at
-// `frameRate` per second from frame 0 and wrap at `numFrames`. Negative when the movie's
-// rate or length is not known.
+// `frameRate` per second from frame 0 and wrap at `numFrames`; a negative rate is one of
+// 128 fps or more read as signed, a rate of 0 stays on frame 0. Negative when the movie's
+// length is not known.
 int FrameFromPlayTime(double playMs, double frameRate, int numFrames);
 
 }  // namespace vexil

@@ -27,8 +27,10 @@ class FakePlayer : public FlashPlayerControl {
     }
     void Play() override { ++plays; }
     void Rewind() override { ++rewinds; }
+    bool LoadFailed() override { return failed; }
 
     std::deque<int> frames;
+    bool failed = false;
     int total = 100;
     std::string movie;
     std::vector<std::string> loads;
@@ -49,6 +51,30 @@ std::deque<int> looping(int total, int rounds) {
     for (int r = 0; r < rounds; ++r)
         for (int f = 0; f < total; ++f) frames.push_back(f);
     return frames;
+}
+
+TEST(FlashPollTick, FailedLoadsAreLeftAtOnceUntilTheWholeListHasFailed) {
+    FlashPollState state;
+    FakePlayer player;
+    const FlashPollOptions threeMovies{3, 5, 3};
+    player.failed = true;
+    EXPECT_EQ(ticksUntilNext(state, player, threeMovies), 1);
+    EXPECT_EQ(ticksUntilNext(state, player, threeMovies), 1);
+    // The third failure in a row: the wait of a movie that never loads, then again at once.
+    EXPECT_EQ(ticksUntilNext(state, player, threeMovies), 51);
+    EXPECT_EQ(ticksUntilNext(state, player, threeMovies), 1);
+    // A movie that shows a frame ends the run of failures.
+    player.failed = false;
+    player.frames = {0, 1, 2};
+    EXPECT_EQ(ticksUntilNext(state, player, threeMovies, 3), -1);
+    EXPECT_EQ(state.FailedInARow, 0);
+    // A list of one broken movie waits each time; one that is only slow is not failed.
+    FlashPollState single;
+    player.failed = true;
+    player.frames = {-1};
+    EXPECT_EQ(ticksUntilNext(single, player, {3, 5, 1}), 51);
+    player.failed = false;
+    EXPECT_EQ(ticksUntilNext(state, player, threeMovies), 51);
 }
 
 TEST(FlashPollTick, TimeLimits) {
@@ -175,7 +201,9 @@ TEST(FlashPlayerSettings, ColourScaleAndFrameClock) {
         {2500, 10, 20, 5},
         {1000, 24, 1, 0},
         {-50, 10, 20, 0},
-        {1000, 0, 20, -1},
+        {1000, 0, 20, 0},   // a movie at 0 fps stays on its first frame
+        {100, -44, 20, 1},  // 212 fps read as signed
+        {1000, NAN, 20, -1},
         {1000, 10, 0, -1},
         {1e12, 30, 7, int(std::fmod(3e10, 7.0))},
     };

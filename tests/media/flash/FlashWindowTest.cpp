@@ -42,7 +42,7 @@ QVariant evaluate(TShockwaveFlash& player, const QString& script) {
         result = value;
         done = true;
     });
-    waitFor([&] { return done; }, 5000);
+    waitFor([&] { return done; }, 30000);
     return result;
 }
 
@@ -208,6 +208,94 @@ TEST_F(FlashWindowTest, EmptyOrExternalOnlyListLeavesTheWindowBlackWithoutAPlaye
     EXPECT_EQ(form.PlayerStarted(), 0);
     EXPECT_EQ(form.Player, nullptr);
     form.close();
+}
+
+// A saver window playing `movies`, with the time limits given.
+struct FlashRun {
+    StartupGlobals globals;
+    std::unique_ptr<TFlashFullscreenForm> form;
+    FlashRun(std::vector<std::string> movies, int stopTime, int downloadTime) {
+        globals.runMode = RunMode::Run;
+        globals.saverKind = SaverKind::Flash;
+        globals.settings.Flash = std::move(movies);
+        globals.settings.FlashStopTime = stopTime;
+        globals.settings.FlashDownloadTime = downloadTime;
+        globals.settings.FlashMute = 1;
+        form = std::make_unique<TFlashFullscreenForm>(globals);
+        form->showSaver();
+    }
+    ~FlashRun() { form->close(); }
+};
+
+TEST_F(FlashWindowTest, DamagedMoviesAreLeftAtOnceForTheNextGoodOne) {
+    ASSERT_TRUE(FlashPlayerFilesPresent());
+    writeFile(dir() / "empty.swf", "");
+    writeFile(dir() / "text.swf", "just some text in a file named like a movie\n");
+    // A compressed movie whose compressed part is no zlib stream.
+    writeFile(dir() / "corrupt.swf",
+              std::string("CWS\x0a\x00\x10\x00\x00", 8) + std::string(200, '\x5a'));
+    test::WriteSwf(dir() / "good.swf", 0x00FF00, 200, 10);
+    const std::vector<std::string> order = {file("empty.swf"), file("text.swf"),
+                                            file("corrupt.swf"), file("good.swf")};
+    FlashRun run(order, 10, 60);  // a movie left by the download rule would take a minute
+    std::vector<std::string> played;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const std::string& now = FlashState().CurrentMovie;
+            if (!now.empty() && (played.empty() || played.back() != now)) played.push_back(now);
+            return now == file("good.swf") && run.form->Player->FrameNum() >= 0;
+        },
+        50000))
+        << played.size() << " movies reached";
+    EXPECT_EQ(played, order);
+    // The good movie plays on a player that shows no error.
+    EXPECT_FALSE(evaluate(*run.form->Player, "flash.showsFailure()").toBool());
+    EXPECT_FALSE(run.form->Player->LoadFailed());
+}
+
+TEST_F(FlashWindowTest, MoviesAtOddFrameRatesGetTheStopTime) {
+    ASSERT_TRUE(FlashPlayerFilesPresent());
+    test::WriteSwf(dir() / "still.swf", 0x0000FF, 10, 0);  // 0 frames per second
+    test::WriteSwf(dir() / "fast.swf", 0xFF0000, 10, 212);
+    test::WriteSwf(dir() / "next.swf", 0x00FF00, 10, 10);
+    for (const char* name : {"still.swf", "fast.swf"}) {
+        SCOPED_TRACE(name);
+        FlashState() = FlashPollState{};
+        FlashRun run({file(name), file("next.swf")}, 2, 60);
+        ASSERT_TRUE(
+            waitFor([&] { return run.form->Player && run.form->Player->FrameNum() >= 0; }, 30000));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(waitFor([&] { return FlashState().CurrentMovie == file("next.swf"); }, 20000))
+            << "after " << clock.elapsed() << " ms";
+    }
+}
+
+TEST_F(FlashWindowTest, AStillPictureIsNoLongerDrawnButAnAnimationIs) {
+    ASSERT_TRUE(FlashPlayerFilesPresent());
+    // One stops on its last frame; the other alternates two colours for ever.
+    test::WriteSwf(dir() / "stops.swf", 0x0000FF, 5, 10, {.stopAtEnd = true});
+    test::WriteSwf(dir() / "blinks.swf", 0xFF0000, 2, 4, {.alternate = true, .second = 0x00FF00});
+    for (const char* name : {"stops.swf", "blinks.swf"}) {
+        SCOPED_TRACE(name);
+        QWidget window;
+        window.resize(320, 240);
+        window.show();
+        TShockwaveFlash player(&window);
+        player.resize(320, 240);
+        player.show();
+        player.SetMovie(file(name));
+        ASSERT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 40000));
+        waitFor([] { return false; }, 8000);
+        const bool still = std::string(name) == "stops.swf";
+        EXPECT_EQ(evaluate(player, "flash.player.ruffle().suspended").toBool(), still);
+        // The play time goes on either way, as the movie's frames would.
+        const double before = evaluate(player, "flash.state().playMs").toDouble();
+        waitFor([] { return false; }, 600);
+        EXPECT_GT(evaluate(player, "flash.state().playMs").toDouble(), before + 400);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // `frameRate` frames per second: the header, SetBackgroundColor, a rectangle over the
 // whole stage in the same colour (the player's own background colour overrides the
 // movie's, as the Flash control's does), one ShowFrame per frame and End. Such a movie
-// loops when it reaches its last frame.
+// loops when it reaches its last frame. SwfLook varies it: frames that alternate between
+// two colours, and a stop action on the last frame (the movie then stays on it).
 
 #include <cstdint>
 #include <filesystem>
@@ -44,8 +45,14 @@ inline std::string SwfRect(int64_t width, int64_t height) {
     return bits.bytes();
 }
 
+struct SwfLook {
+    bool alternate = false;  // odd frames show `second`
+    uint32_t second = 0xFFFFFF;
+    bool stopAtEnd = false;
+};
+
 inline std::string SwfMovie(uint32_t rgb, int frames, double frameRate, int width = 320,
-                            int height = 240) {
+                            int height = 240, const SwfLook& look = {}) {
     const int64_t w = int64_t(width) * 20, h = int64_t(height) * 20;  // twips
     std::string body;
     auto u8 = [](std::string& to, unsigned v) { to.push_back(char(v & 0xFF)); };
@@ -53,10 +60,10 @@ inline std::string SwfMovie(uint32_t rgb, int frames, double frameRate, int widt
         u8(to, v);
         u8(to, v >> 8);
     };
-    auto rgbBytes = [&](std::string& to) {
-        u8(to, rgb >> 16);
-        u8(to, rgb >> 8);
-        u8(to, rgb);
+    auto rgbBytes = [&](std::string& to, uint32_t colour) {
+        u8(to, colour >> 16);
+        u8(to, colour >> 8);
+        u8(to, colour);
     };
     auto tag = [&](unsigned code, const std::string& data) {
         if (data.size() < 63) {
@@ -73,46 +80,58 @@ inline std::string SwfMovie(uint32_t rgb, int frames, double frameRate, int widt
     u16(body, unsigned(frames));
 
     std::string background;
-    rgbBytes(background);
+    rgbBytes(background, rgb);
     tag(9, background);  // SetBackgroundColor
 
-    std::string shape;  // DefineShape 1: the stage-sized rectangle
-    u16(shape, 1);
-    shape += SwfRect(w, h);
-    u8(shape, 1);  // one fill style: solid
-    u8(shape, 0x00);
-    rgbBytes(shape);
-    u8(shape, 0);     // no line styles
-    u8(shape, 0x10);  // one fill bit, no line bits
-    SwfBits edges;
-    edges.put(0b000101, 6);  // style change: fill style 1, move to
-    edges.put(1, 5);
-    edges.put(0, 1);
-    edges.put(0, 1);
-    edges.put(1, 1);
-    auto edge = [&](bool vertical, int64_t delta) {
-        edges.put(0b11, 2);  // straight edge
-        edges.put(16 - 2, 4);
-        edges.put(0, 1);  // horizontal or vertical
-        edges.put(vertical ? 1 : 0, 1);
-        edges.put(delta, 16);
+    // DefineShape `id`: the stage-sized rectangle in `colour`.
+    auto defineShape = [&](unsigned id, uint32_t colour) {
+        std::string shape;
+        u16(shape, id);
+        shape += SwfRect(w, h);
+        u8(shape, 1);  // one fill style: solid
+        u8(shape, 0x00);
+        rgbBytes(shape, colour);
+        u8(shape, 0);     // no line styles
+        u8(shape, 0x10);  // one fill bit, no line bits
+        SwfBits edges;
+        edges.put(0b000101, 6);  // style change: fill style 1, move to
+        edges.put(1, 5);
+        edges.put(0, 1);
+        edges.put(0, 1);
+        edges.put(1, 1);
+        auto edge = [&](bool vertical, int64_t delta) {
+            edges.put(0b11, 2);  // straight edge
+            edges.put(16 - 2, 4);
+            edges.put(0, 1);  // horizontal or vertical
+            edges.put(vertical ? 1 : 0, 1);
+            edges.put(delta, 16);
+        };
+        edge(false, w);
+        edge(true, h);
+        edge(false, -w);
+        edge(true, -h);
+        edges.put(0, 6);  // end of shape
+        shape += edges.bytes();
+        tag(2, shape);
     };
-    edge(false, w);
-    edge(true, h);
-    edge(false, -w);
-    edge(true, -h);
-    edges.put(0, 6);  // end of shape
-    shape += edges.bytes();
-    tag(2, shape);
+    defineShape(1, rgb);
+    if (look.alternate) defineShape(2, look.second);
 
-    std::string place;  // PlaceObject2: character 1 at depth 1
-    u8(place, 0x02);
-    u16(place, 1);
-    u16(place, 1);
-    tag(26, place);
-
-    for (int i = 0; i < frames; ++i) tag(1, {});  // ShowFrame
-    tag(0, {});                                   // End
+    // PlaceObject2: character `id` at depth 1, replacing the one there after the first.
+    auto place = [&](unsigned id, bool replace) {
+        std::string data;
+        u8(data, replace ? 0x03 : 0x02);
+        u16(data, 1);
+        u16(data, id);
+        tag(26, data);
+    };
+    place(1, false);
+    for (int i = 0; i < frames; ++i) {
+        if (look.alternate && i > 0) place(1 + unsigned(i % 2), true);
+        if (look.stopAtEnd && i == frames - 1) tag(12, std::string("\x07\x00", 2));  // stop
+        tag(1, {});                                                                  // ShowFrame
+    }
+    tag(0, {});  // End
 
     std::string movie = "FWS";
     movie.push_back(char(6));  // version
@@ -121,9 +140,9 @@ inline std::string SwfMovie(uint32_t rgb, int frames, double frameRate, int widt
     return movie + body;
 }
 
-inline void WriteSwf(const std::filesystem::path& file, uint32_t rgb, int frames,
-                     double frameRate) {
-    std::ofstream(file, std::ios::binary) << SwfMovie(rgb, frames, frameRate);
+inline void WriteSwf(const std::filesystem::path& file, uint32_t rgb, int frames, double frameRate,
+                     const SwfLook& look = {}) {
+    std::ofstream(file, std::ios::binary) << SwfMovie(rgb, frames, frameRate, 320, 240, look);
 }
 
 }  // namespace vexil::test

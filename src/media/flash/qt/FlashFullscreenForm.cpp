@@ -99,7 +99,9 @@ void TFlashFullscreenForm::Timer1Timer() {
     if (!OpenedByBuilder) hideCursorAgain();
     if (!Player) return;
     const TSaverSetting& s = globals_.settings;
-    if (PollTick(state, *Player, {s.FlashStopTime, s.FlashDownloadTime})) NextMovie();
+    const FlashPollOptions options{s.FlashStopTime, s.FlashDownloadTime,
+                                   PlayableMovies(s.Flash).size()};
+    if (PollTick(state, *Player, options)) NextMovie();
 }
 
 void TFlashFullscreenForm::NextMovie() {

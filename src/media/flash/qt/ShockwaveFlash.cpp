@@ -332,6 +332,7 @@ void TShockwaveFlash::Rewind() {
     snapshot_.generation = generation_;
     snapshot_.playMs = 0;
     snapshot_.running = false;
+    snapshot_.failed = false;
     snapshot_.taken.start();
     runScript(QString("flash.rewind(%1);").arg(generation_));
 }
@@ -377,6 +378,7 @@ void TShockwaveFlash::readState() {
         s.numFrames = state.value("numFrames").toInt();
         s.playMs = state.value("playMs").toDouble();
         s.error = state.value("error").toString();
+        s.failed = state.value("failed").toBool();
         s.taken.start();
     });
 }
@@ -386,6 +388,10 @@ int TShockwaveFlash::FrameNum() {
     if (movie_.empty() || s.generation != generation_ || !s.loaded) return -1;
     const double sinceReading = s.running && s.taken.isValid() ? double(s.taken.elapsed()) : 0;
     return FrameFromPlayTime(s.playMs + sinceReading, s.frameRate, s.numFrames);
+}
+
+bool TShockwaveFlash::LoadFailed() {
+    return snapshot_.generation == generation_ && snapshot_.failed;
 }
 
 int TShockwaveFlash::TotalFrames() {

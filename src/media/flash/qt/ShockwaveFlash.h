@@ -11,6 +11,8 @@
 // the player is suspended) and its frame rate, wrapping at its frame count as a looping
 // movie does; Rewind reloads the movie, which starts again from frame 0. The page is read
 // asynchronously every 100 ms; between two readings the time since the last one is added.
+// A movie the player cannot read or play reports LoadFailed; one whose picture stays the
+// same for a few seconds is suspended by the page, so its frame number stands still.
 //
 // Threading: main thread. Ownership: a child widget of its parent; it owns its view.
 
@@ -61,6 +63,7 @@ class TShockwaveFlash : public QWidget, public FlashPlayerControl {
     void SetMovie(const std::string& movie) override;
     void Play() override;
     void Rewind() override;
+    bool LoadFailed() override;
     // Suspends the movie (the builder's Stop, and the window's close).
     void Stop();
     bool Playing() const { return playing_; }
@@ -92,6 +95,7 @@ class TShockwaveFlash : public QWidget, public FlashPlayerControl {
         int numFrames = 0;
         double playMs = 0;
         QString error;
+        bool failed = false;
         QElapsedTimer taken;  // since this reading
     };
     void runScript(const QString& script);

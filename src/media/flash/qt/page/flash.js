@@ -3,6 +3,12 @@
 // flash.state(). Ruffle cannot report its current frame, so the page keeps the movie's
 // play time: it starts when the movie's metadata arrives, stands still while the player
 // is suspended, and starts again from 0 on a rewind.
+//
+// A movie that fails (Ruffle's error panel for a movie it cannot read, its overlay for a
+// video it cannot play) is reported as failed, and the next movie gets a fresh player:
+// Ruffle keeps a player that has failed as it is. A movie whose picture has not changed
+// for a while is suspended, since Ruffle goes on drawing a movie that has stopped; its
+// play time then stands still as well.
 "use strict";
 
 // The engine's fetch() serves only http and https, but Ruffle fetches its WebAssembly and
@@ -41,17 +47,27 @@ window.RufflePlayer.config = {
     publicPath: "ruffle/",
 };
 
+const kStillSamples = 10;      // 5 s of one picture
+const kStillPauseSamples = 8;  // 4 s suspended, then a look
+
 const flash = {
     player: null,
     still: null,       // the picture held over a rewind
     stillTimer: 0,
     generation: 0,     // the window's number of the movie now loaded
+    url: "",           // the movie's address
     metadata: null,    // the movie's metadata once loaded
     playedMs: 0,       // play time before `runningSince`
     runningSince: null,
     volume: 1,
     options: {},
     error: "",
+    failed: false,
+    stillWatch: 0,     // the timer that looks for a still picture
+    lastSample: null,  // the picture's last small copy
+    stillSamples: 0,   // samples in a row that were the same
+    pausedSamples: 0,  // samples since the player was suspended for a still picture
+    stillSuspended: false,
 
     ensurePlayer() {
         if (this.player) return this.player;
@@ -68,10 +84,22 @@ const flash = {
                 this.stillTimer = setTimeout(() => this.dropPicture(), 400);
             }
         });
-        this.player.addEventListener("error", (event) => {
-            this.error = String(event.error || "error");
-        });
         return this.player;
+    },
+
+    // A failed player is never used again.
+    dropPlayer() {
+        if (!this.player) return;
+        this.player.remove();
+        this.player = null;
+    },
+
+    // Ruffle's error panel or its overlay for an unplayable video.
+    showsFailure() {
+        const root = this.player && this.player.shadowRoot;
+        if (!root) return false;
+        const video = root.getElementById("video-modal");
+        return !!root.getElementById("panic") || (!!video && !video.classList.contains("hidden"));
     },
 
     restartClock() {
@@ -95,7 +123,7 @@ const flash = {
     // Keeps the clock in step with the player: stopped while it is suspended.
     syncClock() {
         if (!this.metadata) return;
-        const suspended = this.suspended();
+        const suspended = this.suspended() && !this.stillSuspended;
         if (suspended && this.runningSince !== null) {
             this.playedMs = this.playMs();
             this.runningSince = null;
@@ -145,9 +173,71 @@ const flash = {
         this.still = null;
     },
 
+    // Twice a second a small copy of the picture is compared with the one before. After
+    // kStillSamples the same the player is suspended (the play time goes on, as the movie's
+    // frames would); every kStillPauseSamples it runs again for a look, and stays running
+    // once the picture changes.
+    watchForStill() {
+        clearInterval(this.stillWatch);
+        this.lastSample = null;
+        this.stillSamples = 0;
+        this.stillWatch = setInterval(() => this.sampleStill(), 500);
+    },
+
+    sampleStill() {
+        if (!this.metadata || (this.suspended() && !this.stillSuspended)) return;
+        if (this.stillSuspended) {
+            if (++this.pausedSamples < kStillPauseSamples) return;
+            this.stillSuspended = false;
+            this.stillSamples = kStillSamples - 2;
+            this.player.ruffle().resume();
+            return;
+        }
+        const sample = this.sample();
+        if (sample === null || sample !== this.lastSample) {
+            this.stillSamples = 0;
+        } else if (++this.stillSamples >= kStillSamples) {
+            this.stillSuspended = true;
+            this.pausedSamples = 0;
+            this.player.ruffle().suspend();
+        }
+        this.lastSample = sample;
+    },
+
+    sample() {
+        const root = this.player && this.player.shadowRoot;
+        const canvas = root && root.querySelector("canvas");
+        if (!canvas || !canvas.width || !canvas.height) return null;
+        if (!this.sampler) {
+            this.sampler = document.createElement("canvas");
+            this.sampler.width = 32;
+            this.sampler.height = 24;
+        }
+        try {
+            const context = this.sampler.getContext("2d", { willReadFrequently: true });
+            context.drawImage(canvas, 0, 0, 32, 24);
+            return context.getImageData(0, 0, 32, 24).data.join(",");
+        } catch (e) {
+            return null;
+        }
+    },
+
+    leaveStill() {
+        this.stillSamples = 0;
+        this.lastSample = null;
+        if (!this.stillSuspended) return;
+        this.stillSuspended = false;
+        if (this.player) this.player.ruffle().resume();
+    },
+
     load(url, generation) {
         this.dropPicture();
+        if (this.failed) this.dropPlayer();
+        this.failed = false;
+        this.leaveStill();
         const player = this.ensurePlayer();
+        this.watchForStill();
+        this.url = url;
         this.generation = generation;
         this.metadata = null;
         this.playedMs = 0;
@@ -170,11 +260,17 @@ const flash = {
         }, this.options.ruffle);
         player.ruffle().load(config).catch((e) => {
             this.error = String(e);
+            this.failed = true;
         });
     },
 
     rewind(generation) {
         if (!this.player) return;
+        if (this.failed) {
+            this.load(this.url, generation);
+            return;
+        }
+        this.leaveStill();
         this.generation = generation;
         this.restartClock();
         this.holdPicture();
@@ -184,16 +280,22 @@ const flash = {
     },
 
     play() {
+        this.leaveStill();
         if (this.player) this.player.ruffle().resume();
         this.syncClock();
     },
 
     stop() {
+        this.stillSuspended = false;
         if (this.player) this.player.ruffle().suspend();
         this.syncClock();
     },
 
     state() {
+        if (!this.failed && this.showsFailure()) {
+            this.failed = true;
+            this.error = this.error || "the player failed";
+        }
         this.syncClock();
         const m = this.metadata;
         return {
@@ -204,6 +306,7 @@ const flash = {
             playMs: this.playMs(),
             running: this.runningSince !== null,
             error: this.error,
+            failed: this.failed,
         };
     },
 };
