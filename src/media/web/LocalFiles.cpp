@@ -19,7 +19,8 @@ bool LocalFileAllowed(const fs::path& root, const fs::path& file) {
     const fs::path real = fs::weakly_canonical(file, error);
     if (error || fs::is_directory(real, error)) return false;
     // Inside the root: the root's every part leads the file's path.
-    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    const auto [rootEnd, fileAt] =
+        std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     return rootEnd == root.end() && fileAt != real.end();
 }
 
