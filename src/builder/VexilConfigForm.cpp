@@ -185,10 +185,10 @@ void TVexilConfigForm::createMenus() {
                 [this, k] { SelectKind(SaverKind(k)); });
         if (k == 0) kinds->addSeparator();
     }
-    // Hidden, but its shortcut works.
-    QAction* preview = setting->addAction("&Preview");
+    // Kept out of the menu rather than hidden in it: a hidden action's shortcut is off.
+    auto* preview = new QAction("&Preview", this);
+    preview->setObjectName("Preview1");
     preview->setShortcut(QKeySequence(Qt::Key_F2));
-    preview->setVisible(false);
     addAction(preview);
     connect(preview, &QAction::triggered, this, &TVexilConfigForm::Preview1Click);
     setting->addSeparator();
