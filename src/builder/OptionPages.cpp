@@ -297,7 +297,7 @@ QWidget* TVexilConfigForm::createWebOptions() {
                                      {"WebSoundCheck", "Load Sounds", &S::WebSound},
                                      {"WebVideoCheck", "Load Videos", &S::WebVideo},
                                      {"WebScriptCheck", "Load Scripts", &S::WebScript},
-                                     {"WebActivexCheck", "Load ActiveX", &S::WebActiveX}},
+                                     {"WebActivexCheck", "Load Plug-ins", &S::WebActiveX}},
                                     page);
     QGroupBox* actions =
         checkGroup("Page Actions",

@@ -221,7 +221,7 @@ void TVexilConfigForm::createMenus() {
                 QString("\"%1\" is now the desktop screensaver.")
                     .arg(QString::fromStdString(done.program.filename().string())));
     });
-    connect(setting->addAction("Set Windows Screensaver Password"), &QAction::triggered, this,
+    connect(setting->addAction("Set Desktop Screensaver Password"), &QAction::triggered, this,
             [] { desktop::StorePasswordUse(RunPasswordChange(0)); });
     setting->addSeparator();
     QAction* saveExit = setting->addAction("Save and E&xit");

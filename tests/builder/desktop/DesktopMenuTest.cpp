@@ -96,7 +96,7 @@ class DesktopMenuTest : public test::TempFolderTest {
 TEST_F(DesktopMenuTest, DesktopItemsAreEnabled) {
     open();
     for (const char* caption :
-         {"Set Desktop Wallpaper", "Set as Desktop Screensaver", "Set Windows Screensaver Password",
+         {"Set Desktop Wallpaper", "Set as Desktop Screensaver", "Set Desktop Screensaver Password",
           "&Help", "&Home Page", "Email..."}) {
         QAction* action = item(caption);
         ASSERT_TRUE(action);
@@ -171,7 +171,7 @@ TEST_F(DesktopMenuTest, SaveAndExitMakesTheKindTheDefaultSaver) {
 TEST_F(DesktopMenuTest, PasswordItemStoresTheDialogsOutcome) {
     Registry::createKey(RegistryRoot::CurrentUser, "Control Panel\\Desktop");
     open();
-    trigger(item("Set Windows Screensaver Password"));
+    trigger(item("Set Desktop Screensaver Password"));
     // No password plugin in this world: the dialog cannot run, so no password is in use.
     EXPECT_EQ(Registry::openKey(RegistryRoot::CurrentUser, "Control Panel\\desktop")
                   ->readInteger("ScreenSaveUsePassword"),
