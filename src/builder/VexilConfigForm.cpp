@@ -133,6 +133,24 @@ bool optionTabShown(int tab, SaverKind kind) {
     }
 }
 
+// Opens the help with the desktop's handler. Where none is set up (no browser) the user
+// is told where the help is, to open it some other way.
+void OpenHelp(QWidget* window, const std::string& help) {
+    const auto notOpened = [window = QPointer<QWidget>(window), help] {
+        if (!window) return;
+        const bool page = !help.empty() && help.front() == '/';
+        QMessageBox::warning(
+            window, window->windowTitle(),
+            QString("No web browser could be started to show the help.\n\nThe help is %1:\n%2")
+                .arg(page ? "the file" : "on the web page", QString::fromStdString(help)));
+    };
+    const bool started = ShellOpen(help, [notOpened](bool opened) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!opened && app) QMetaObject::invokeMethod(app, notOpened, Qt::QueuedConnection);
+    });
+    if (!started) notOpened();
+}
+
 QIcon themedIcon(const QWidget* widget, const IconChoice& choice) {
     return QIcon::fromTheme(choice.theme, widget->style()->standardIcon(choice.fallback));
 }
@@ -250,8 +268,9 @@ void TVexilConfigForm::createMenus() {
     help->setObjectName("Help1");
     QAction* helpItem = help->addAction("&Help");
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(helpItem, &QAction::triggered, this,
-            [this] { ShellOpen(desktop::HelpTarget(globals_.programFolder, settings_.homepage)); });
+    connect(helpItem, &QAction::triggered, this, [this] {
+        OpenHelp(this, desktop::HelpTarget(globals_.programFolder, settings_.homepage));
+    });
     help->addSeparator();
     connect(help->addAction("&Home Page"), &QAction::triggered, this,
             [this] { ShellOpen(settings_.homepage); });
