@@ -20,9 +20,12 @@
 
 #include "app/SaverSetting.h"
 #include "builder/VexilConfigForm.h"
+#include "builder/lists/MediaFormats.h"
 #include "platform/IniFile.h"
 #include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
+#include "transition/loader/PictureLoader.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
 namespace {
@@ -330,6 +333,38 @@ TEST_F(BuilderWindowTest, TheFileDialogsOfferEveryFormatTheSaverPlays) {
         EXPECT_EQ(OfferedFiles(form.button(c.button), &filters), expected);
         EXPECT_EQ(filters.last(), "All Files (*)");
         EXPECT_TRUE(form.listPage(c.kind)->list().items.empty()) << "cancelled: nothing added";
+    }
+}
+
+// The other way round: every picture type the dialogs and drops take is one the saver's
+// loaders read.
+TEST_F(BuilderWindowTest, EveryPictureTypeTheListsTakeLoads) {
+    InstallQtPictureLoader();
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (std::string_view extension : PictureExtensions()) {
+        const std::string name = file("red" + std::string(extension));
+        SCOPED_TRACE(name);
+        if (extension == ".gif") {
+            ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i color=c=red:s=8x6 "
+                                   "-frames:v 1 '" +
+                                   name + "'")
+                                      .c_str()),
+                      0);
+        } else if (extension == ".svg") {
+            writeFile(name,
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"
+                      "<rect width=\"8\" height=\"6\" fill=\"#ff0000\"/></svg>");
+        } else {
+            const char* format = extension.starts_with(".jp") ? "JPEG" : nullptr;
+            ASSERT_TRUE(red.save(QString::fromStdString(name), format));
+        }
+        Bitmap picture;
+        ASSERT_TRUE(LoadPictureFile(name, MakeColor(0, 0, 0), picture));
+        EXPECT_EQ(picture.width(), 8);
+        const Color middle = picture.pixel(4, 3);
+        EXPECT_GT(RedOf(middle), 200);
+        EXPECT_LT(GreenOf(middle), 60);
     }
 }
 
