@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "builder/Controls.h"
+#include "builder/ProgramVersion.h"
 #include "platform/Shell.h"
 
 namespace vexil {
 
 namespace {
-constexpr const char* kVersionLine = "Version 3.0 for Linux";
 constexpr const char* kFurtherLine = "Picture, Flash, video and web page screensavers.";
 }  // namespace
 
@@ -36,7 +36,7 @@ TAboutForm::TAboutForm(const QString& title, const QString& homepage, QWidget* p
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     _TextTitle->setFont(bold);
-    auto* version = new QLabel(kVersionLine, group);
+    auto* version = new QLabel(QString("Version %1 for Linux").arg(kProgramVersion), group);
     version->setObjectName("Label1");
     QFont boldVersion = version->font();
     boldVersion.setBold(true);

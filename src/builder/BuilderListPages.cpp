@@ -21,6 +21,7 @@
 #include "builder/Controls.h"
 #include "builder/VexilConfigForm.h"
 #include "builder/drop/QRNOLEDrop.h"
+#include "builder/lists/MediaFormats.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
@@ -37,17 +38,26 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFlashFilter = "Flash files (*.swf)|*.swf";
 constexpr const char* kExternalFilter = "*.*|*.*";
-constexpr const char* kVideoFilter =
-    "Media Files (All Types)|*.rm;*.ra;*.rmj;*.ram;*.rmm; *.mpg;*.mpeg;*.mpe;*.mov;*.asx;*.asf;"
-    "*.wmv;*.avi;*.gif|RealMedia Files (*.rm;*.ra;*.rmj;*.ram;*.rmm)|*.rm;*.ra;*.rmj;*.ram;*.rmm|"
-    "MediaPlayer Files (*.mpg;*.mpeg;*.mpe;*.mov;*.asx;*.asf;*.wmv)|*.mpg;*.mpeg;*.mpe;*.mov;"
-    "*.asx;*.asf;*.wmv|AVI Files (*.avi)|*.avi|GIF Files (*.gif)|*.gif";
+// The dialogs name the old player families, and their first choice holds every file type
+// the saver plays, so that today's files (MP4, WebM, MKV, Ogg, FLAC, ...) show too.
+const char* videoFilter() {
+    static const std::string filter =
+        "Media Files (All Types)|" + ExtensionPatterns(VideoExtensions()) +
+        "|RealMedia Files (*.rm;*.ra;*.rmj;*.ram;*.rmm)|*.rm;*.ra;*.rmj;*.ram;*.rmm|"
+        "MediaPlayer Files (*.mpg;*.mpeg;*.mpe;*.mov;*.asx;*.asf;*.wmv)|*.mpg;*.mpeg;*.mpe;*.mov;"
+        "*.asx;*.asf;*.wmv|AVI Files (*.avi)|*.avi|GIF Files (*.gif)|*.gif|All Files (*.*)|*.*";
+    return filter.c_str();
+}
 constexpr const char* kWebFilter =
     "Web Pages (*.html;*.htm;*.mht;*.asp)|*.html;*.htm;*.mht;*.asp|All Files (*.*)|*.*";
 constexpr const char* kResourceFilter = "Resource files for web pages(*.*)|*.*";
-constexpr const char* kMusicFilter =
-    "All Support Types|*.mp3;*.wav;*.mid;*.wma;*.mpeg;*.mpg|Mp3 Files (*.mp3)|*.mp3|Wave Files "
-    "(*.wav)|*.wav|MIDI Files (*.mid)|*.mid|WMA Files (*.wma)|*.wma";
+const char* musicFilter() {
+    static const std::string filter =
+        "All Support Types|" + ExtensionPatterns(MusicExtensions()) +
+        "|Mp3 Files (*.mp3)|*.mp3|Wave Files (*.wav)|*.wav|MIDI Files (*.mid)|*.mid|WMA Files "
+        "(*.wma)|*.wma|All Files (*.*)|*.*";
+    return filter.c_str();
+}
 constexpr const char* kFolderTitle = "Select a folder that includes image files:";
 
 // "Name|*.a;*.b|..." as Qt writes it: "Name (*.a *.b);;...". "*.*" means every file.
@@ -257,8 +267,8 @@ void TVexilConfigForm::QRNOLEDrop2DropFiles(const QStringList& files) {
 // --- Pictures ----------------------------------------------------------------------------
 
 void TVexilConfigForm::createPicturePage() {
-    auto* page =
-        new ListPage("ImageTab", "Add images here (GIF, JPG, BMP, WMF, EMF), Up to 1000:", this);
+    auto* page = new ListPage(
+        "ImageTab", QString("Add images here (%1), Up to 1000:").arg(kPictureFormatNames), this);
     lists_[size_t(ListKind::Pictures)] = page;
     QPushButton* addFilesB = page->addButton("FlatButton1", "Add Files");
     QPushButton* addFolderB = page->addButton("FlatButton26", "Add Folder");
@@ -347,20 +357,21 @@ QString TVexilConfigForm::countText() const {
 // --- Music -------------------------------------------------------------------------------
 
 void TVexilConfigForm::createMusicPage() {
-    auto* page = new ListPage("MusicTab", "Add background music here (MP3, WMA, WAV, MIDI):", this);
+    auto* page = new ListPage(
+        "MusicTab", "Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):", this);
     lists_[size_t(ListKind::Music)] = page;
     QPushButton* add = page->addButton("FlatButton4", "Add");
     addRemoveAndClear(page, ListKind::Music);
     QPushButton* play = page->addButton("FlatButton8", "Play");
     QPushButton* stop = page->addButton("FlatButton7", "Stop");
     addMoveButtons(page, ListKind::Music);
-    onClick(add, this, [this] { addMusicFiles(chooseFiles(kMusicFilter, settings_.MusicPath)); });
+    onClick(add, this, [this] { addMusicFiles(chooseFiles(musicFilter(), settings_.MusicPath)); });
     onClick(play, this, [this] { PlayMusicBClick(); });
     onClick(stop, this, [this] { StopMusicBClick(); });
     connect(page->listBox(), &QListWidget::itemDoubleClicked, this, [this] { PlayMusicBClick(); });
 
     auto* players = new QGroupBox("Select Mp3 Player:", page);
-    MediaPlayerCheck = new QRadioButton("Microsoft MediaPlayer", players);
+    MediaPlayerCheck = new QRadioButton("Media Player (mpv)", players);
     MediaPlayerCheck->setObjectName("MediaPlayerCheck");
     Mp3PlayerCheck = new QRadioButton("Orvane Mp3 Player", players);
     Mp3PlayerCheck->setObjectName("Mp3PlayerCheck");
@@ -468,13 +479,14 @@ void TVexilConfigForm::runPreview(PreviewSlot& slot) {
 void TVexilConfigForm::createVideoPage() {
     auto* page = new ListPage(
         "VideoTab",
-        "Add Video files here (*.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, "
-        "*.asx, *.asf, *.wmv, *.avi, *.gif; or Internet online channels):",
+        "Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, "
+        "*.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or Internet "
+        "online channels):",
         this);
     lists_[size_t(ListKind::Video)] = page;
     QPushButton* local = page->addButton("FlatButton19", "Add clips from local files");
     onClick(local, this, [this] {
-        addFiles(ListKind::Video, chooseFiles(kVideoFilter, settings_.PicturePath));
+        addFiles(ListKind::Video, chooseFiles(videoFilter(), settings_.PicturePath));
         VideoListClick();
     });
     struct Channel {
@@ -546,7 +558,7 @@ void TVexilConfigForm::PresetList1Click() {
 void TVexilConfigForm::createWebPage() {
     auto* page = new ListPage("WebTab",
                               "Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or "
-                              "other documents that are compatible with Internet Explorer)",
+                              "other documents that the built-in web browser shows)",
                               this);
     lists_[size_t(ListKind::Web)] = page;
     QPushButton* files = page->addButton("FlatButton21", "Add Files");

@@ -4,9 +4,10 @@
 
 #include <QCheckBox>
 #include <QIcon>
-#include <QImageReader>
 #include <QSpinBox>
 #include <QStringList>
+
+#include "builder/lists/MediaFormats.h"
 
 namespace vexil {
 
@@ -27,9 +28,9 @@ inline QSpinBox* spinBox(const char* name, int minimum, int maximum, QWidget* pa
 
 // Every picture the program can load, for the picture dialogs.
 inline QString PictureFileFilter() {
-    QStringList patterns{"*.jpg", "*.jpeg", "*.jpe", "*.gif", "*.bmp", "*.png"};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (!patterns.contains("*." + format)) patterns << "*." + QString::fromLatin1(format);
+    QStringList patterns;
+    for (std::string_view extension : PictureExtensions())
+        patterns << "*" + QString::fromLatin1(extension.data(), qsizetype(extension.size()));
     return QString("Pictures (%1);;All Files (*)").arg(patterns.join(' '));
 }
 

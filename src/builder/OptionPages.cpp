@@ -297,7 +297,7 @@ QWidget* TVexilConfigForm::createWebOptions() {
                                      {"WebSoundCheck", "Load Sounds", &S::WebSound},
                                      {"WebVideoCheck", "Load Videos", &S::WebVideo},
                                      {"WebScriptCheck", "Load Scripts", &S::WebScript},
-                                     {"WebActivexCheck", "Load ActiveX", &S::WebActiveX}},
+                                     {"WebActivexCheck", "Load Plug-ins", &S::WebActiveX}},
                                     page);
     QGroupBox* actions =
         checkGroup("Page Actions",
@@ -317,7 +317,7 @@ QWidget* TVexilConfigForm::createWebOptions() {
     auto* times = new QFormLayout;
     times->addRow("Page Display Interval (secs):", interval);
     times->addRow("Max download waiting time (secs):", maxInterval);
-    QCheckBox* status = checkBox("WebStatusCheck", "Show Explorer Status Bar", page);
+    QCheckBox* status = checkBox("WebStatusCheck", "Show Browser Status Bar", page);
     QCheckBox* monitor = checkBox("WebMonitorCheck", kSameScreenShort, page);
     bindings_.check(status, &S::WebShowStatus);
     bindings_.check(monitor, &S::WebSameMonitor);

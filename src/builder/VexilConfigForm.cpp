@@ -133,6 +133,24 @@ bool optionTabShown(int tab, SaverKind kind) {
     }
 }
 
+// Opens the help with the desktop's handler. Where none is set up (no browser) the user
+// is told where the help is, to open it some other way.
+void OpenHelp(QWidget* window, const std::string& help) {
+    const auto notOpened = [window = QPointer<QWidget>(window), help] {
+        if (!window) return;
+        const bool page = !help.empty() && help.front() == '/';
+        QMessageBox::warning(
+            window, window->windowTitle(),
+            QString("No web browser could be started to show the help.\n\nThe help is %1:\n%2")
+                .arg(page ? "the file" : "on the web page", QString::fromStdString(help)));
+    };
+    const bool started = ShellOpen(help, [notOpened](bool opened) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!opened && app) QMetaObject::invokeMethod(app, notOpened, Qt::QueuedConnection);
+    });
+    if (!started) notOpened();
+}
+
 QIcon themedIcon(const QWidget* widget, const IconChoice& choice) {
     return QIcon::fromTheme(choice.theme, widget->style()->standardIcon(choice.fallback));
 }
@@ -185,10 +203,10 @@ void TVexilConfigForm::createMenus() {
                 [this, k] { SelectKind(SaverKind(k)); });
         if (k == 0) kinds->addSeparator();
     }
-    // Hidden, but its shortcut works.
-    QAction* preview = setting->addAction("&Preview");
+    // Kept out of the menu rather than hidden in it: a hidden action's shortcut is off.
+    auto* preview = new QAction("&Preview", this);
+    preview->setObjectName("Preview1");
     preview->setShortcut(QKeySequence(Qt::Key_F2));
-    preview->setVisible(false);
     addAction(preview);
     connect(preview, &QAction::triggered, this, &TVexilConfigForm::Preview1Click);
     setting->addSeparator();
@@ -221,7 +239,7 @@ void TVexilConfigForm::createMenus() {
                 QString("\"%1\" is now the desktop screensaver.")
                     .arg(QString::fromStdString(done.program.filename().string())));
     });
-    connect(setting->addAction("Set Windows Screensaver Password"), &QAction::triggered, this,
+    connect(setting->addAction("Set Desktop Screensaver Password"), &QAction::triggered, this,
             [] { desktop::StorePasswordUse(RunPasswordChange(0)); });
     setting->addSeparator();
     QAction* saveExit = setting->addAction("Save and E&xit");
@@ -250,8 +268,9 @@ void TVexilConfigForm::createMenus() {
     help->setObjectName("Help1");
     QAction* helpItem = help->addAction("&Help");
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(helpItem, &QAction::triggered, this,
-            [this] { ShellOpen(desktop::HelpTarget(globals_.programFolder, settings_.homepage)); });
+    connect(helpItem, &QAction::triggered, this, [this] {
+        OpenHelp(this, desktop::HelpTarget(globals_.programFolder, settings_.homepage));
+    });
     help->addSeparator();
     connect(help->addAction("&Home Page"), &QAction::triggered, this,
             [this] { ShellOpen(settings_.homepage); });

@@ -13,6 +13,10 @@ extern char** environ;
 namespace vexil {
 
 bool ShellOpen(const std::string& target) {
+    return ShellOpen(target, {});
+}
+
+bool ShellOpen(const std::string& target, std::function<void(bool succeeded)> ended) {
     if (target.empty()) return false;
     // A relative path that starts with "-" would be read as an option of xdg-open.
     std::string argument = target[0] == '-' ? "./" + target : target;
@@ -26,9 +30,12 @@ bool ShellOpen(const std::string& target) {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
     // Reaped by a detached thread: the caller never waits, and no zombie stays behind.
-    std::thread([pid] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    std::thread([pid, ended = std::move(ended)] {
+        int status = 0;
+        pid_t reaped;
+        while ((reaped = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (ended) ended(reaped == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }).detach();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -212,6 +213,17 @@ TEST_F(ShellTest, OpenPassesTheTargetAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(ShellOpen(""));
     EnvGuard noPath("PATH", (dir() / "Favorites").c_str());
     EXPECT_FALSE(ShellOpen("http://example.com/"));
+}
+
+TEST_F(ShellTest, TellsWhetherTheOpenerSucceeded) {
+    for (bool succeeds : {true, false}) {
+        if (!succeeds) writeFile(dir() / "bin" / "xdg-open", "#!/bin/sh\nexit 3\n");
+        std::promise<bool> ended;
+        ASSERT_TRUE(ShellOpen("http://example.com/", [&](bool ok) { ended.set_value(ok); }));
+        std::future<bool> result = ended.get_future();
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_EQ(result.get(), succeeds);
+    }
 }
 
 TEST(ShellDisplayName, IsTheFileName) {

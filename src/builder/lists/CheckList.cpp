@@ -1,5 +1,6 @@
 #include "builder/lists/CheckList.h"
 
+#include "builder/lists/MediaFormats.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 
@@ -109,21 +110,14 @@ std::string WebPreviewAddress(std::string_view item) {
 }
 
 bool DroppedFileAccepted(ListKind kind, std::string_view fileName) {
-    static const char* const kPictures[] = {".gif", ".jpg", ".bmp", ".wmf", ".emf", ".ico"};
-    static const char* const kMusic[] = {".mp3", ".wav", ".mid"};
-    const size_t dot = fileName.find_last_of('.');
-    const size_t slash = fileName.find_last_of("/\\");
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return false;
-    const std::string_view extension = fileName.substr(dot);
-    if (kind == ListKind::Pictures) {
-        for (const char* e : kPictures)
-            if (IEquals(extension, e)) return true;
-    } else if (kind == ListKind::Music) {
-        for (const char* e : kMusic)
-            if (IEquals(extension, e)) return true;
+    switch (kind) {
+        case ListKind::Pictures:
+            return HasListedExtension(fileName, PictureExtensions());
+        case ListKind::Music:
+            return HasListedExtension(fileName, MusicExtensions());
+        default:
+            return false;
     }
-    return false;
 }
 
 }  // namespace vexil

@@ -66,8 +66,8 @@ std::vector<std::pair<std::string, std::string>> PresetChannels(const IniFile& c
 // "http://" in front of what is neither a path with a drive nor a URL.
 std::string WebPreviewAddress(std::string_view item);
 
-// Whether a dropped file belongs on the list by its extension (pictures: .gif .jpg .bmp
-// .wmf .emf .ico; music: .mp3 .wav .mid; letter case ignored).
+// Whether a dropped file belongs on the list by its extension: a picture or a piece of
+// music the saver plays (MediaFormats.h); letter case ignored.
 bool DroppedFileAccepted(ListKind kind, std::string_view fileName);
 
 }  // namespace vexil

@@ -127,8 +127,10 @@ void SaverForm::setInputWatched(bool watched) {
 
 bool SaverForm::ApplicationEvents1Message(const InputEvent& event) {
     // Input for the password dialog of a running exit attempt, or for a message box the
-    // window shows, passes untouched.
-    if (!isVisible() || inExit_ || QApplication::activeModalWidget()) return false;
+    // window shows, passes untouched. The window itself may be the modal one: the builder
+    // shows its Flash and video previews modally.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!isVisible() || inExit_ || (modal && modal != this)) return false;
     ExitDecision d = ExitRule(event, ExitOptionsFrom(globals_.settings), mouseAllowance_);
     mouseAllowance_ = d.mouseAllowance;
     if (d.tryExit) TryExit();

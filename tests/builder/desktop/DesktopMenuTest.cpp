@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -96,7 +97,7 @@ class DesktopMenuTest : public test::TempFolderTest {
 TEST_F(DesktopMenuTest, DesktopItemsAreEnabled) {
     open();
     for (const char* caption :
-         {"Set Desktop Wallpaper", "Set as Desktop Screensaver", "Set Windows Screensaver Password",
+         {"Set Desktop Wallpaper", "Set as Desktop Screensaver", "Set Desktop Screensaver Password",
           "&Help", "&Home Page", "Email..."}) {
         QAction* action = item(caption);
         ASSERT_TRUE(action);
@@ -171,7 +172,7 @@ TEST_F(DesktopMenuTest, SaveAndExitMakesTheKindTheDefaultSaver) {
 TEST_F(DesktopMenuTest, PasswordItemStoresTheDialogsOutcome) {
     Registry::createKey(RegistryRoot::CurrentUser, "Control Panel\\Desktop");
     open();
-    trigger(item("Set Windows Screensaver Password"));
+    trigger(item("Set Desktop Screensaver Password"));
     // No password plugin in this world: the dialog cannot run, so no password is in use.
     EXPECT_EQ(Registry::openKey(RegistryRoot::CurrentUser, "Control Panel\\desktop")
                   ->readInteger("ScreenSaveUsePassword"),
@@ -202,6 +203,57 @@ TEST_F(DesktopMenuTest, HelpHomePageAndEmailOpenThroughTheDesktop) {
     EXPECT_EQ(lastOpened(item("&Help")), file("help/index.html"));
     EXPECT_EQ(lastOpened(item("&Home Page")), globals_->settings.homepage);
     EXPECT_EQ(lastOpened(item("Email...")), "mailto:" + globals_->settings.email);
+}
+
+// Without a program to show the help the user is told so, with where the help is.
+TEST_F(DesktopMenuTest, HelpThatCannotOpenSaysWhereTheHelpIs) {
+    writeFile(dir() / "help/index.html", "<html></html>");
+    // xdg-open as it ends on a desktop without a browser, and no xdg-open at all.
+    const fs::path failing = dir() / "failing";
+    writeFile(failing / "xdg-open", "#!/bin/sh\necho 'no method available' >&2\nexit 3\n");
+    ::chmod((failing / "xdg-open").c_str(), 0755);
+    fs::create_directories(dir() / "empty");
+    open();
+    for (const fs::path& bin : {failing, dir() / "empty"}) {
+        SCOPED_TRACE(bin.string());
+        test::EnvGuard pathGuard("PATH", bin.c_str());
+        QString message;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(50);
+        item("&Help")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }, 10000));
+        EXPECT_TRUE(message.contains("No web browser")) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromStdString(file("help/index.html"))))
+            << message.toStdString();
+    }
+}
+
+// About shows the version the build and its package carry.
+TEST_F(DesktopMenuTest, AboutShowsTheBuildsVersion) {
+    const std::string cache = test::ReadFile(fs::path(VEXIL_BINARY_DIR) / "CMakeCache.txt");
+    const std::string key = "CMAKE_PROJECT_VERSION:STATIC=";
+    const size_t at = cache.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::string version =
+        cache.substr(at + key.size(), cache.find('\n', at) - at - key.size());
+    open();
+    QString shown;
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, [&shown] {
+        if (auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = about->findChild<QLabel*>("Label1")->text();
+            about->accept();
+        }
+    });
+    close.start(50);
+    item("About")->trigger();
+    EXPECT_EQ(shown.toStdString(), "Version " + version + " for Linux");
 }
 
 TEST(ShippedHelpPage, LiesBesideTheProgramAndUsesNoScripts) {

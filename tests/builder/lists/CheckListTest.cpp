@@ -116,13 +116,18 @@ TEST(CheckList, SmallRules) {
                                         {"example.org", "http://example.org"}})
         EXPECT_EQ(WebPreviewAddress(p.item), p.address) << p.item;
 
-    for (const char* name : {"/a/b.JPG", "/a/b.gif", "/a/b.bmp", "/a/b.wmf", "/a/b.emf", "b.ico"})
+    // Every picture and piece of music the saver shows or plays; nothing it cannot (no
+    // Windows metafiles: no loader reads them).
+    for (const char* name : {"/a/b.JPG", "/a/b.jpeg", "/a/b.gif", "/a/b.bmp", "b.ico", "/a/b.png",
+                             "/a/b.WebP", "/a/b.tif", "/a/b.tiff", "/a/b.svg"})
         EXPECT_TRUE(DroppedFileAccepted(ListKind::Pictures, name)) << name;
-    for (const char* name : {"/a/b.png", "/a/b.txt", "/a.jpg/b", "/a/jpg", "/a/b.mp3"})
+    for (const char* name :
+         {"/a/b.wmf", "/a/b.emf", "/a/b.txt", "/a.jpg/b", "/a/jpg", "/a/b.mp3", "/a/b.mp4"})
         EXPECT_FALSE(DroppedFileAccepted(ListKind::Pictures, name)) << name;
-    for (const char* name : {"/m/a.MP3", "/m/a.wav", "/m/a.mid"})
+    for (const char* name : {"/m/a.MP3", "/m/a.wav", "/m/a.mid", "/m/a.wma", "/m/a.ogg",
+                             "/m/a.flac", "/m/a.m4a", "/m/a.opus"})
         EXPECT_TRUE(DroppedFileAccepted(ListKind::Music, name)) << name;
-    for (const char* name : {"/m/a.wma", "/m/a.jpg"})
+    for (const char* name : {"/m/a.jpg", "/m/a.txt", "/m/a.mkv"})
         EXPECT_FALSE(DroppedFileAccepted(ListKind::Music, name)) << name;
     EXPECT_FALSE(DroppedFileAccepted(ListKind::Web, "/w/a.html"));
 

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/SaverSetting.h"
 #include "builder/ListPreview.h"
 #include "builder/VexilConfigForm.h"
 #include "main/WindowMakers.h"
 #include "media/flash/SwfWriter.h"
+#include "media/flash/qt/FlashFullscreenForm.h"
+#include "media/video/qt/VideoFullscreenForm.h"
 #include "platform/IniFile.h"
 #include "saver/window/FullscreenForm.h"
 #include "support/TempFolder.h"
@@ -27,6 +32,8 @@ class BuilderPreviewTest : public test::TempFolderTest {
         TempFolderTest::SetUp();
         BuilderListPreviews() = {MakeFlashListPreview, MakeVideoListPreview};
         BuilderSaverWindows().kinds[0] = MakeBuilderPreviewWindow<TFullscreenForm>;
+        BuilderSaverWindows().kinds[1] = MakeBuilderPreviewWindow<TFlashFullscreenForm>;
+        BuilderSaverWindows().kinds[2] = MakeBuilderPreviewWindow<TVideoFullscreenForm>;
     }
     void TearDown() override {
         form_.reset();
@@ -63,6 +70,34 @@ class BuilderPreviewTest : public test::TempFolderTest {
                        std::abs(qBlue(c) - qBlue(want)) < 24;
             },
             ms);
+    }
+
+    // Clicks the preview button, and once the saver window is up sends it `input` as the X
+    // server's own input (xdotool). True when the preview ended by that input; a preview
+    // still up after a while is closed here so that the test goes on.
+    bool previewEndsBy(const std::string& input) {
+        TVexilConfigForm& form = *form_;
+        SaverForm* saver = nullptr;
+        bool sent = false, forced = false;
+        QTimer watch;
+        QElapsedTimer sinceSent;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            saver = form.previewWindow(globals_.saverKind);
+            if (!saver || !saver->isVisible() || !saver->windowHandle() ||
+                !saver->windowHandle()->isExposed())
+                return;
+            if (!sent) {
+                sent = true;
+                sinceSent.start();
+                EXPECT_EQ(std::system(("xdotool " + input).c_str()), 0);
+            } else if (sinceSent.elapsed() > 10000) {
+                forced = true;
+                saver->close();
+            }
+        });
+        watch.start(200);
+        form.findChild<QPushButton*>("previewB")->click();  // returns when the preview ends
+        return sent && !forced;
     }
 
     StartupGlobals globals_;
@@ -123,6 +158,47 @@ TEST_F(BuilderPreviewTest, TheImagePreviewShowsTheSaverAndAKeyEndsIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !saver->isVisible(); }, 5000));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(test::ReadFile(dir() / "VexilPro.002"), settings);
+}
+
+// F2 runs the full-screen preview, as the preview button does.
+TEST_F(BuilderPreviewTest, F2RunsThePreview) {
+    TVexilConfigForm& form = open("", SaverKind::Image);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F2);
+    SaverForm* saver = form.previewWindow(SaverKind::Image);
+    ASSERT_NE(saver, nullptr);
+    EXPECT_TRUE(saver->isVisible());
+    saver->close();
+}
+
+// The Flash and video previews keep the builder waiting until they end, and end as the
+// other previews and the installed savers do: on a key or a click.
+TEST_F(BuilderPreviewTest, TheFlashAndVideoPreviewsEndOnAKeyOrAClick) {
+    test::WriteSwf(dir() / "red.swf", 0xFF0000, 10, 10);
+    const std::string clip = file("blue.avi");
+    ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i color=c=blue:s=160x120:d=30 "
+                           "-pix_fmt yuv420p '" +
+                           clip + "'")
+                              .c_str()),
+              0);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The pointer rests in the middle, where a click lands on the player.
+    ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(screen.center().x()) + " " +
+                           std::to_string(screen.center().y()))
+                              .c_str()),
+              0);
+    TVexilConfigForm& form =
+        open("[Flash]\n" + file("red.swf") + "=1\n[Video]\n" + clip + "=1\n", SaverKind::Flash);
+    for (SaverKind kind : {SaverKind::Flash, SaverKind::Video}) {
+        form.SelectKind(kind);
+        for (const char* input : {"key space", "key Escape", "key a", "key Return", "click 1"}) {
+            SCOPED_TRACE(std::string(kind == SaverKind::Flash ? "Flash: " : "video: ") + input);
+            EXPECT_TRUE(previewEndsBy(input));
+            EXPECT_FALSE(form.previewWindow(kind)->isVisible());
+            EXPECT_TRUE(form.isVisible());
+        }
+    }
 }
 
 }  // namespace

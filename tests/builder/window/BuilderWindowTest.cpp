@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,9 +20,12 @@
 
 #include "app/SaverSetting.h"
 #include "builder/VexilConfigForm.h"
+#include "builder/lists/MediaFormats.h"
 #include "platform/IniFile.h"
 #include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
+#include "transition/loader/PictureLoader.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
 namespace {
@@ -261,6 +265,107 @@ TEST_F(BuilderWindowTest, FilesDroppedFromAFileManagerLandInTheirLists) {
     drop(form.listPage(ListKind::Music)->listBox()->viewport(), urls);
     EXPECT_EQ(items(ListKind::Music), (std::vector<std::string>{file("drop/tune.mp3")}));
     EXPECT_EQ(form.ChangeMarks, kPicturesMark | kMusicMark);
+}
+
+// What a list's file dialog offers in `folder` under its first filter, once the folder is
+// listed; the dialog is then cancelled. `filters` gets all the dialog's filters.
+QStringList OfferedFiles(QAbstractButton* button, QStringList* filters) {
+    QStringList offered;
+    int ticks = 0, lastCount = -1;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex folder = model->index(dialog->directory().absolutePath());
+        const int count = model->rowCount(folder);
+        // Listed when the count has come and stays (the model lists in the background).
+        const bool settled = count > 0 && count == lastCount;
+        lastCount = count;
+        if (!settled && ++ticks < 200) return;
+        for (int row = 0; row < count; ++row) {
+            const QModelIndex index = model->index(row, 0, folder);
+            if (model->flags(index) & Qt::ItemIsEnabled) offered << index.data().toString();
+        }
+        *filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    timer.start(50);
+    button->click();
+    offered.sort();
+    return offered;
+}
+
+// Every kind of file the saver plays can be picked in its list's dialog, under the first
+// filter; "All Files" shows the rest.
+TEST_F(BuilderWindowTest, TheFileDialogsOfferEveryFormatTheSaverPlays) {
+    struct Case {
+        ListKind kind;
+        const char* button;
+        QStringList offered;  // also written, with "notes.txt"
+    };
+    const Case cases[] = {
+        {ListKind::Pictures,
+         "FlatButton1",
+         {"a.JPG", "b.jpeg", "c.gif", "d.bmp", "e.png", "f.webp", "g.tif", "h.tiff", "i.svg",
+          "j.ico"}},
+        {ListKind::Music,
+         "FlatButton4",
+         {"a.mp3", "b.wav", "c.mid", "d.wma", "e.ogg", "f.flac", "g.m4a", "h.opus"}},
+        {ListKind::Video,
+         "FlatButton19",
+         {"a.mp4", "b.m4v", "c.mkv", "d.webm", "e.ogv", "f.mov", "g.flv", "h.avi", "i.MPG", "j.wmv",
+          "k.rm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::filesystem::path folder = dir() / c.button;
+        for (const QString& name : c.offered) writeFile(folder / name.toStdString(), "");
+        writeFile(folder / "notes.txt", "");
+        const std::string key = c.kind == ListKind::Music ? "MusicPath" : "PicturePath";
+        writeFile(settingsPath_, "[set]\n" + key + "=" + folder.string() + "/\n");
+        TVexilConfigForm& form =
+            open(c.kind == ListKind::Video ? SaverKind::Video : SaverKind::Image);
+        if (c.kind == ListKind::Music) form.findChild<QListWidget*>("OutlookBar")->setCurrentRow(1);
+        QStringList filters;
+        QStringList expected = c.offered;
+        expected.sort();
+        EXPECT_EQ(OfferedFiles(form.button(c.button), &filters), expected);
+        EXPECT_EQ(filters.last(), "All Files (*)");
+        EXPECT_TRUE(form.listPage(c.kind)->list().items.empty()) << "cancelled: nothing added";
+    }
+}
+
+// The other way round: every picture type the dialogs and drops take is one the saver's
+// loaders read.
+TEST_F(BuilderWindowTest, EveryPictureTypeTheListsTakeLoads) {
+    InstallQtPictureLoader();
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (std::string_view extension : PictureExtensions()) {
+        const std::string name = file("red" + std::string(extension));
+        SCOPED_TRACE(name);
+        if (extension == ".gif") {
+            ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i color=c=red:s=8x6 "
+                                   "-frames:v 1 '" +
+                                   name + "'")
+                                      .c_str()),
+                      0);
+        } else if (extension == ".svg") {
+            writeFile(name,
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"
+                      "<rect width=\"8\" height=\"6\" fill=\"#ff0000\"/></svg>");
+        } else {
+            const char* format = extension.starts_with(".jp") ? "JPEG" : nullptr;
+            ASSERT_TRUE(red.save(QString::fromStdString(name), format));
+        }
+        Bitmap picture;
+        ASSERT_TRUE(LoadPictureFile(name, MakeColor(0, 0, 0), picture));
+        EXPECT_EQ(picture.width(), 8);
+        const Color middle = picture.pixel(4, 3);
+        EXPECT_GT(RedOf(middle), 200);
+        EXPECT_LT(GreenOf(middle), 60);
+    }
 }
 
 TEST_F(BuilderWindowTest, UndoAndExitAsksOnlyAfterAChangeAndKeepsTheFile) {
