@@ -195,6 +195,13 @@ void ensureFinalLineEnd(Lines& file) {
     if (!file.lines.empty() && file.lines.back().back() != '\n') file.lines.back() += '\n';
 }
 
+// Before lines are appended: a last line that continues (a value ending in "\") would
+// swallow the next line into its value, so an empty line ends it first.
+void endLastRecord(Lines& file) {
+    ensureFinalLineEnd(file);
+    if (!file.lines.empty() && continues(file.lines.back())) file.lines.push_back("\n");
+}
+
 // Sets "key: value" in place (keeping the text up to the value), or appends it.
 void setValue(Lines& file, const std::string& key, const std::string& value) {
     if (auto record = findRecord(file, key)) {
@@ -210,10 +217,7 @@ void setValue(Lines& file, const std::string& key, const std::string& value) {
         file.lines.insert(file.lines.begin() + long(record->first), replaced);
         return;
     }
-    ensureFinalLineEnd(file);
-    // A last line that continues (a programs list ending in "\") would swallow the new
-    // line into its value: an empty line ends it first.
-    if (!file.lines.empty() && continues(file.lines.back())) file.lines.push_back("\n");
+    endLastRecord(file);
     file.lines.push_back(key + ":\t\t" + value + "\n");
 }
 
@@ -416,7 +420,7 @@ XScreenSaverRegistration RegisterXScreenSaverProgram(const fs::path& file, const
     registration.createdFile = !existing;
     Lines lines = Lines::of(existing.value_or(std::string()));
     if (!findRecord(lines, "programs")) {
-        ensureFinalLineEnd(lines);
+        endLastRecord(lines);
         for (auto& line : newFile(systemDefaults).lines) lines.lines.push_back(line);
     }
     registration.previousMode = valueOf(lines, "mode");

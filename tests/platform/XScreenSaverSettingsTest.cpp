@@ -166,6 +166,7 @@ TEST_F(XScreenSaverSettingsTest, EntryIsAddedToEveryShapeOfListEnd) {
         {"last entry without separator", "programs:\t\\\n  maze --root\nfade: False\n"},
         {"empty list", "programs:\nfade: False\n"},
         {"no list", "fade: False"},
+        {"no list, the last line continuing into nothing", "fade: False\nlabel: a \\\n"},
         {"no final line end", "fade: False\nprograms:\t\\\n  maze --root \\n"},
         {"list ending the file in a continuation",
          "fade: False\nprograms:\t\\\n  maze --root \\n\\\n"},
