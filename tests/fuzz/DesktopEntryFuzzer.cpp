@@ -32,7 +32,8 @@ std::string oneLine(std::string text) {
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
     const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A value as a string value holds it: the control characters the format cannot escape
@@ -76,9 +77,9 @@ std::vector<std::string> execWords(const std::string& exec) {
 void checkLauncher(const DesktopLauncher& launcher, const std::string& fileBase) {
     const std::string text = DesktopLauncherText(launcher);
     GKeyFile* file = g_key_file_new();
-    fuzz::Require(g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE,
-                                            nullptr),
-                  "the entry does not load");
+    fuzz::Require(
+        g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr),
+        "the entry does not load");
     fuzz::Require(stringOf(file, "Name") == oneLine(launcher.name), "Name reads back different");
     if (!launcher.comment.empty())
         fuzz::Require(stringOf(file, "Comment") == oneLine(launcher.comment),
@@ -109,9 +110,9 @@ void checkMenu(const std::string& groupName) {
         const std::string text = ReadWholeFile(written).value_or("");
         if (written == folder.directoryFile) {
             GKeyFile* file = g_key_file_new();
-            fuzz::Require(g_key_file_load_from_data(file, text.data(), text.size(),
-                                                    G_KEY_FILE_NONE, nullptr),
-                          "the directory file does not load");
+            fuzz::Require(
+                g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr),
+                "the directory file does not load");
             fuzz::Require(stringOf(file, "Name") == oneLine(groupName),
                           "the menu's Name reads back different");
             g_key_file_free(file);
@@ -119,10 +120,10 @@ void checkMenu(const std::string& groupName) {
             const GMarkupParser parser = {};
             GMarkupParseContext* context =
                 g_markup_parse_context_new(&parser, GMarkupParseFlags(0), nullptr, nullptr);
-            fuzz::Require(g_markup_parse_context_parse(context, text.data(), gssize(text.size()),
-                                                       nullptr) &&
-                              g_markup_parse_context_end_parse(context, nullptr),
-                          "the menu file is no well-formed markup");
+            fuzz::Require(
+                g_markup_parse_context_parse(context, text.data(), gssize(text.size()), nullptr) &&
+                    g_markup_parse_context_end_parse(context, nullptr),
+                "the menu file is no well-formed markup");
             g_markup_parse_context_free(context);
         }
         fs::remove(written);

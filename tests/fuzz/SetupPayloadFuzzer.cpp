@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default:
             setup = setupWithTrailer(compressed(rest));
     }
-    readSetup(fuzz::WriteScratchFile(
-        "setup.run", reinterpret_cast<const uint8_t*>(setup.data()), setup.size()));
+    readSetup(fuzz::WriteScratchFile("setup.run", reinterpret_cast<const uint8_t*>(setup.data()),
+                                     setup.size()));
     return 0;
 }

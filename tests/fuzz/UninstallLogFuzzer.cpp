@@ -22,7 +22,8 @@ namespace {
 fs::path homeFolder, appFolder;
 
 std::string replaced(std::string text, const std::string& token, const std::string& by) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
+    for (size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + by.size()))
         text.replace(at, token.size(), by);
     return text;
 }
@@ -41,9 +42,9 @@ void checkPaths(const UninstallLog& log) {
 }
 
 UninstallLog readText(const std::string& text) {
-    return ReadUninstallLog(fuzz::WriteScratchFile(
-        "root/Program Files/Saver/unins000.dat", reinterpret_cast<const uint8_t*>(text.data()),
-        text.size()));
+    return ReadUninstallLog(fuzz::WriteScratchFile("root/Program Files/Saver/unins000.dat",
+                                                   reinterpret_cast<const uint8_t*>(text.data()),
+                                                   text.size()));
 }
 
 }  // namespace
