@@ -191,16 +191,17 @@ ISS
 
 # Setup files: the first byte says what follows (0 a whole setup file, 1 a zstd payload,
 # 2 a tar archive).
-mkdir -p "$work/setup/files/3" "$work/setup/runtime"
-sed 's/$/\r/' "$out/install_script/full.iss" | sed 's/^Source: "\/build\/Saver.scr"/Source: "Saver.scr"/' \
-  >"$work/setup/setup.iss"
+# The saver's file goes with its [Files] line: files/<line>/<name>.
+saver_line=$(grep -n '^Source: "/build/Saver.scr"' "$out/install_script/full.iss" | cut -d: -f1)
+mkdir -p "$work/setup/files/$saver_line" "$work/setup/runtime"
+cp "$out/install_script/full.iss" "$work/setup/setup.iss"
 printf 'licence\r\n' >"$work/setup/license.txt"
-printf '#!/bin/sh\n' >"$work/setup/files/3/Saver.scr"
+printf '#!/bin/sh\n' >"$work/setup/files/$saver_line/Saver.scr"
 printf 'plugin' >"$work/setup/runtime/libmpegdll.so"
 mkdir -p "$work/setup/extra"
 printf 'notes' >"$work/setup/extra/notes.txt"
 tarred() { tar --format=ustar --owner=0 --group=0 --blocking-factor=1 -C "$work/setup" -cf "$@"; }
-tarred "$work/setup.tar" setup.iss license.txt files/3/Saver.scr runtime/libmpegdll.so
+tarred "$work/setup.tar" setup.iss license.txt "files/$saver_line/Saver.scr" runtime/libmpegdll.so
 tarred "$work/other.tar" setup.iss extra/notes.txt
 zstd -q -19 "$work/setup.tar" -o "$work/setup.tar.zst"
 { printf '\x02'; cat "$work/setup.tar"; } >"$out/setup_payload/archive.tar"
