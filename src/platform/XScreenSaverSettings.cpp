@@ -202,6 +202,13 @@ void endLastRecord(Lines& file) {
     if (!file.lines.empty() && continues(file.lines.back())) file.lines.push_back("\n");
 }
 
+// A value and its line end. A value that ends in a backslash (one put back as it was
+// read) gets a blank after it, as it had in its file: else its line would continue into
+// the next one and swallow it.
+std::string valueLine(const std::string& value) {
+    return value + (!value.empty() && value.back() == '\\' ? " \n" : "\n");
+}
+
 // Sets "key: value" in place (keeping the text up to the value), or appends it.
 void setValue(Lines& file, const std::string& key, const std::string& value) {
     if (auto record = findRecord(file, key)) {
@@ -211,14 +218,14 @@ void setValue(Lines& file, const std::string& key, const std::string& value) {
         if (keep >= withoutLineEnd(line).size() || line[keep] == '\\') keep = record->valueStart;
         std::string replaced = line.substr(0, keep);
         if (keep == record->valueStart) replaced += '\t';
-        replaced += value + "\n";
+        replaced += valueLine(value);
         file.lines.erase(file.lines.begin() + long(record->first),
                          file.lines.begin() + long(record->end));
         file.lines.insert(file.lines.begin() + long(record->first), replaced);
         return;
     }
     endLastRecord(file);
-    file.lines.push_back(key + ":\t\t" + value + "\n");
+    file.lines.push_back(key + ":\t\t" + valueLine(value));
 }
 
 void removeKey(Lines& file, const std::string& key) {

@@ -271,6 +271,21 @@ TEST_F(XScreenSaverSettingsTest, UnregistrationLeavesTheUsersLaterChoices) {
     EXPECT_EQ(ShellCommandProgram(programs[4].command), other.string());
 }
 
+// Values ending in a backslash (a blank after it ends their line) are put back so that
+// they still end their line, rather than continuing into the list below them.
+TEST_F(XScreenSaverSettingsTest, ValuesEndingInABackslashArePutBackOnTheirOwnLine) {
+    const std::string file =
+        "mode:\todd\\ \nselected:\t2\\\t\nprograms:\t\\\n  maze -root \\n\ntimeout: 1\n";
+    writeFile(settings(), file);
+    const auto registration =
+        RegisterXScreenSaverProgram(settings(), "My Saver", saver(), appDefaults());
+    UnregisterXScreenSaverProgram(settings(), registration);
+    EXPECT_EQ(ReadXScreenSaverValue(settings(), "mode"), "odd\\");
+    EXPECT_EQ(ReadXScreenSaverValue(settings(), "selected"), "2\\");
+    EXPECT_EQ(commandsOf(settings()), std::vector<std::string>{"maze -root"});
+    EXPECT_EQ(ReadXScreenSaverValue(settings(), "timeout"), "1");
+}
+
 TEST_F(XScreenSaverSettingsTest, UnwritableFileIsAnErrorAndStaysAsItWas) {
     writeFile(settings(), kUserFile);
     ::chmod(settings().c_str(), 0444);
