@@ -254,7 +254,11 @@ void appendEntry(Lines& file, const Record& record, const std::string& entry) {
     std::string value = trimmed(joinedValue(file, {record.first, last + 1, record.valueStart}));
     const bool needsSeparator = !value.empty() && !endsWithSeparator(value);
     if (continued) {
-        if (needsSeparator) content.insert(content.size() - 1, "\\n");
+        // A backslash left open before the continuation escapes what comes next: a blank
+        // takes it, so that the separator stays one.
+        size_t open = 0;
+        while (open + 1 < content.size() && content[content.size() - 2 - open] == '\\') ++open;
+        if (needsSeparator) content.insert(content.size() - 1, open % 2 ? " \\n" : "\\n");
     } else {
         content += needsSeparator ? "\\n\\" : "\\";
     }

@@ -167,6 +167,8 @@ TEST_F(XScreenSaverSettingsTest, EntryIsAddedToEveryShapeOfListEnd) {
         {"empty list", "programs:\nfade: False\n"},
         {"no list", "fade: False"},
         {"no list, the last line continuing into nothing", "fade: False\nlabel: a \\\n"},
+        {"last entry ending in an open escape",
+         "programs:\t\\\n  maze --root\\\\\n\nfade: False\n"},
         {"no final line end", "fade: False\nprograms:\t\\\n  maze --root \\n"},
         {"list ending the file in a continuation",
          "fade: False\nprograms:\t\\\n  maze --root \\n\\\n"},
