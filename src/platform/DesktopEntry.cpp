@@ -1,5 +1,6 @@
 #include "platform/DesktopEntry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +109,11 @@ std::string safeFileBase(const std::string& fileBase) {
 
 std::string DesktopExecWord(const std::string& word) {
     constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
-    const bool quote = word.empty() || word.find_first_of(kReserved) != std::string::npos;
+    // A control character becomes a blank in the string value, which must not split the word.
+    const bool control = std::any_of(word.begin(), word.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    const bool quote =
+        word.empty() || control || word.find_first_of(kReserved) != std::string::npos;
     std::string result = quote ? "\"" : "";
     for (char c : word) {
         if (c == '%')

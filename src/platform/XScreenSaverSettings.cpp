@@ -195,6 +195,20 @@ void ensureFinalLineEnd(Lines& file) {
     if (!file.lines.empty() && file.lines.back().back() != '\n') file.lines.back() += '\n';
 }
 
+// Before lines are appended: a last line that continues (a value ending in "\") would
+// swallow the next line into its value, so an empty line ends it first.
+void endLastRecord(Lines& file) {
+    ensureFinalLineEnd(file);
+    if (!file.lines.empty() && continues(file.lines.back())) file.lines.push_back("\n");
+}
+
+// A value and its line end. A value that ends in a backslash (one put back as it was
+// read) gets a blank after it, as it had in its file: else its line would continue into
+// the next one and swallow it.
+std::string valueLine(const std::string& value) {
+    return value + (!value.empty() && value.back() == '\\' ? " \n" : "\n");
+}
+
 // Sets "key: value" in place (keeping the text up to the value), or appends it.
 void setValue(Lines& file, const std::string& key, const std::string& value) {
     if (auto record = findRecord(file, key)) {
@@ -204,17 +218,14 @@ void setValue(Lines& file, const std::string& key, const std::string& value) {
         if (keep >= withoutLineEnd(line).size() || line[keep] == '\\') keep = record->valueStart;
         std::string replaced = line.substr(0, keep);
         if (keep == record->valueStart) replaced += '\t';
-        replaced += value + "\n";
+        replaced += valueLine(value);
         file.lines.erase(file.lines.begin() + long(record->first),
                          file.lines.begin() + long(record->end));
         file.lines.insert(file.lines.begin() + long(record->first), replaced);
         return;
     }
-    ensureFinalLineEnd(file);
-    // A last line that continues (a programs list ending in "\") would swallow the new
-    // line into its value: an empty line ends it first.
-    if (!file.lines.empty() && continues(file.lines.back())) file.lines.push_back("\n");
-    file.lines.push_back(key + ":\t\t" + value + "\n");
+    endLastRecord(file);
+    file.lines.push_back(key + ":\t\t" + valueLine(value));
 }
 
 void removeKey(Lines& file, const std::string& key) {
@@ -243,7 +254,11 @@ void appendEntry(Lines& file, const Record& record, const std::string& entry) {
     std::string value = trimmed(joinedValue(file, {record.first, last + 1, record.valueStart}));
     const bool needsSeparator = !value.empty() && !endsWithSeparator(value);
     if (continued) {
-        if (needsSeparator) content.insert(content.size() - 1, "\\n");
+        // A backslash left open before the continuation escapes what comes next: a blank
+        // takes it, so that the separator stays one.
+        size_t open = 0;
+        while (open + 1 < content.size() && content[content.size() - 2 - open] == '\\') ++open;
+        if (needsSeparator) content.insert(content.size() - 1, open % 2 ? " \\n" : "\\n");
     } else {
         content += needsSeparator ? "\\n\\" : "\\";
     }
@@ -416,7 +431,7 @@ XScreenSaverRegistration RegisterXScreenSaverProgram(const fs::path& file, const
     registration.createdFile = !existing;
     Lines lines = Lines::of(existing.value_or(std::string()));
     if (!findRecord(lines, "programs")) {
-        ensureFinalLineEnd(lines);
+        endLastRecord(lines);
         for (auto& line : newFile(systemDefaults).lines) lines.lines.push_back(line);
     }
     registration.previousMode = valueOf(lines, "mode");

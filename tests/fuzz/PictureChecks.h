@@ -2,21 +2,14 @@
 // What every picture harness checks beyond "no crash": the loaders keep their contract
 // on any input.
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "Contract.h"
 #include "transition/loader/PictureLoader.h"
 
 namespace vexil::fuzz {
 
 inline constexpr Color kFuzzBackground = MakeColor(10, 20, 30);
-
-inline void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "contract broken: %s\n", what);
-    std::abort();
-}
 
 // Loads `path` as the thumbnails do (shrunk into a small box) and checks the result: a
 // loaded picture fits the box, a failed load leaves the target as it was.

@@ -2,12 +2,16 @@
 # Writes a small seed corpus per harness into OUT/<harness>/ (default: ./fuzz-seeds):
 # tiny pictures made with ImageMagick's convert (baseline, progressive, grey and CMYK
 # JPEGs; plain, interlaced, transparent and animated GIFs; BMP, PNG, ICO and friends for
-# the Qt loader) and a few settings files. Quick; scripts/fuzz runs it before every run.
+# the Qt loader), a few settings files, installer scripts, setup files (tar, zstd, b2sum),
+# uninstall logs, XScreenSaver files, launcher names, MIDI files and MP3s (ffmpeg).
+# Quick; scripts/fuzz runs it before every run.
 set -euo pipefail
 out=${1:-fuzz-seeds}
 command -v convert >/dev/null || { echo "make-seeds.sh: ImageMagick's convert is missing" >&2; exit 1; }
 rm -rf "$out"
-mkdir -p "$out"/{jpeg,gif,qt_picture,settings}
+harnesses=(jpeg gif qt_picture settings install_script setup_payload uninstall_log xscreensaver
+  desktop_entry midi mp3)
+mkdir -p "${harnesses[@]/#/$out/}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -150,6 +154,117 @@ useeffects=4
 INI
 : >"$out/settings/empty.002"
 
-for d in jpeg gif qt_picture settings; do
+# The installer script as the build writes it (CR LF lines).
+script() { sed 's/$/\r/' >"$out/install_script/$1"; }
+script full.iss <<'ISS'
+[Setup]
+AppName=My Saver
+AppVerName=My Saver 1.0
+DefaultDirName={pf}\My Saver
+DefaultGroupName=My Saver
+LicenseFile=license.txt
+DisableStartupPrompt=yes
+; the saver and its pictures
+[Files]
+Source: "/build/Saver.scr"; DestDir: "{sys}"; DestName: "My Saver.scr"; Flags: uninsneveruninstall
+Source: "/build/pics/sun ""bright"".jpg"; DestDir: "{app}\sample"; DestName: "{{moon}.jpg"
+Source: "/build/readme.txt"; DestDir: "{app}"; Flags: isreadme
+[Registry]
+Root: HKCU; Subkey: "Software\My Saver"; ValueType: string; ValueName: "Path"; ValueData: "{app}\sample"; Flags: uninsdeletekey
+[INI]
+Filename: "{win}\system.ini"; Section: "boot"; Key: "SCRNSAVE.EXE"; String: "{sys}\My Saver.scr"
+[Icons]
+Name: "{group}\My Saver"; Filename: "{sys}\My Saver.scr"; Parameters: "/s"; IconFilename: "{app}\icon.ico"
+Name: "{userdesktop}\Read me"; Filename: "{app}\readme.txt"
+[Run]
+Filename: "{app}\readme.txt"; Description: "Read me"; Flags: postinstall skipifsilent shellexec
+ISS
+script odd.iss <<'ISS'
+[setup]
+appname = "Quoted; name"
+[FILES]
+Source: a; DestDir: {app}\..\x
+Source: b; DestDir: "{app}"; DestName: "/etc/passwd"
+[Registry]
+Root: HKLM; Subkey: k; ValueType: dword; ValueName: n; ValueData: {unknown}
+ISS
+
+# Setup files: the first byte says what follows (0 a whole setup file, 1 a zstd payload,
+# 2 a tar archive).
+# The saver's file goes with its [Files] line: files/<line>/<name>.
+saver_line=$(grep -n '^Source: "/build/Saver.scr"' "$out/install_script/full.iss" | cut -d: -f1)
+mkdir -p "$work/setup/files/$saver_line" "$work/setup/runtime"
+cp "$out/install_script/full.iss" "$work/setup/setup.iss"
+printf 'licence\r\n' >"$work/setup/license.txt"
+printf '#!/bin/sh\n' >"$work/setup/files/$saver_line/Saver.scr"
+printf 'plugin' >"$work/setup/runtime/libmpegdll.so"
+mkdir -p "$work/setup/extra"
+printf 'notes' >"$work/setup/extra/notes.txt"
+tarred() { tar --format=ustar --owner=0 --group=0 --blocking-factor=1 -C "$work/setup" -cf "$@"; }
+tarred "$work/setup.tar" setup.iss license.txt "files/$saver_line/Saver.scr" runtime/libmpegdll.so
+tarred "$work/other.tar" setup.iss extra/notes.txt
+zstd -q -19 "$work/setup.tar" -o "$work/setup.tar.zst"
+{ printf '\x02'; cat "$work/setup.tar"; } >"$out/setup_payload/archive.tar"
+{ printf '\x02'; cat "$work/other.tar"; } >"$out/setup_payload/other.tar"
+{ printf '\x01'; cat "$work/setup.tar.zst"; } >"$out/setup_payload/payload.zst"
+le64() { printf "$(printf '%016x' "$1" | sed -E 's/(..)(..)(..)(..)(..)(..)(..)(..)/\\x\8\\x\7\\x\6\\x\5\\x\4\\x\3\\x\2\\x\1/')"; }
+{
+  printf '\x00#!/bin/sh\nexit 0\n'
+  cat "$work/setup.tar.zst"
+  printf VXSETUP1
+  le64 17
+  le64 "$(stat -c %s "$work/setup.tar.zst")"
+  printf "$(b2sum -l 256 "$work/setup.tar.zst" | cut -c1-64 | sed 's/../\\x&/g')"
+} >"$out/setup_payload/setup.run"
+
+# Uninstall logs: %APP% is the application folder holding the log, %HOME% the home folder.
+printf 'vexilsetup-uninstall-log\t1\napp\t%%APP%%\tMy Saver\nfolder\t%%APP%%/sample\nfile\t%%APP%%/sample/a\\tb.jpg\nregkey\tHKCU\tSoftware\\\\My Saver\nini\t%%APP%%/system.ini\tboot\tSCRNSAVE.EXE\t/x.scr\t=old\nini\t%%APP%%/w.ini\ts\tk\tv\t-\nxscreensaver\t%%HOME%%/.xscreensaver\t"My Saver"  /x.scr -root\t0\trandom\t3\tone\t12\t\n' \
+  >"$out/uninstall_log/full.dat"
+printf 'vexilsetup-uninstall-log\t1\napp\t%%APP%%\tX\nfile\t%%APP%%/out/etc/passwd\nfile\t%%APP%%/../x\nfolder\t%%HOME%%\n' \
+  >"$out/uninstall_log/outside.dat"
+
+# ~/.xscreensaver: the first byte picks the saver's path, the rest is the file.
+xss() { { printf "\\x$1"; cat; } >"$out/xscreensaver/$2"; }
+xss 00 settings-program.xss <<'XSS'
+# XScreenSaver Preferences File
+timeout:	0:10:00
+mode:		random
+selected:	2
+programs:								      \
+				maze -root				    \n\
+  "My Label"			env '/opt/my savers/$HOME.scr' -root		    \n\
+- GL: 				superquadrics -root			    \n\
+-				noseguy -root				    \n
+
+pointerHysteresis:	10
+XSS
+printf '\x01programs: a -root \\n b -root\nmode: one\nselected: 9\n' >"$out/xscreensaver/one-line.xss"
+printf '\x02timeout: 1\nprograms: \\\n' >"$out/xscreensaver/open-end.xss"
+printf '\x00' >"$out/xscreensaver/empty.xss"
+
+# Launcher names, as FuzzedDataProvider splits them (a backslash and another character
+# end a name): name, program, two arguments, comment, icon, category, file name, group.
+printf 'My Saver\\;/usr/bin/saver\\;-root\\;--window-id\\;A saver\\;icon.png\\;X-Vexil\\;My Saver\\;My Group\\;' \
+  >"$out/desktop_entry/plain"
+printf 'A "quoted" $name\\;/opt/my savers/it'"'"'s.scr\\;%%f\\;a\\\\b `x`\\;line\nbreak\\;i\\;c\\;../../up\\;<Group & /x>\\;' \
+  >"$out/desktop_entry/reserved"
+
+# MIDI: format 0 and 1 files with a few events; one with a chunk that runs past the end.
+midi() { printf "$2" >"$out/midi/$1"; }
+midi format0.mid 'MThd\0\0\0\6\0\0\0\1\0\140MTrk\0\0\0\24\0\377\121\3\7\241\40\0\300\5\0\220\74\100\140\200\74\0\0\377\57\0'
+midi format1.mid 'MThd\0\0\0\6\0\1\0\2\0\140MTrk\0\0\0\13\0\377\121\3\7\241\40\0\377\57\0MTrk\0\0\0\16\0\221\100\100\201\0\201\100\0\0\377\57\0'
+midi running-status.mid 'MThd\0\0\0\6\0\0\0\1\1\340MTrk\0\0\0\20\0\220\74\100\20\76\100\20\74\0\0\377\57\0'
+midi cut.mid 'MThd\0\0\0\6\0\0\0\1\0\140MTrk\0\0\1\0\0\220'
+
+# MP3: short tones at a few rates, bit rates and channel counts; one cut short.
+mp3() { ffmpeg -nostdin -loglevel error -f lavfi -i "sine=frequency=440:duration=$1" "${@:3}" \
+  -f mp3 "$out/mp3/$2"; }
+mp3 0.1 mono-8k.mp3 -ar 8000 -ac 1 -b:a 8k
+mp3 0.05 stereo-44k.mp3 -ar 44100 -ac 2 -b:a 64k
+mp3 0.1 vbr-22k.mp3 -ar 22050 -ac 1 -q:a 7
+mp3 0.05 tagged.mp3 -ar 32000 -ac 1 -b:a 32k -metadata title=Tone -id3v2_version 3
+head -c 700 "$out/mp3/stereo-44k.mp3" >"$out/mp3/cut.mp3"
+
+for d in "${harnesses[@]}"; do
   [ -n "$(ls -A "$out/$d")" ] || { echo "make-seeds.sh: no seeds for $d" >&2; exit 1; }
 done

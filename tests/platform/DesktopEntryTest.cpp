@@ -82,6 +82,15 @@ TEST(DesktopEntryTest, ExecGivesBackEveryWordAsItWas) {
     EXPECT_EQ(execWords(DesktopLauncherText(launcher)), expected);
 }
 
+// A control character can only be written as a blank; unquoted, that blank would split
+// the word in two.
+TEST(DesktopEntryTest, ControlCharacterInAWordDoesNotSplitIt) {
+    DesktopLauncher launcher{"Saver", "/bin/run\001it", {}, {}, {}, {}};
+    launcher.arguments = {"a\037b", "c\rd"};
+    EXPECT_EQ(execWords(DesktopLauncherText(launcher)),
+              (std::vector<std::string>{"/bin/run it", "a b", "c\rd"}));
+}
+
 TEST(DesktopEntryTest, NamesStayOnTheirLine) {
     const DesktopLauncher launcher{"Two\nLines\\n",   "/bin/true", {},
                                    "/icons/a\\b.png", "Say\r\nhi", "X-Vexil-a"};

@@ -166,6 +166,9 @@ TEST_F(XScreenSaverSettingsTest, EntryIsAddedToEveryShapeOfListEnd) {
         {"last entry without separator", "programs:\t\\\n  maze --root\nfade: False\n"},
         {"empty list", "programs:\nfade: False\n"},
         {"no list", "fade: False"},
+        {"no list, the last line continuing into nothing", "fade: False\nlabel: a \\\n"},
+        {"last entry ending in an open escape",
+         "programs:\t\\\n  maze --root\\\\\n\nfade: False\n"},
         {"no final line end", "fade: False\nprograms:\t\\\n  maze --root \\n"},
         {"list ending the file in a continuation",
          "fade: False\nprograms:\t\\\n  maze --root \\n\\\n"},
@@ -268,6 +271,21 @@ TEST_F(XScreenSaverSettingsTest, UnregistrationLeavesTheUsersLaterChoices) {
     ASSERT_EQ(programs.size(), 5u);
     EXPECT_EQ(ReadXScreenSaverValue(settings(), "selected"), "4");
     EXPECT_EQ(ShellCommandProgram(programs[4].command), other.string());
+}
+
+// Values ending in a backslash (a blank after it ends their line) are put back so that
+// they still end their line, rather than continuing into the list below them.
+TEST_F(XScreenSaverSettingsTest, ValuesEndingInABackslashArePutBackOnTheirOwnLine) {
+    const std::string file =
+        "mode:\todd\\ \nselected:\t2\\\t\nprograms:\t\\\n  maze -root \\n\ntimeout: 1\n";
+    writeFile(settings(), file);
+    const auto registration =
+        RegisterXScreenSaverProgram(settings(), "My Saver", saver(), appDefaults());
+    UnregisterXScreenSaverProgram(settings(), registration);
+    EXPECT_EQ(ReadXScreenSaverValue(settings(), "mode"), "odd\\");
+    EXPECT_EQ(ReadXScreenSaverValue(settings(), "selected"), "2\\");
+    EXPECT_EQ(commandsOf(settings()), std::vector<std::string>{"maze -root"});
+    EXPECT_EQ(ReadXScreenSaverValue(settings(), "timeout"), "1");
 }
 
 TEST_F(XScreenSaverSettingsTest, UnwritableFileIsAnErrorAndStaysAsItWas) {
