@@ -43,7 +43,9 @@ class PictureFormatsTest : public testing::Test {
         ASSERT_TRUE(dir.isValid());
         InstallQtPictureLoader();
     }
-    std::string path(const std::string& name) { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
     void write(const std::string& name, const std::string& text) {
         std::ofstream(path(name), std::ios::binary) << text;
     }
@@ -70,14 +72,16 @@ constexpr const char* kSvgHead =
 TEST_F(PictureFormatsTest, SvgReferencesStayInsideThePictureFolder) {
     Bitmap picture;
     std::string error;
-    for (const std::string& self : {std::string("self.svg"), path("self.svg"),
-                                    "file://" + path("self.svg")}) {
+    for (const std::string& self :
+         {std::string("self.svg"), path("self.svg"), "file://" + path("self.svg")}) {
         SCOPED_TRACE(self);
         write(std::string("self.svg"), std::string(kSvgHead) +
                                            "<rect width='40' height='40' fill='#00ff00'/>"
-                                           "<image xlink:href='" + self +
+                                           "<image xlink:href='" +
+                                           self +
                                            "' width='40' height='40'/>"
-                                           "<use xlink:href='" + self + "#r'/></svg>");
+                                           "<use xlink:href='" +
+                                           self + "#r'/></svg>");
         ASSERT_TRUE(LoadPictureFile(path("self.svg"), kBack, picture, {}, &error)) << error;
         EXPECT_EQ(picture.pixel(30, 30), MakeColor(0, 255, 0));
     }
@@ -88,20 +92,21 @@ TEST_F(PictureFormatsTest, SvgReferencesStayInsideThePictureFolder) {
     QImage redImage(8, 8, QImage::Format_RGB32);
     redImage.fill(Qt::red);
     ASSERT_TRUE(redImage.save(QString::fromStdString(red)));
-    const std::string relative = "../" + QFileInfo(other.path()).fileName().toStdString() + "/red.png";
+    const std::string relative =
+        "../" + QFileInfo(other.path()).fileName().toStdString() + "/red.png";
     for (const std::string& href : {red, "file://" + red, relative}) {
         SCOPED_TRACE(href);
         write(std::string("outside.svg"), std::string(kSvgHead) +
                                               "<rect width='40' height='40' fill='#00ff00'/>"
-                                              "<image xlink:href='" + href +
-                                              "' width='40' height='40'/></svg>");
+                                              "<image xlink:href='" +
+                                              href + "' width='40' height='40'/></svg>");
         ASSERT_TRUE(LoadPictureFile(path("outside.svg"), kBack, picture, {}, &error)) << error;
         EXPECT_EQ(picture.pixel(20, 20), MakeColor(0, 255, 0));
     }
     // The same picture beside the SVG is shown.
     ASSERT_TRUE(redImage.save(dir.filePath("red.png")));
-    write(std::string("inside.svg"), std::string(kSvgHead) +
-                                         "<image xlink:href='red.png' width='40' height='40'/></svg>");
+    write(std::string("inside.svg"),
+          std::string(kSvgHead) + "<image xlink:href='red.png' width='40' height='40'/></svg>");
     ASSERT_TRUE(LoadPictureFile(path("inside.svg"), kBack, picture, {}, &error)) << error;
     EXPECT_EQ(picture.pixel(20, 20), MakeColor(255, 0, 0));
 }
@@ -135,10 +140,13 @@ TEST_F(PictureFormatsTest, SvgFiltersMasksAndClipPathsRender) {
         int x, y;
         Color expected;
     } probes[] = {
-        {25, 25, MakeColor(0, 0, 255)},                        // flood filter
-        {60, 25, MakeColor(0, 255, 0)}, {90, 25, kBack},       // mask: left half only
-        {125, 10, MakeColor(255, 255, 0)}, {125, 40, kBack},   // clip path: top half only
-        {160, 25, kBack}, {190, 25, MakeColor(255, 0, 255)},  // nested viewBox: right half
+        {25, 25, MakeColor(0, 0, 255)},  // flood filter
+        {60, 25, MakeColor(0, 255, 0)},
+        {90, 25, kBack},  // mask: left half only
+        {125, 10, MakeColor(255, 255, 0)},
+        {125, 40, kBack},  // clip path: top half only
+        {160, 25, kBack},
+        {190, 25, MakeColor(255, 0, 255)},  // nested viewBox: right half
     };
     for (const Probe& p : probes)
         EXPECT_EQ(hex(picture.pixel(p.x, p.y)), hex(p.expected)) << p.x << "," << p.y;
@@ -200,8 +208,9 @@ TEST_F(PictureFormatsTest, SixteenBitPngWithTransparentColour) {
 // Deep and floating-point TIFFs that ImageMagick writes, against the 8-bit picture they
 // were made from.
 TEST_F(PictureFormatsTest, DeepAndFloatTiffs) {
-    convert("-size 24x16 gradient:'#ff0000'-'#0000ff' \\( -size 16x24 gradient:'#00ff00'-black "
-            "-rotate 90 \\) -compose plus -composite src.png");
+    convert(
+        "-size 24x16 gradient:'#ff0000'-'#0000ff' \\( -size 16x24 gradient:'#00ff00'-black "
+        "-rotate 90 \\) -compose plus -composite src.png");
     convert("src.png -type TrueColor -depth 16 deep16.tif");
     convert("src.png -type TrueColor -depth 12 deep12.tif");
     convert("src.png -type TrueColor -define quantum:format=floating-point -depth 32 float32.tif");
@@ -296,7 +305,8 @@ std::vector<uint8_t> makeBmp(const BmpSpec& s, int width, int height) {
                 const int bit = x * s.bits;
                 row[size_t(bit / 8)] |= uint8_t(v << (8 - s.bits - bit % 8));
             } else {
-                for (int i = 0; i < s.bits / 8; ++i) row[size_t(x * s.bits / 8 + i)] = uint8_t(v >> (8 * i));
+                for (int i = 0; i < s.bits / 8; ++i)
+                    row[size_t(x * s.bits / 8 + i)] = uint8_t(v >> (8 * i));
             }
         }
         b.insert(b.end(), row.begin(), row.end());
@@ -307,28 +317,62 @@ std::vector<uint8_t> makeBmp(const BmpSpec& s, int width, int height) {
 TEST_F(PictureFormatsTest, BmpVariantsShowTheirColours) {
     const std::vector<Color> sixteen = [] {
         std::vector<Color> p;
-        for (int i = 0; i < 16; ++i) p.push_back(MakeColor(uint8_t(i * 17), uint8_t(255 - i * 17), uint8_t(i * 5)));
+        for (int i = 0; i < 16; ++i)
+            p.push_back(MakeColor(uint8_t(i * 17), uint8_t(255 - i * 17), uint8_t(i * 5)));
         return p;
     }();
     auto gradient = [](int x, int y) { return MakeColor(uint8_t(x * 31), uint8_t(y * 31), 128); };
     auto indexed = [](int x, int y) { return uint32_t(x + y) % 16; };
     auto fromPalette = [sixteen, indexed](int x, int y) { return sixteen[indexed(x, y)]; };
     // 5/6/5, 4/4/4/4 and 10/10/10/2 fields; values are what each field holds of gradient().
-    auto rgb565 = [](int x, int y) { return uint32_t((x * 31 >> 3) << 11 | (y * 31 >> 2) << 5 | 128 >> 3); };
+    auto rgb565 = [](int x, int y) {
+        return uint32_t((x * 31 >> 3) << 11 | (y * 31 >> 2) << 5 | 128 >> 3);
+    };
     auto from565 = [](int x, int y) {
-        auto up = [](int v, int bits) { return uint8_t((v * 255 + ((1 << bits) - 1) / 2) / ((1 << bits) - 1)); };
+        auto up = [](int v, int bits) {
+            return uint8_t((v * 255 + ((1 << bits) - 1) / 2) / ((1 << bits) - 1));
+        };
         return MakeColor(up(x * 31 >> 3, 5), up(y * 31 >> 2, 6), up(128 >> 3, 5));
     };
-    auto rgb101010 = [](int x, int y) { return uint32_t(x * 31 << 2) << 20 | uint32_t(y * 31 << 2) << 10 | 128u << 2; };
-    auto argb = [](int x, int y) { return (x == 0 ? 0u : 0xFF000000u) | uint32_t(x * 31) << 16 | uint32_t(y * 31) << 8 | 128u; };
+    auto rgb101010 = [](int x, int y) {
+        return uint32_t(x * 31 << 2) << 20 | uint32_t(y * 31 << 2) << 10 | 128u << 2;
+    };
+    auto argb = [](int x, int y) {
+        return (x == 0 ? 0u : 0xFF000000u) | uint32_t(x * 31) << 16 | uint32_t(y * 31) << 8 | 128u;
+    };
     auto overBack = [gradient](int x, int y) { return x == 0 ? kBack : gradient(x, y); };
     const std::vector<Color> mono = {MakeColor(255, 0, 0), MakeColor(0, 0, 255)};
     const BmpSpec specs[] = {
-        {"os2-core-8bit", 12, 8, 0, {}, [&] { auto p = sixteen; p.resize(256); return p; }(), false, indexed, fromPalette},
+        {"os2-core-8bit",
+         12,
+         8,
+         0,
+         {},
+         [&] {
+             auto p = sixteen;
+             p.resize(256);
+             return p;
+         }(),
+         false,
+         indexed,
+         fromPalette},
         {"os2-core-4bit", 12, 4, 0, {}, sixteen, false, indexed, fromPalette},
-        {"os2-core-1bit", 12, 1, 0, {}, mono, false, [](int x, int) { return uint32_t(x & 1); },
+        {"os2-core-1bit",
+         12,
+         1,
+         0,
+         {},
+         mono,
+         false,
+         [](int x, int) { return uint32_t(x & 1); },
          [mono](int x, int) { return mono[x & 1]; }},
-        {"os2-core-24bit", 12, 24, 0, {}, {}, false,
+        {"os2-core-24bit",
+         12,
+         24,
+         0,
+         {},
+         {},
+         false,
          [gradient](int x, int y) {
              Color c = gradient(x, y);  // stored blue, green, red
              return uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16;
@@ -337,17 +381,62 @@ TEST_F(PictureFormatsTest, BmpVariantsShowTheirColours) {
         {"os2-core-8bit-short-palette", 12, 8, 0, {}, sixteen, false, indexed, fromPalette},
         {"os2v2-64-8bit", 64, 8, 0, {}, sixteen, true, indexed, fromPalette},
         {"os2v2-16-4bit", 16, 4, 0, {}, sixteen, false, indexed, fromPalette},
-        {"short-palette-4bit", 40, 4, 0, {}, {sixteen.begin(), sixteen.begin() + 12}, false, indexed,
-         [sixteen, indexed](int x, int y) { return indexed(x, y) < 12 ? sixteen[indexed(x, y)] : MakeColor(0, 0, 0); }},
+        {"short-palette-4bit",
+         40,
+         4,
+         0,
+         {},
+         {sixteen.begin(), sixteen.begin() + 12},
+         false,
+         indexed,
+         [sixteen, indexed](int x, int y) {
+             return indexed(x, y) < 12 ? sixteen[indexed(x, y)] : MakeColor(0, 0, 0);
+         }},
         {"bitfields-565", 40, 16, 3, {0xF800, 0x07E0, 0x001F}, {}, false, rgb565, from565},
         {"bitfields-565-v5", 124, 16, 3, {0xF800, 0x07E0, 0x001F}, {}, true, rgb565, from565},
-        {"bitfields-444-alpha-v4", 108, 16, 3, {0x0F00, 0x00F0, 0x000F, 0xF000}, {}, false,
+        {"bitfields-444-alpha-v4",
+         108,
+         16,
+         3,
+         {0x0F00, 0x00F0, 0x000F, 0xF000},
+         {},
+         false,
          [](int x, int) { return x == 0 ? 0x0F0Fu : 0xFF0Fu; },
          [](int x, int) { return x == 0 ? kBack : MakeColor(255, 0, 255); }},
-        {"bitfields-101010", 40, 32, 3, {0x3FF00000, 0x000FFC00, 0x000003FF}, {}, false, rgb101010, gradient},
-        {"bitfields-argb-v5", 124, 32, 3, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, {}, false, argb, overBack},
-        {"alphabitfields-argb", 40, 32, 6, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, {}, true, argb, overBack},
-        {"bitfields-bgr-32", 56, 32, 3, {0x000000FF, 0x0000FF00, 0x00FF0000, 0}, {}, false,
+        {"bitfields-101010",
+         40,
+         32,
+         3,
+         {0x3FF00000, 0x000FFC00, 0x000003FF},
+         {},
+         false,
+         rgb101010,
+         gradient},
+        {"bitfields-argb-v5",
+         124,
+         32,
+         3,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         {},
+         false,
+         argb,
+         overBack},
+        {"alphabitfields-argb",
+         40,
+         32,
+         6,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         {},
+         true,
+         argb,
+         overBack},
+        {"bitfields-bgr-32",
+         56,
+         32,
+         3,
+         {0x000000FF, 0x0000FF00, 0x00FF0000, 0},
+         {},
+         false,
          [gradient](int x, int y) {
              Color c = gradient(x, y);
              return uint32_t(BlueOf(c)) << 16 | uint32_t(GreenOf(c)) << 8 | RedOf(c);
@@ -405,6 +494,32 @@ TEST_F(PictureFormatsTest, DamagedBmpsAreRefused) {
         EXPECT_FALSE(LoadPictureFile(path(name), kBack, picture)) << name;
         EXPECT_EQ(picture, Bitmap(2, 2, kBack)) << name;
     }
+}
+
+// A picture beyond the pixel limit is refused whole but composed at its fitted size,
+// and in crop mode only its centre is made.
+TEST_F(PictureFormatsTest, LargeBmpLoadsOnlyAtItsFittedSize) {
+    const std::vector<Color> halves = {MakeColor(255, 0, 0), MakeColor(0, 0, 255)};
+    constexpr int kWidth = 20000, kHeight = 6000;  // 120 million pixels, 15 MB at one bit
+    BmpSpec s{"large", 40,     1,     0,
+              {},      halves, false, [](int x, int) { return x < kWidth / 2 ? 0u : 1u; },
+              {}};
+    write(std::string("large.bmp"), makeBmp(s, kWidth, kHeight));
+    Bitmap picture(2, 2, kBack);
+    EXPECT_FALSE(LoadPictureFile(path("large.bmp"), kBack, picture));
+    const Size box{400, 300};
+    ASSERT_TRUE(LoadPictureFile(path("large.bmp"), kBack, picture,
+                                ShownPictureTarget({box, PictureFit::Shrink})));
+    EXPECT_EQ(picture.width(), 400);
+    EXPECT_EQ(picture.height(), 120);
+    EXPECT_EQ(picture.pixel(10, 60), halves[0]);
+    EXPECT_EQ(picture.pixel(390, 60), halves[1]);
+    ASSERT_TRUE(LoadPictureFile(path("large.bmp"), kBack, picture,
+                                ShownPictureTarget({box, PictureFit::Crop})));
+    EXPECT_EQ(picture.width(), 400);
+    EXPECT_EQ(picture.height(), 300);
+    EXPECT_EQ(picture.pixel(199, 150), halves[0]);
+    EXPECT_EQ(picture.pixel(200, 150), halves[1]);
 }
 
 }  // namespace

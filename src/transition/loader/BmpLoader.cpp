@@ -19,8 +19,12 @@ constexpr int kMaxHeaderBytes = 124;  // version 5
 
 enum Compression : uint32_t { kRgb = 0, kBitFields = 3, kAlphaBitFields = 6 };
 
-uint32_t le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
+uint32_t le16(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+uint32_t le32(const uint8_t* p) {
+    return le16(p) | le16(p + 2) << 16;
+}
 
 // One colour channel held in a bit mask, read as 0..255.
 struct Channel {
@@ -73,7 +77,7 @@ bool readHeader(const PictureBytes& bytes, BmpHeader& h, bool& declined, std::st
     uint32_t used = 0;
     if (infoBytes == kCoreHeaderBytes) {
         width = le16(info + 4);
-        height = int16_t(le16(info + 6));
+        height = le16(info + 6);  // unsigned: always bottom-up
         h.bits = int(le16(info + 10));
         paletteEntry = 3;
     } else {
@@ -95,8 +99,7 @@ bool readHeader(const PictureBytes& bytes, BmpHeader& h, bool& declined, std::st
         declined = true;  // run-length coded, embedded JPEG or PNG
         return false;
     }
-    if (width <= 0 || height == 0 || height == INT32_MIN)
-        return fail(error, "bad picture size");
+    if (width <= 0 || height == 0 || height == INT32_MIN) return fail(error, "bad picture size");
     h.topDown = height < 0;
     h.width = int(width);
     h.height = int(height < 0 ? -height : height);
@@ -155,7 +158,8 @@ void convertRow(const BmpHeader& h, const uint8_t* row, int first, int last, Col
         uint8_t* out = bgr + size_t(x) * 3;
         if (h.bits <= 8) {
             const size_t bit = size_t(x) * size_t(h.bits);
-            const unsigned index = (row[bit >> 3] >> (8 - h.bits - (bit & 7))) & ((1u << h.bits) - 1);
+            const unsigned index =
+                (row[bit >> 3] >> (8 - h.bits - (bit & 7))) & ((1u << h.bits) - 1);
             std::memcpy(out, &h.palette[index * 3], 3);
         } else if (h.bits == 24) {
             std::memcpy(out, row + size_t(x) * 3, 3);
@@ -193,7 +197,8 @@ DecodeResult DecodeBmp(const PictureInput& input, Color background, Bitmap& pict
             error = "truncated picture data";
             return DecodeResult::Failed;
         }
-        convertRow(h, row.data(), placer.firstColumn(), placer.lastColumn(), background, bgr.data());
+        convertRow(h, row.data(), placer.firstColumn(), placer.lastColumn(), background,
+                   bgr.data());
         placer.put(y, bgr.data());
     }
     picture = placer.take();

@@ -17,7 +17,8 @@ std::vector<int> identity(int from, int to) {
 // The picture coordinate under the centre of each of `out` pixels stretched from `in`.
 std::vector<int> sampleGrid(int out, int in) {
     std::vector<int> grid(static_cast<size_t>(out));
-    for (int i = 0; i < out; ++i) grid[size_t(i)] = int(((2 * int64_t(i) + 1) * in) / (2 * int64_t(out)));
+    for (int i = 0; i < out; ++i)
+        grid[size_t(i)] = int(((2 * int64_t(i) + 1) * in) / (2 * int64_t(out)));
     return grid;
 }
 
@@ -26,6 +27,10 @@ std::vector<int> sampleGrid(int out, int in) {
 bool RowPlacer::start(Size real, const FitTarget& fit, Color background, std::string& error) {
     if (real.width <= 0 || real.height <= 0) {
         error = "bad picture size";
+        return false;
+    }
+    if (real.width > kMaxRowPixels || int64_t(real.width) * real.height > kMaxStreamedPixels) {
+        error = "picture too large";
         return false;
     }
     std::optional<PictureTarget> target = fit ? fit(real) : std::nullopt;
@@ -54,8 +59,10 @@ bool RowPlacer::start(Size real, const FitTarget& fit, Color background, std::st
             error = "picture too large";
             return false;
         }
-        rows_ = out.height == real.height ? identity(0, out.height) : sampleGrid(out.height, real.height);
-        columns_ = out.width == real.width ? identity(0, out.width) : sampleGrid(out.width, real.width);
+        rows_ = out.height == real.height ? identity(0, out.height)
+                                          : sampleGrid(out.height, real.height);
+        columns_ =
+            out.width == real.width ? identity(0, out.width) : sampleGrid(out.width, real.width);
     }
     canvas_ = Bitmap(out.width, out.height, background);
     return true;

@@ -14,10 +14,16 @@
 
 namespace vexil {
 
+// The widest picture taken (decoders hold a few rows of it) and the most pixels one may
+// have when it is composed at a smaller size: as many as a JPEG decoded at 1/8 scale.
+constexpr int kMaxRowPixels = 1 << 20;
+constexpr int64_t kMaxStreamedPixels = kMaxPicturePixels * 64;
+
 class RowPlacer {
   public:
-    // Chooses the result for a picture of `real` size; false, with a reason, when it
-    // would be larger than kMaxPicturePixels or the target is unusable.
+    // Chooses the result for a picture of `real` size; false, with a reason, when the
+    // picture is beyond the limits above, the result would be larger than
+    // kMaxPicturePixels or the target is unusable.
     bool start(Size real, const FitTarget& fit, Color background, std::string& error);
 
     // Whether picture row `y` shows in the result (others need not be converted).

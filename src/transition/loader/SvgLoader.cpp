@@ -50,8 +50,8 @@ Handle openSvg(const PictureInput& input, std::string& error) {
         }
         StreamRef stream(g_memory_input_stream_new_from_data(input.bytes.data(),
                                                              gssize(input.bytes.size()), nullptr));
-        handle.reset(rsvg_handle_new_from_stream_sync(stream.get(), nullptr,
-                                                      RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
+        handle.reset(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAGS_NONE,
+                                                      nullptr, &gerror));
     } else {
         PictureBytes bytes;  // refuses what is no regular file or is too large
         if (!bytes.open(input, error)) return nullptr;

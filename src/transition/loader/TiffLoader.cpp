@@ -26,7 +26,9 @@ using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 tsize_t readProc(thandle_t h, tdata_t out, tsize_t n) {
     return tsize_t(static_cast<PictureBytes*>(h)->read(out, size_t(std::max<tsize_t>(n, 0))));
 }
-tsize_t writeProc(thandle_t, tdata_t, tsize_t) { return -1; }
+tsize_t writeProc(thandle_t, tdata_t, tsize_t) {
+    return -1;
+}
 toff_t seekProc(thandle_t h, toff_t offset, int whence) {
     auto* bytes = static_cast<PictureBytes*>(h);
     int64_t base = whence == SEEK_CUR ? bytes->position : whence == SEEK_END ? bytes->size() : 0;
@@ -35,12 +37,20 @@ toff_t seekProc(thandle_t h, toff_t offset, int whence) {
     bytes->position = to;
     return toff_t(to);
 }
-int closeProc(thandle_t) { return 0; }
-toff_t sizeProc(thandle_t h) { return toff_t(static_cast<PictureBytes*>(h)->size()); }
-int mapProc(thandle_t, tdata_t*, toff_t*) { return 0; }
+int closeProc(thandle_t) {
+    return 0;
+}
+toff_t sizeProc(thandle_t h) {
+    return toff_t(static_cast<PictureBytes*>(h)->size());
+}
+int mapProc(thandle_t, tdata_t*, toff_t*) {
+    return 0;
+}
 void unmapProc(thandle_t, tdata_t, toff_t) {}
 
-int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+int quiet(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
 
 TiffHandle open(PictureBytes& bytes, const std::string& name) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
@@ -131,8 +141,8 @@ struct RowFormat {
 
 // Whether the picture is one this loader reads row by row; fills `format` then.
 bool rowFormat(TIFF* tif, RowFormat& format) {
-    uint16_t bits = 1, perPixel = 1, sampleFormat = SAMPLEFORMAT_UINT,
-             planar = PLANARCONFIG_CONTIG, photometric = 0;
+    uint16_t bits = 1, perPixel = 1, sampleFormat = SAMPLEFORMAT_UINT, planar = PLANARCONFIG_CONTIG,
+             photometric = 0;
     TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &perPixel);
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
@@ -173,7 +183,8 @@ bool rowFormat(TIFF* tif, RowFormat& format) {
         const size_t count = size_t(1) << bits;
         // Colour maps are 16-bit; some writers put 8-bit values in them.
         bool eightBit = true;
-        for (size_t i = 0; i < count; ++i) eightBit = eightBit && r[i] < 256 && g[i] < 256 && b[i] < 256;
+        for (size_t i = 0; i < count; ++i)
+            eightBit = eightBit && r[i] < 256 && g[i] < 256 && b[i] < 256;
         auto narrow = [&](const uint16_t* from, std::vector<uint8_t>& to) {
             to.resize(count);
             for (size_t i = 0; i < count; ++i) to[i] = uint8_t(eightBit ? from[i] : from[i] >> 8);
@@ -223,8 +234,10 @@ bool readRows(TIFF* tif, const RowFormat& format, Size real, RowPlacer& placer, 
               std::string& error) {
     const tmsize_t lineBytes = TIFFScanlineSize(tif);
     const uint64_t needed =
-        (uint64_t(real.width) * uint64_t(format.samples.perPixel) * uint64_t(format.samples.bits) + 7) / 8;
-    if (lineBytes <= 0 || uint64_t(lineBytes) < needed) {
+        (uint64_t(real.width) * uint64_t(format.samples.perPixel) * uint64_t(format.samples.bits) +
+         7) /
+        8;
+    if (lineBytes <= 0 || uint64_t(lineBytes) < needed || lineBytes > kMaxTiffAllocation) {
         error = "bad TIFF row size";
         return false;
     }
