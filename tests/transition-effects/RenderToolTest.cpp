@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "transition/loader/PictureLoader.h"
+
 namespace {
 
 const std::string kTool = std::string(VEXIL_BINARY_DIR) + "/tools/vexil-render/vexil-render";
@@ -112,6 +114,49 @@ TEST_F(RenderTool, BadArgumentsExitWithUsage) {
     EXPECT_EQ(run("--style 1 --progress 5 --new /nonexistent.png --out " + out.string()).exitCode,
               1);
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Pictures go through the saver's loaders: an SVG with text (which Qt's renderer could not
+// draw without a GUI application) and an OS/2 palette BMP come out as LoadPictureFile
+// makes them.
+TEST_F(RenderTool, ReadsPicturesAsTheSaverDoes) {
+    {
+        std::ofstream(dir / "text.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'>"
+               "<rect width='60' height='30' fill='#204060'/>"
+               "<text x='4' y='22' font-size='20' fill='#ffff00'>Ab</text></svg>";
+    }
+    const std::string os2 = (dir / "os2.bmp").string();
+    const std::string make =
+        "convert -size 12x6 gradient:'#ff0000'-'#0000ff' -colors 64 "
+        "-type Palette BMP2:'" +
+        os2 + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    for (const std::string picture : {(dir / "text.svg").string(), os2}) {
+        SCOPED_TRACE(picture);
+        vexil::Bitmap expected;
+        ASSERT_TRUE(vexil::LoadPictureFile(picture, vexil::MakeColor(0, 0, 0), expected));
+        auto out = dir / "frame.ppm";
+        ASSERT_EQ(
+            run("--style 5 --progress 100 --new " + picture + " --out " + out.string()).exitCode,
+            0);
+        std::ifstream f(out, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string header = "P6\n" + std::to_string(expected.width()) + " " +
+                                   std::to_string(expected.height()) + "\n255\n";
+        ASSERT_EQ(bytes.substr(0, header.size()), header);
+        ASSERT_EQ(bytes.size(), header.size() + expected.byteSize());
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const auto* p = reinterpret_cast<const unsigned char*>(
+                    bytes.data() + header.size() + (size_t(y) * expected.width() + x) * 3);
+                vexil::Color c = expected.pixel(x, y);
+                differing += p[0] != vexil::RedOf(c) || p[1] != vexil::GreenOf(c) ||
+                             p[2] != vexil::BlueOf(c);
+            }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <QImage>
 #include <QString>
-#include <cstring>
 #include <filesystem>
+
+#include "transition/core/CopyPicture.h"
+#include "transition/loader/PictureLoader.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil::render {
 
 namespace {
+
+constexpr Color kBlack = MakeColor(0, 0, 0);
 
 std::string extensionOf(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
@@ -25,18 +30,21 @@ const char* formatOf(const std::string& path) {
 
 bool ReadPictureFile(const std::string& path, int width, int height, Bitmap& out,
                      std::string& error) {
-    QImage img(QString::fromStdString(path));
-    if (img.isNull()) {
-        error = "cannot read picture " + path;
+    // The saver's own loaders, so that a frame shows a picture as the saver does.
+    InstallQtPictureLoader();
+    Bitmap picture;
+    std::string reason;
+    if (!LoadPictureFile(path, kBlack, picture, {}, &reason)) {
+        error = "cannot read picture " + path + (reason.empty() ? "" : ": " + reason);
         return false;
     }
-    if (width > 0 && height > 0 && img.size() != QSize(width, height))
-        img = img.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    // The bitmap's pixels are blue, green, red bytes: Qt's BGR888.
-    img = img.convertToFormat(QImage::Format_BGR888);
-    out.resize(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(out.row(y), img.constScanLine(y), out.stride());
+    if (width > 0 && height > 0 && (picture.width() != width || picture.height() != height)) {
+        Bitmap stretched(width, height);
+        CopyPicture(stretched, {0, 0, width, height}, picture,
+                    {0, 0, picture.width(), picture.height()});
+        picture = std::move(stretched);
+    }
+    out = std::move(picture);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Picture files of vexil-render: any format Qt reads as input (stretched to the frame
-// size); PNG, BMP or binary PPM (P6) as output, chosen by extension and written by
-// QImage.
+// Picture files of vexil-render: any picture the saver reads, through the saver's own
+// loaders (stretched to the frame size); PNG, BMP or binary PPM (P6) as output, chosen by
+// extension and written by QImage.
 
 #include <string>
 
@@ -9,7 +9,8 @@
 
 namespace vexil::render {
 
-// Reads `path` into `out`, stretched to width x height when both are positive.
+// Reads `path` into `out`, stretched to width x height when both are positive;
+// transparent parts are black. Needs a QGuiApplication.
 bool ReadPictureFile(const std::string& path, int width, int height, Bitmap& out,
                      std::string& error);
 

@@ -1,7 +1,7 @@
 // vexil-render: composes one frame of a transition without a window, through the same
 // FrameComposer the display component uses, and writes it to a picture file; or lists
 // the effects; or times the frame against a full-frame memcpy.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
     if (!o.out.empty() && !IsOutputFile(o.out))
         return usageError("--out must end in .png, .bmp or .ppm");
 
-    QCoreApplication app(argc, argv);  // lets QImage find its format plugins
+    // The generic picture loader needs a GUI application; no display is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     int w = o.width, h = o.height;
     Bitmap old, picture;
     if (w == 0) {  // the size of the first file given

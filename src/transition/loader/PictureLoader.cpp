@@ -6,8 +6,12 @@
 
 #include "platform/Text.h"
 #include "transition/core/PicturePrep.h"
+#include "transition/loader/BmpLoader.h"
 #include "transition/loader/GifLoader.h"
 #include "transition/loader/JpegLoader.h"
+#include "transition/loader/PngLoader.h"
+#include "transition/loader/SvgLoader.h"
+#include "transition/loader/TiffLoader.h"
 
 namespace vexil {
 
@@ -25,7 +29,35 @@ std::string upperExtension(const std::string& fileName) {
     return ToUpperAscii(std::filesystem::path(fileName).extension().string());
 }
 
+using LoadFunction = bool (*)(const PictureInput&, Color, Bitmap&, const FitTarget&, std::string&);
+
+template <LoadFunction Load>
+DecodeResult decodeAll(const PictureInput& input, Color background, Bitmap& picture,
+                       const FitTarget& fit, std::string& error) {
+    return Load(input, background, picture, fit, error) ? DecodeResult::Loaded
+                                                        : DecodeResult::Failed;
+}
+
+// The decoders by upper-case extension; every other type goes to the generic loader.
+struct DecoderEntry {
+    const char* extension;
+    PictureDecoder decode;
+};
+constexpr DecoderEntry kDecoders[] = {
+    {".JPG", decodeAll<LoadJpeg>}, {".JPEG", decodeAll<LoadJpeg>}, {".GIF", decodeAll<LoadGif>},
+    {".PNG", decodeAll<LoadPng>},  {".TIF", decodeAll<LoadTiff>},  {".TIFF", decodeAll<LoadTiff>},
+    {".SVG", decodeAll<LoadSvg>},  {".SVGZ", decodeAll<LoadSvg>},  {".BMP", DecodeBmp},
+    {".DIB", DecodeBmp},
+};
+
 }  // namespace
+
+PictureDecoder DecoderFor(const std::string& fileName) {
+    const std::string ext = upperExtension(fileName);
+    for (const DecoderEntry& entry : kDecoders)
+        if (ext == entry.extension) return entry.decode;
+    return nullptr;
+}
 
 std::optional<PictureTarget> PartTarget(Size real, Size canvas, Rect part, Point at) {
     part = Intersect(part, {0, 0, real.width, real.height});
@@ -97,17 +129,17 @@ bool LoadPictureInput(const PictureInput& input, Color background, Bitmap& pictu
                       const FitTarget& fit, std::string* error) {
     std::string reason;
     Bitmap loaded;
-    bool ok = false;
-    std::string ext = upperExtension(input.name);
-    if (ext == ".JPG" || ext == ".JPEG") {
-        ok = LoadJpeg(input, background, loaded, fit, reason);
-    } else if (ext == ".GIF") {
-        ok = LoadGif(input, background, loaded, fit, reason);
-    } else if (auto generic = genericLoader()) {
-        ok = generic->load(input, background, loaded, fit, reason);
-    } else {
-        reason = "no loader for this file type";
+    DecodeResult result = DecodeResult::Declined;
+    if (PictureDecoder decode = DecoderFor(input.name))
+        result = decode(input, background, loaded, fit, reason);
+    if (result == DecodeResult::Declined) {
+        if (auto generic = genericLoader())
+            result = generic->load(input, background, loaded, fit, reason) ? DecodeResult::Loaded
+                                                                           : DecodeResult::Failed;
+        else
+            reason = "no loader for this file type";
     }
+    bool ok = result == DecodeResult::Loaded;
     if (ok && loaded.empty()) {
         ok = false;
         reason = "empty picture";

@@ -1,8 +1,9 @@
 #pragma once
-// Picture files by extension: ".JPG"/".JPEG" through libjpeg-turbo, ".GIF" (first
-// image) through giflib, everything else through the generic loader that the
-// application installs (Qt's image reader). Failures are reported by return value;
-// the output bitmap is left untouched then.
+// Picture files by extension, each type through its own decoder (a table of extensions:
+// JPEG through libjpeg-turbo, GIF through giflib, PNG through libpng, TIFF through
+// libtiff, SVG through librsvg, BMP through our own reader), everything else through the
+// generic loader that the application installs (Qt's image reader). Failures are
+// reported by return value; the output bitmap is left untouched then.
 //
 // Every loader reads and checks a picture's header before it reads the rest, and never
 // makes a bitmap of more than kMaxPicturePixels pixels. That limit is on what is made:
@@ -92,6 +93,14 @@ class GenericPictureLoader {
                       const FitTarget& fit, std::string& error) = 0;
 };
 void SetGenericPictureLoader(std::shared_ptr<GenericPictureLoader> loader);
+
+// A decoder may decline a picture, a variant of its type that it leaves to the generic
+// loader; it then has not touched `picture`.
+enum class DecodeResult { Loaded, Failed, Declined };
+using PictureDecoder = DecodeResult (*)(const PictureInput& input, Color background,
+                                        Bitmap& picture, const FitTarget& fit, std::string& error);
+// The decoder for a file name's extension, or none when the generic loader reads it.
+PictureDecoder DecoderFor(const std::string& fileName);
 
 // Loads `fileName` into `picture` (on a plain bitmap of `background` where the format
 // can be transparent). Returns false, with a reason in `error` when given, on failure.

@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -38,30 +37,6 @@ QFont toQFont(const FontSpec& desc) {
     font.setUnderline(desc.underline);
     font.setStrikeOut(desc.strikeOut);
     return font;
-}
-
-uint32_t le32(const QByteArray& b, int at) {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
-           uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
-}
-
-// Qt's BMP reader shows a truncated file with its missing rows blank; an uncompressed
-// BMP whose pixel data is cut short is refused instead, as the other decoders do.
-bool bmpDataComplete(QIODevice& device) {
-    QByteArray header = device.peek(34);
-    if (header.size() < 34 || header[0] != 'B' || header[1] != 'M') return true;
-    uint32_t infoSize = le32(header, 14);
-    if (infoSize < 40) return true;  // old OS/2 header: left to Qt
-    int64_t width = int32_t(le32(header, 18)), height = int32_t(le32(header, 22));
-    uint16_t bits = uint16_t(uint8_t(header[28]) | uint8_t(header[29]) << 8);
-    uint32_t compression = le32(header, 30);
-    if (compression != 0 && compression != 3) return true;  // RLE: no fixed size
-    width = std::abs(width);
-    height = std::abs(height);
-    // A larger picture is refused by its size; below that the sums cannot overflow.
-    if (width * height > kMaxPicturePixels) return true;
-    int64_t rowBytes = ((width * bits + 31) / 32) * 4;
-    return int64_t(le32(header, 10)) + rowBytes * height <= device.size();
 }
 
 // Qt refuses to make an image above its allocation limit (in MiB). The limit is set for
@@ -108,11 +83,6 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
     }
     // The extension names the format first; the content decides when it does not fit.
     QByteArray format = QFileInfo(QString::fromStdString(input.name)).suffix().toLower().toLatin1();
-    // Checked before the reader moves past the header.
-    if (!bmpDataComplete(*device)) {
-        error = "truncated picture data";
-        return false;
-    }
     QImageReader reader(device, format);
     QSize announced = reader.size();
     int64_t pixels = kMaxPicturePixels;
