@@ -52,6 +52,8 @@ const flash = {
     volume: 1,
     options: {},
     error: "",
+    loading: false,    // a load of the player runs
+    wantedUrl: null,   // the movie to load once it has ended
 
     ensurePlayer() {
         if (this.player) return this.player;
@@ -145,14 +147,25 @@ const flash = {
         this.still = null;
     },
 
+    // Ruffle loads asynchronously, and a load started while another runs can leave neither
+    // movie playing: loads run one after another, and of those asked for meanwhile only the
+    // newest runs.
     load(url, generation) {
         this.dropPicture();
-        const player = this.ensurePlayer();
         this.generation = generation;
         this.metadata = null;
         this.playedMs = 0;
         this.runningSince = null;
         this.error = "";
+        this.wantedUrl = url;
+        if (!this.loading) this.loadWanted();
+    },
+
+    loadWanted() {
+        const url = this.wantedUrl;
+        this.wantedUrl = null;
+        this.metadata = null;
+        const player = this.ensurePlayer();
         const config = Object.assign({
             url: url,
             autoplay: "on",
@@ -168,8 +181,12 @@ const flash = {
             upgradeToHttps: false,
             logLevel: "error",
         }, this.options.ruffle);
+        this.loading = true;
         player.ruffle().load(config).catch((e) => {
             this.error = String(e);
+        }).finally(() => {
+            this.loading = false;
+            if (this.wantedUrl !== null) this.loadWanted();
         });
     },
 
