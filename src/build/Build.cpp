@@ -15,10 +15,14 @@ BuildResult BuildInstallerScript(const BuildInputs& in) {
     std::filesystem::remove(result.scriptFile, ec);
     result.names = MakeBuildNames(in);
     if (WantsLicense(in.setting)) WriteLicenseFile(in);
-    result.files = WriteBuiltSettings(in, result.names);
+    result.files = WriteBuiltSettings(in, result.names, &result.leftOut);
     result.script = ScriptLines(in, result.names, result.files);
     WriteScript(result.scriptFile, result.script);
     return result;
+}
+
+std::string LeftOutLine(const std::string& item) {
+    return "Left out, not found: " + item;
 }
 
 }  // namespace vexil

@@ -18,9 +18,13 @@ struct BuildResult {
     std::vector<PackEntry> files;  // the content files, as the script lists them
     std::vector<std::string> script;
     std::filesystem::path scriptFile;  // work folder + "temp.iss"
+    std::vector<std::string> leftOut;  // ticked items whose files are not there
 };
 
 // Throws BuildError with a message for the user; the script is then not written.
 BuildResult BuildInstallerScript(const BuildInputs& in);
+
+// The progress line that tells of an item the build left out.
+std::string LeftOutLine(const std::string& item);
 
 }  // namespace vexil

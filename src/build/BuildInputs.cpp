@@ -1,5 +1,8 @@
 #include "build/BuildInputs.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "build/SaverNames.h"
 #include "platform/Folders.h"
 #include "platform/Random.h"
@@ -7,6 +10,25 @@
 namespace vexil {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string reason(int error) {
+    return error ? std::generic_category().message(error) : "unknown error";
+}
+
+}  // namespace
+
+BuildError CannotWrite(const fs::path& file) {
+    const int error = errno;
+    return BuildError("Cannot write \"" + file.string() + "\": " + reason(error) + ".");
+}
+
+BuildError CannotCreateFolder(const fs::path& folder) {
+    const int error = errno;
+    return BuildError("Cannot create the folder \"" + folder.string() + "\": " + reason(error) +
+                      ".");
+}
 
 BuildFolders BuildFolders::ForBuilder(const fs::path& installFolder,
                                       const fs::path& programFolder) {

@@ -36,6 +36,12 @@ struct BuildError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The error for a file that could not be written, with the system's reason taken from
+// errno (permission, full disk, read-only file system): call it right after the failure.
+BuildError CannotWrite(const std::filesystem::path& file);
+// The same for a folder that could not be created.
+BuildError CannotCreateFolder(const std::filesystem::path& folder);
+
 struct BuildFolders {
     std::filesystem::path installFolder;  // the builder's: moved items, "Compile/", "temp/"
     std::filesystem::path programFolder;  // the builder program's folder: VexilSaver.001

@@ -48,8 +48,29 @@ std::optional<fs::path> resolvedFile(const BuildInputs& in, std::string item) {
     return fs::path(item);
 }
 
+// A saver with nothing to show would stay black for ever: such a build is refused.
+void requireContent(const Packer& packer, SaverKind kind) {
+    if (packer.delivered() > 0) return;
+    static const char* const kWhat[] = {
+        "picture list holds no picture", "Flash list holds no movie",
+        "video list holds no video or channel", "web list holds no page"};
+    std::string message = std::string("Nothing to build: the ") + kWhat[int(kind)] +
+                          " that is ticked and can be found.";
+    const std::vector<std::string>& missing = packer.leftOut();
+    if (missing.empty()) {
+        message += "\nAdd some, tick them and build again.";
+    } else {
+        constexpr size_t kShown = 10;
+        message += "\nNot found:";
+        for (size_t i = 0; i < missing.size() && i < kShown; ++i) message += "\n  " + missing[i];
+        if (missing.size() > kShown)
+            message += "\n  and " + std::to_string(missing.size() - kShown) + " more";
+    }
+    throw BuildError(message);
+}
+
 void writeText(const fs::path& path, const std::string& text) {
-    if (!WriteFileAtomically(path, text)) throw BuildError("Cannot write " + path.string());
+    if (!WriteFileAtomically(path, text)) throw CannotWrite(path);
 }
 
 }  // namespace
@@ -79,7 +100,8 @@ std::optional<fs::path> IconPicture(const BuildInputs& in) {
     return fs::path(in.setting.IconFile);
 }
 
-std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names) {
+std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names,
+                                          std::vector<std::string>* leftOut) {
     const TSaverSetting& s = in.setting;
     std::error_code ec;
     fs::create_directories(in.folders.workFolder, ec);
@@ -111,15 +133,18 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
     switch (in.kind) {
         case SaverKind::Flash:
             packer.PackList(ListKind::Flash);
+            requireContent(packer, in.kind);
             CopySection(in.builderSettings, built, "Flash", true);
             break;
         case SaverKind::Video:
             packer.PackList(ListKind::Video);
+            requireContent(packer, in.kind);
             for (const char* section : {"Video", "RealVideo", "QuickVideo"})
                 CopySection(in.builderSettings, built, section, true);
             break;
         case SaverKind::Web:
             packer.PackList(ListKind::Web);
+            requireContent(packer, in.kind);
             CopySection(in.builderSettings, built, "Web", true);
             break;
         case SaverKind::Image: {
@@ -129,6 +154,7 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
                 packer.ScramblePictures(in.folders.installFolder / "temp");
             else
                 packer.PackList(ListKind::Pictures);
+            requireContent(packer, in.kind);
             if (const auto background = BackgroundPicture(in))
                 built.writeString("set", "Back_Image_Filename", background->filename().string());
             if (s.ShowSplash) {
@@ -150,7 +176,7 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
     }
 
     built.writeString("Set", "ScrName", names.saverName);
-    if (!built.flush()) throw BuildError("Cannot write " + names.buildSettingsFile.string());
+    if (!built.flush()) throw CannotWrite(names.buildSettingsFile);
 
     const std::string readme = DecodeLineBreaks(s.Build_ReadmeText);
     if (!readme.empty()) {
@@ -173,6 +199,7 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
                              names.saverName + "static" + still->extension().string(),
                              {}});
     }
+    if (leftOut) *leftOut = packer.leftOut();
     return files;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "build/BuildInputs.h"
@@ -13,9 +14,12 @@
 namespace vexil {
 
 // Writes the built settings file (replacing an old one) and "Readme.txt" when there is a
-// readme; returns the content files for the script, in script order. Throws BuildError
-// when a picture cannot be read or a file cannot be written.
-std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names);
+// readme; returns the content files for the script, in script order. Ticked items whose
+// files are not there are left out and listed in `leftOut`. Throws BuildError when the
+// kind's list gives the saver nothing to show, a picture cannot be read or a file cannot
+// be written.
+std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names,
+                                          std::vector<std::string>* leftOut = nullptr);
 
 // Copies the keys of a section of `from` into the same section of `to`. With `filter`,
 // keys naming local files are left out (they are packed under new names instead); "(URL) "

@@ -27,7 +27,7 @@ void WriteLicenseFile(const BuildInputs& in) {
     std::error_code ec;
     fs::create_directories(in.folders.workFolder, ec);
     if (!WriteFileAtomically(file, DecodeLineBreaks(in.setting.Build_LicenseText)))
-        throw BuildError("Cannot write " + file.string());
+        throw CannotWrite(file);
 }
 
 std::vector<std::string> ScriptLines(const BuildInputs& in, const BuildNames& names,
@@ -103,7 +103,7 @@ std::vector<std::string> ScriptLines(const BuildInputs& in, const BuildNames& na
 void WriteScript(const fs::path& file, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    if (!WriteFileAtomically(file, text)) throw BuildError("Cannot write " + file.string());
+    if (!WriteFileAtomically(file, text)) throw CannotWrite(file);
 }
 
 }  // namespace vexil

@@ -1,6 +1,7 @@
 #include "build/Packer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "app/Scramble.h"
@@ -70,29 +71,40 @@ void Packer::PackFile(std::string_view section, const fs::path& path) {
 
 void Packer::PackList(ListKind kind) {
     used_.clear();
+    delivered_ = 0;
     const char* section = ListSection(kind);
     const ItemFolders folders{in_.folders.installFolder, in_.folders.programFolder};
     for (const ListItem& item : items(kind)) {
         if (!item.checked) continue;
         std::string resolved = item.text;
-        if (!ResolveItem(resolved, folders)) continue;
+        if (!ResolveItem(resolved, folders)) {
+            leftOut_.push_back(ReplaceAll(item.text, "**", "="));
+            continue;
+        }
         if (kind == ListKind::Pictures && isDirectory(resolved)) {
             std::vector<std::string> pictures;
             AddFolderPictures(resolved, pictures);
             for (const std::string& picture : pictures) PackFile(section, picture);
+            delivered_ += pictures.size();
         } else if (isFile(resolved)) {
             PackFile(section, resolved);
             if (kind == ListKind::Music) musicPacked_ = true;
+            ++delivered_;
         } else if (kind == ListKind::Flash && resolved.starts_with(kExternalPrefix)) {
             const std::string path = resolved.substr(kExternalPrefix.size());
-            if (isFile(path)) files_.push_back({path, kSampleDir, {}, {}});
+            files_.push_back({path, kSampleDir, {}, {}});
+            ++delivered_;
         } else if (kind == ListKind::Web && isDirectory(resolved)) {
             std::vector<std::string> urls;
             AddFolderShortcuts(resolved, urls);
             for (const std::string& url : urls) built_.writeBool(section, listKey(url), true);
+            delivered_ += urls.size();
         } else if (kind == ListKind::Web && resolved.starts_with(kResourcePrefix)) {
             const std::string path = resolved.substr(kResourcePrefix.size());
-            if (isFile(path)) files_.push_back({path, kSampleDir, {}, {}});
+            files_.push_back({path, kSampleDir, {}, {}});
+            ++delivered_;
+        } else {
+            ++delivered_;  // a URL: the section copy carries it
         }
     }
 }
@@ -111,8 +123,10 @@ void Packer::ScramblePictures(const fs::path& scratchFolder) {
         for (const fs::path& file : old) fs::remove(file, ec);
     } else {
         fs::create_directories(scratchFolder, ec);
-        if (!isDirectory(scratchFolder))
-            throw BuildError("Cannot create the folder " + scratchFolder.string());
+        if (!isDirectory(scratchFolder)) {
+            errno = ec ? ec.value() : ENOTDIR;
+            throw CannotCreateFolder(scratchFolder);
+        }
     }
 
     std::vector<std::string> pictures;
@@ -123,12 +137,15 @@ void Packer::ScramblePictures(const fs::path& scratchFolder) {
             AddFolderPictures(path, pictures);
         else if (isFile(path))
             pictures.push_back(path);
+        else
+            leftOut_.push_back(path);
     }
+    delivered_ = pictures.size();
     for (const std::string& picture : pictures) {
         const std::string name = uniqueName(picture);
         try {
             if (!ScrambleFile(picture, scratchFolder / name))
-                throw BuildError("Cannot write " + (scratchFolder / name).string());
+                throw CannotWrite(scratchFolder / name);
         } catch (const ScrambleError& error) {
             throw BuildError(error.what());
         }

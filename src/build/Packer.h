@@ -28,7 +28,7 @@ class Packer {
     // The ticked items of a list, in list order: files (and a picture folder's pictures)
     // packed, a Flash "(External) " file and a web "(Resource) " file carried under their
     // own names, a web "(Favorites) " folder's shortcuts written as URL keys. Items that
-    // do not resolve, and URLs, are left to the section copy.
+    // do not resolve are left out (see leftOut); URLs are left to the section copy.
     void PackList(ListKind kind);
     // Adds one file under a name not yet used in this list.
     void PackFile(std::string_view section, const std::filesystem::path& path);
@@ -37,6 +37,10 @@ class Packer {
     void ScramblePictures(const std::filesystem::path& scratchFolder);
 
     bool musicPacked() const { return musicPacked_; }
+    // What the last list packed gives the saver: files, folder pictures and URLs.
+    size_t delivered() const { return delivered_; }
+    // The ticked items of every list packed so far whose files are not there.
+    const std::vector<std::string>& leftOut() const { return leftOut_; }
 
   private:
     std::string uniqueName(const std::filesystem::path& path);
@@ -47,6 +51,8 @@ class Packer {
     std::vector<PackEntry>& files_;
     std::unordered_set<std::string> used_;  // lower case
     bool musicPacked_ = false;
+    size_t delivered_ = 0;
+    std::vector<std::string> leftOut_;
 };
 
 }  // namespace vexil

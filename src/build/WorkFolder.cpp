@@ -1,5 +1,6 @@
 #include "build/WorkFolder.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -24,8 +25,7 @@ bool isCurrentCopy(const fs::path& source, const fs::path& copy) {
 void refresh(const fs::path& source, const fs::path& copy) {
     std::error_code ec;
     if (!fs::is_regular_file(source, ec) || isCurrentCopy(source, copy)) return;
-    if (!CopyFileAtomically(source, copy))
-        throw BuildError("Cannot copy " + source.string() + " to " + copy.string());
+    if (!CopyFileAtomically(source, copy)) throw CannotWrite(copy);
 }
 
 }  // namespace
@@ -44,8 +44,11 @@ const std::vector<std::string>& WorkFolderPrograms() {
 void PrepareWorkFolder(const BuildFolders& folders) {
     std::error_code ec;
     fs::create_directories(folders.workFolder, ec);
-    if (!fs::is_directory(folders.workFolder, ec))
-        throw BuildError("Cannot create the folder " + folders.workFolder.string());
+    std::error_code isFolderError;
+    if (!fs::is_directory(folders.workFolder, isFolderError)) {
+        errno = ec ? ec.value() : ENOTDIR;
+        throw CannotCreateFolder(folders.workFolder);
+    }
     for (const std::string& program : WorkFolderPrograms())
         refresh(folders.programFolder / program, folders.workFolder / program);
 

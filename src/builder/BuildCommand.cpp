@@ -129,6 +129,8 @@ int build(const BuildRequest& request) {
         std::cerr << "vexilpro: " << error.what() << "\n";
         return 1;
     }
+    for (const std::string& item : result.leftOut)
+        std::cerr << "vexilpro: " << LeftOutLine(item) << "\n";
     std::error_code ec;
     fs::remove(result.names.outputFile, ec);  // a failed build leaves no old setup program
     const int exitCode = runCompiler(in.folders.workFolder / "vexilbuild", result.scriptFile);

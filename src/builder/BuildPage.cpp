@@ -50,6 +50,8 @@ void TVexilConfigForm::RunCompiler() {
     if (!buildCursorShown_) QApplication::setOverrideCursor(Qt::WaitCursor);
     buildCursorShown_ = true;
     StatusMemo->clear();
+    for (const std::string& item : build_.leftOut)
+        StatusMemo->appendPlainText(QString::fromStdString(LeftOutLine(item)));
     BuildPages->setCurrentIndex(kProgressPage);
     repaint();
 

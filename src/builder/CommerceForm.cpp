@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,6 +38,15 @@ constexpr int64_t kMaxPreviewPixels = 4096 * 4096;
 // Where the static picture sits on the drawn monitor, and the monitor's size.
 constexpr QPoint kScreenAt{16, 14};
 constexpr QSize kMonitorSize{184, 182};
+
+// The named font where it is installed, else the system's sans font: left to itself,
+// fontconfig stands in whatever it maps the family's generic name to, which on some
+// desktops is a symbol font that draws the text as pictures.
+QFont InstalledFontOrSans(const QString& family) {
+    const QFont font(family);
+    if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0) return font;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -145,8 +156,7 @@ QWidget* TCommerceForm::createBannerPage() {
     BannerImage->setGeometry(QRect(QPoint(0, 0), kBannerSize));
     BannerImage->hide();
     title_label = label("title_label", QString(), BannerArea);
-    QFont titleFont("Comic Sans MS");
-    titleFont.setStyleHint(QFont::Fantasy);
+    QFont titleFont = InstalledFontOrSans("Comic Sans MS");
     titleFont.setPixelSize(16);
     title_label->setFont(titleFont);
     title_label->setGeometry(8, 3, kBannerSize.width() - 16, 24);

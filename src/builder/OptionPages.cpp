@@ -665,15 +665,29 @@ void TVexilConfigForm::showCaptionFont() {
     font.setItalic(settings_.FontItalic != 0);
     font.setUnderline(settings_.FontUnderline != 0);
     font.setStrikeOut(settings_.FontStrikeout != 0);
-    FontLabel->setFont(font);
     captionColour_ = settings_.FontColor;
+    setCaptionFont(font);
+}
+
+// The panel names the font rather than showing a sample of it: a caption font of 72 points
+// would otherwise make the whole window grow past the screen.
+void TVexilConfigForm::setCaptionFont(const QFont& font) {
+    captionFont_ = font;
+    QString text = QString("%1, %2 pt").arg(font.family()).arg(font.pointSize());
+    const std::pair<bool, const char*> styles[] = {{font.bold(), "bold"},
+                                                   {font.italic(), "italic"},
+                                                   {font.underline(), "underline"},
+                                                   {font.strikeOut(), "strikeout"}};
+    for (const auto& [on, name] : styles)
+        if (on) text += QString(", ") + name;
+    FontLabel->setText(text);
     QPalette palette = FontLabel->palette();
     palette.setColor(QPalette::WindowText, QColorOfRef(captionColour_));
     FontLabel->setPalette(palette);
 }
 
 void TVexilConfigForm::collectCaptionFont() {
-    const QFont font = FontLabel->font();
+    const QFont& font = captionFont_;
     settings_.FontName = font.family().toStdString();
     settings_.FontSize = font.pointSize();
     settings_.FontColor = captionColour_;
@@ -686,15 +700,12 @@ void TVexilConfigForm::collectCaptionFont() {
 // The font dialog, then the colour of the caption.
 void TVexilConfigForm::FontLabelClick() {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, FontLabel->font(), this, "Caption Font");
+    const QFont font = QFontDialog::getFont(&ok, captionFont_, this, "Caption Font");
     if (!ok) return;
-    FontLabel->setFont(font);
     const QColor colour =
         QColorDialog::getColor(QColorOfRef(captionColour_), this, "Caption Colour");
     if (colour.isValid()) captionColour_ = ColorRefOf(colour);
-    QPalette palette = FontLabel->palette();
-    palette.setColor(QPalette::WindowText, QColorOfRef(captionColour_));
-    FontLabel->setPalette(palette);
+    setCaptionFont(font);
 }
 
 void TVexilConfigForm::splashLabelClick() {

@@ -25,6 +25,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <system_error>
+
 #include "app/Password.h"
 #include "builder/AboutForm.h"
 #include "builder/CommerceForm.h"
@@ -348,8 +351,10 @@ void TVexilConfigForm::createPages() {
     effectPage_->setObjectName("EffectTab");
     bindings_.spin(effectPage_->speedEdit(), &TSaverSetting::EffectSpeed2);
     bindings_.spin(effectPage_->intervalEdit(), &TSaverSetting::ImageInterval);
-    connect(effectPage_, &TEffectPage::selectionChanged, this,
-            [this] { ChangeMarks |= kEffectsMark; });
+    connect(effectPage_, &TEffectPage::selectionChanged, this, [this] {
+        ChangeMarks |= kEffectsMark;
+        effectsUnwritten_ = true;
+    });
     connect(effectPage_, &TEffectPage::customizeRequested, this,
             &TVexilConfigForm::FlatButton30Click);
     connect(this, &TVexilConfigForm::customizeRequested, this,
@@ -568,6 +573,7 @@ void TVexilConfigForm::ShowSettings() {
 bool TVexilConfigForm::CollectState(bool write) {
     IniFile* ini = globals_.settingsFile.get();
     bool written = true;
+    int writeError = 0;
     try {
         const ListKind kinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
                                   ListKind::Video, ListKind::Web};
@@ -580,7 +586,11 @@ bool TVexilConfigForm::CollectState(bool write) {
         for (size_t i = 0; i < 5; ++i)
             if (ChangeMarks & marks[i])
                 ExpandItems(kinds[i], listPage(kinds[i])->list().items, *memory[i], folders);
-        if (ChangeMarks & kEffectsMark) effectPage_->Collect(write ? ini : nullptr);
+        // A collection without writing (a preview) takes the effect choice into the show
+        // but leaves it to be written by the next save.
+        if ((ChangeMarks & kEffectsMark) || (write && effectsUnwritten_))
+            effectPage_->Collect(write ? ini : nullptr);
+        if (write && ini) effectsUnwritten_ = false;
         bindings_.collect();
         // The readme goes into the record before it is saved, so the file holds what the
         // user typed.
@@ -590,10 +600,12 @@ bool TVexilConfigForm::CollectState(bool write) {
                                          ? std::string()
                                          : EncodeLineBreaks(readme.toStdString());
         if (write && ini) written = SaveSettings(settings_, *ini);
+        writeError = errno;
         ChangeMarks = 0;
     } catch (const std::exception&) {
         // Collecting never reports errors; what was not collected stays as it was.
     }
+    if (!written) errno = writeError;  // for the caller's message
     return written;
 }
 
@@ -663,12 +675,15 @@ void TVexilConfigForm::SaveProject1Click() {
 
 bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
     const std::filesystem::path project = ProjectFileName(chosen.toStdString());
-    if (globals_.settingsFile &&
-        SaveProject(globals_.settingsFile->path(), project, [this] { return CollectState(true); }))
+    FileFailure failure;
+    if (globals_.settingsFile && SaveProject(
+                                     globals_.settingsFile->path(), project,
+                                     [this] { return CollectState(true); }, &failure))
         return true;
     QMessageBox::warning(this, windowTitle(),
-                         QString("The project could not be saved to \"%1\".")
-                             .arg(QString::fromStdString(project.string())));
+                         QString("The project could not be saved to \"%1\".\n\n%2")
+                             .arg(QString::fromStdString(project.string()),
+                                  QString::fromStdString(failure.describe())));
     return false;
 }
 
@@ -687,13 +702,16 @@ void TVexilConfigForm::LoadProject1Click() {
 }
 
 bool TVexilConfigForm::loadProject(const QString& project) {
+    FileFailure failure;
     if (!globals_.settingsFile ||
-        !LoadProject(project.toStdString(), globals_.settingsFile->path())) {
+        !LoadProject(project.toStdString(), globals_.settingsFile->path(), &failure)) {
         QMessageBox::warning(this, windowTitle(),
-                             QString("The project \"%1\" could not be loaded.").arg(project));
+                             QString("The project \"%1\" could not be loaded.\n\n%2")
+                                 .arg(project, QString::fromStdString(failure.describe())));
         return false;
     }
     ChangeMarks = 0;
+    effectsUnwritten_ = false;
     effectPage_->Forget();
     StartUp(globals_, globals_.executablePath);
     ShowSettings();
@@ -704,13 +722,14 @@ bool TVexilConfigForm::loadProject(const QString& project) {
 
 bool TVexilConfigForm::saveAndReport() {
     if (CollectState(true)) return true;
+    const QString reason = QString::fromStdString(std::generic_category().message(errno));
     const QString file = globals_.settingsFile
                              ? QString::fromStdString(globals_.settingsFile->path().string())
                              : QString();
     QMessageBox::warning(this, windowTitle(),
-                         QString("The settings could not be written to \"%1\".\n\nYour changes "
-                                 "are still here: make the folder writable and save again.")
-                             .arg(file));
+                         QString("The settings could not be written to \"%1\": %2.\n\nYour "
+                                 "changes are still here: make the folder writable and save again.")
+                             .arg(file, reason));
     return false;
 }
 

@@ -8,6 +8,7 @@
 // Threading: main thread. Ownership: the window owns its pages, dialogs and the music it
 // plays; the settings record and file belong to the start-up globals.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -164,6 +165,7 @@ class TVexilConfigForm : public QMainWindow {
     void showBackgroundColour(uint32_t colorRef);
     void showCaptionFont();
     void collectCaptionFont();
+    void setCaptionFont(const QFont& font);
     void FontLabelClick();
     void splashLabelClick();
     void setBackgroundPicture(const QString& file);
@@ -208,6 +210,9 @@ class TVexilConfigForm : public QMainWindow {
     std::array<ListPage*, 5> lists_{};
     bool shownOnce_ = false;
     bool finished_ = false;
+    // The effect choice changed and is not in the settings file yet (a preview's
+    // collection clears the mark but does not write).
+    bool effectsUnwritten_ = false;
 
     // Kind bar, outlook bar, pages, buttons.
     std::array<QAction*, 4> kindActions_{};
@@ -250,6 +255,7 @@ class TVexilConfigForm : public QMainWindow {
     bool FlashColorArmed = false;
     bool TransparentColorArmed = false;
     uint32_t captionColour_ = 0;
+    QFont captionFont_;
     QString backImagePath_;
     QString iconPath_;
     QRadioButton* MediaPlayerCheck = nullptr;

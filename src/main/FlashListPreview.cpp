@@ -1,4 +1,6 @@
 // The Flash list's preview in the builder: one player in the page's black panel.
+#include <QVBoxLayout>
+
 #include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/flash/qt/FlashFullscreenForm.h"
@@ -12,8 +14,15 @@ class FlashListPreview : public ListPreview {
     FlashListPreview(QWidget* panel, StartupGlobals& globals) : panel_(panel), globals_(globals) {}
 
     void Show(const std::string& item) override {
-        player_ = CreateFlashPlayer(player_, panel_);
-        if (!player_) return;
+        if (!player_) {
+            player_ = CreateFlashPlayer(nullptr, panel_);
+            if (!player_) return;
+            // The panel may not have its size yet (the page is built before the window
+            // shows): the player follows it, as the saver window's player follows that.
+            auto* fill = new QVBoxLayout(panel_);
+            fill->setContentsMargins(0, 0, 0, 0);
+            fill->addWidget(player_);
+        }
         ConfigureFlashPlayer(player_, globals_.settings, true);
         previewed_ = item;
         std::string movie = item;

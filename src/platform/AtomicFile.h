@@ -10,7 +10,7 @@
 namespace vexil {
 
 // The bytes of a regular file; nothing when it is missing, not a regular file (a folder,
-// a pipe, a device) or cannot be read.
+// a pipe, a device) or cannot be read, with errno telling why.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file by `bytes` so that readers see the old or the new content, never a
@@ -20,7 +20,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // its place. A symbolic link is followed, so the file it names is replaced. An existing file
 // keeps its permissions. Temporary files left by writers that died are removed. On any
 // failure the old file is left as it was, no temporary file remains, and the result is
-// false. A missing folder is not created.
+// false, with errno telling why (the failing call's). A missing folder is not created.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Appends bytes to a file being written; false when the write failed.

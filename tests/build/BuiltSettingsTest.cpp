@@ -5,6 +5,7 @@
 #include "BuildFixture.h"
 #include "app/Scramble.h"
 #include "build/Packer.h"
+#include "support/TinyMount.h"
 
 namespace vexil {
 namespace {
@@ -193,6 +194,96 @@ TEST_F(BuiltSettingsTest, OldBuiltSettingsAreReplaced) {
     list(ListKind::Pictures, {{make("a/new.jpg")}});
     BuildInstallerScript(inputs(SaverKind::Image));
     EXPECT_EQ(keys("Pictures"), (std::vector<std::string>{"new.jpg"}));
+}
+
+// A saver with nothing to show is refused, with the files that are missing; a list with
+// something to show is built, and what is missing is left out and named.
+TEST_F(BuiltSettingsTest, NothingToShowIsRefusedAndMissingFilesAreNamed) {
+    const std::string gone = (dir() / "gone" / "deleted.jpg").string();
+    struct Case {
+        const char* name;
+        SaverKind kind;
+        ListKind list;
+        std::vector<ListItem> items;
+        bool encrypt;
+        const char* says;
+    };
+    const Case refused[] = {
+        {"empty picture list", SaverKind::Image, ListKind::Pictures, {}, false, "no picture"},
+        {"deleted picture", SaverKind::Image, ListKind::Pictures, {{gone}}, false, "deleted.jpg"},
+        {"deleted picture, encrypted",
+         SaverKind::Image,
+         ListKind::Pictures,
+         {{gone}},
+         true,
+         "deleted.jpg"},
+        {"unticked picture",
+         SaverKind::Image,
+         ListKind::Pictures,
+         {{make("a/off.jpg"), false}},
+         false,
+         "no picture"},
+        {"empty picture folder",
+         SaverKind::Image,
+         ListKind::Pictures,
+         {{(dir() / "prog").string() + "/"}},
+         false,
+         "no picture"},
+        {"empty Flash list", SaverKind::Flash, ListKind::Flash, {}, false, "no movie"},
+        {"deleted video", SaverKind::Video, ListKind::Video, {{gone}}, false, "deleted.jpg"},
+        {"empty web list", SaverKind::Web, ListKind::Web, {}, false, "no page"},
+    };
+    fs::create_directories(dir() / "prog");
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        list(ListKind::Pictures, {});
+        list(c.list, c.items);
+        setting.ImageEncrypt = c.encrypt;
+        try {
+            BuildInstallerScript(inputs(c.kind));
+            ADD_FAILURE() << "built";
+        } catch (const BuildError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("Nothing to build")) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+        EXPECT_FALSE(fs::exists(dir() / "builder" / "Compile" / "temp.iss"));
+    }
+
+    setting.ImageEncrypt = false;
+    list(ListKind::Pictures, {{gone}, {make("a/sun.jpg")}, {"/also/gone.png", false}});
+    list(ListKind::Music, {{"/music/gone.mp3"}});
+    const BuildResult image = BuildInstallerScript(inputs(SaverKind::Image));
+    EXPECT_EQ(keys("Pictures"), (std::vector<std::string>{"sun.jpg"}));
+    EXPECT_EQ(image.leftOut, (std::vector<std::string>{gone, "/music/gone.mp3"}));
+    EXPECT_EQ(LeftOutLine(gone), "Left out, not found: " + gone);
+
+    // A URL is content of its own.
+    list(ListKind::Web, {{"(URL) http://on.example/"}});
+    EXPECT_TRUE(BuildInstallerScript(inputs(SaverKind::Web)).leftOut.size() == 1u)
+        << "the music file is still missing";
+}
+
+// A work folder that cannot be written stops the build with the file and the reason.
+TEST_F(BuiltSettingsTest, AnUnwritableWorkFolderIsNamedWithItsReason) {
+    list(ListKind::Pictures, {{make("a/sun.jpg")}});
+    const fs::path work = dir() / "builder" / "Compile";
+    const fs::path built = work / "My Saver.002";
+    auto messageOf = [&] {
+        try {
+            BuildInstallerScript(inputs(SaverKind::Image));
+        } catch (const BuildError& error) {
+            return std::string(error.what());
+        }
+        return std::string("built");
+    };
+    make("builder/Compile", "a file where the work folder should be");
+    EXPECT_EQ(messageOf(), "Cannot write \"" + built.string() + "\": Not a directory.");
+    fs::remove(work);
+
+    if (!test::MountTinyTmpfs(work, 64)) GTEST_SKIP() << "this process cannot mount a tmpfs";
+    ASSERT_TRUE(test::MakeReadOnly(work));
+    EXPECT_EQ(messageOf(), "Cannot write \"" + built.string() + "\": Read-only file system.");
 }
 
 }  // namespace

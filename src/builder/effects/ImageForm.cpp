@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,11 +90,16 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     sg_->setObjectName("sg");
     sg_->setHorizontalHeaderLabels({"Image File", "Caption", "Transition Effects", "Path"});
     sg_->setColumnHidden(PathColumn, true);
-    sg_->setColumnWidth(FileColumn, 80);
-    sg_->setColumnWidth(CaptionColumn, 128);
-    // Wide enough for its title.
+    // Each column as wide as its title and its widest fixed text, at least as designed;
+    // long file names are shortened in the middle so their extensions stay readable.
+    const int cellPadding = 2 * sg_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int designed[] = {80, 128, 93};
+    for (int c : {FileColumn, CaptionColumn, EffectsColumn})
+        sg_->setColumnWidth(c, std::max(designed[c], sg_->horizontalHeader()->sectionSizeHint(c)));
     sg_->setColumnWidth(EffectsColumn,
-                        std::max(93, sg_->horizontalHeader()->sectionSizeHint(EffectsColumn)));
+                        std::max(sg_->columnWidth(EffectsColumn),
+                                 sg_->fontMetrics().horizontalAdvance(kCustomized) + cellPadding));
+    sg_->setTextElideMode(Qt::ElideMiddle);
     sg_->verticalHeader()->hide();
     sg_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sg_->verticalHeader()->setDefaultSectionSize(20);
@@ -101,7 +107,10 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     sg_->setSelectionMode(QAbstractItemView::SingleSelection);
     sg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A caption is edited once the author asks (a double click, a key, a click on the
+    // selected cell), not as soon as a cell becomes current.
+    sg_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     sg_->setFixedWidth(sg_->columnWidth(FileColumn) + sg_->columnWidth(CaptionColumn) +
                        sg_->columnWidth(EffectsColumn) +
                        sg_->verticalScrollBar()->sizeHint().width() + 2 * sg_->frameWidth());
@@ -117,9 +126,7 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     defaultRadio_->setChecked(true);
     custRadio_ = new QRadioButton("Customized", this);
     custRadio_->setObjectName("CustRadio");
-    // Shows the state; the author customizes by ticking effects.
-    custRadio_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    custRadio_->setFocusPolicy(Qt::NoFocus);
+    custRadio_->setToolTip("Give the picture its own effects, starting from the ones ticked");
 
     panel_ = new QFrame(this);
     panel_->setObjectName("fsPanel");
@@ -175,7 +182,7 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addLayout(top, 1);
     column->addLayout(bottom);
-    resize(620, 380);
+    resize(QSize(620, 380).expandedTo(sizeHint()));
     setFixedSize(size());
 
     connect(sg_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
@@ -185,6 +192,9 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     connect(nt_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ntClick(item); });
     connect(defaultRadio_, &QRadioButton::toggled, this, [this](bool on) {
         if (on && radioEventsOn_) defaultRadioClick();
+    });
+    connect(custRadio_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && radioEventsOn_) custRadioClick();
     });
     connect(selectAll, &QToolButton::clicked, this, [this] { setChecksQuietly(true); });
     connect(selectNone, &QToolButton::clicked, this, [this] { setChecksQuietly(false); });
@@ -288,6 +298,7 @@ void TImageForm::LoadEffectsFor(const std::string& path) {
         nt_->Build(builderNodes);
 
     radioEventsOn_ = false;
+    customChosen_ = false;
     const std::optional<std::string> own =
         globals_.settingsFile->readRaw(kEffectsSection, EffectKey(path));
     custRadio_->setChecked(own.has_value());
@@ -306,7 +317,7 @@ void TImageForm::commitEditedRow() {
     const EffectNodes nodes = nt_->Nodes();
     const bool customized =
         StorePictureEffects(rowPath(editedRow_), TreeCheckPattern(nodes), defaultTreeState_,
-                            EffectListText(nodes), *globals_.settingsFile);
+                            EffectListText(nodes), *globals_.settingsFile, customChosen_);
     sg_->item(editedRow_, EffectsColumn)->setText(customized ? kCustomized : kDefault);
 }
 
@@ -319,7 +330,7 @@ void TImageForm::sgClick(int row) {
 void TImageForm::ntChecked() {
     if (!checkEventsOn_) return;
     radioEventsOn_ = false;
-    const bool customized = TreeCheckPattern(nt_->Nodes()) != defaultTreeState_;
+    const bool customized = customChosen_ || TreeCheckPattern(nt_->Nodes()) != defaultTreeState_;
     custRadio_->setChecked(customized);
     defaultRadio_->setChecked(!customized);
     radioEventsOn_ = true;
@@ -332,11 +343,20 @@ void TImageForm::setChecksQuietly(bool on) {
 }
 
 void TImageForm::defaultRadioClick() {
+    customChosen_ = false;
     checkEventsOn_ = false;
     nt_->SetChecks(builderTree()->Nodes());
     checkEventsOn_ = true;
     if (editedRow_ >= 0 && editedRow_ < sg_->rowCount())
         sg_->item(editedRow_, EffectsColumn)->setText(kDefault);
+}
+
+// The picture keeps its own effects even while they equal the global ones, so the author
+// can start from those and the global selection may change later without touching it.
+void TImageForm::custRadioClick() {
+    customChosen_ = true;
+    if (editedRow_ >= 0 && editedRow_ < sg_->rowCount())
+        sg_->item(editedRow_, EffectsColumn)->setText(kCustomized);
 }
 
 void TImageForm::ntClick(QTreeWidgetItem* item) {

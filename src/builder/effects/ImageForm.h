@@ -66,6 +66,7 @@ class TImageForm : public QDialog {
     void showPicture(int row);
     void ntChecked();
     void defaultRadioClick();
+    void custRadioClick();
     void ntClick(QTreeWidgetItem* item);
     void okClick();
     void resetClick();
@@ -93,6 +94,7 @@ class TImageForm : public QDialog {
     bool saved_ = false;
     bool checkEventsOn_ = true;
     bool radioEventsOn_ = true;
+    bool customChosen_ = false;  // the author chose "Customized" for the row shown
     bool filling_ = false;
     std::unique_ptr<VexilscreenShow> preview_;
 };

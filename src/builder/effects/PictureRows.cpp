@@ -50,9 +50,9 @@ void StoreCaptions(const std::vector<PictureRow>& rows, IniFile& settings) {
 
 bool StorePictureEffects(std::string_view path, const std::string& pattern,
                          const std::string& defaultPattern, const std::string& effectList,
-                         IniFile& settings) {
+                         IniFile& settings, bool ownChosen) {
     const std::string key = EffectKey(path);
-    if (pattern != defaultPattern) {
+    if (ownChosen || pattern != defaultPattern) {
         settings.writeString(kEffectsSection, key, effectList);
         return true;
     }

@@ -41,10 +41,11 @@ std::vector<PictureRow> ReadPictureRows(const std::vector<std::string>& pictures
 // do not, so a stored caption always differs from the file name.
 void StoreCaptions(const std::vector<PictureRow>& rows, IniFile& settings);
 
-// Stores a picture's effects when its tree differs from the global selection and removes
-// its key otherwise. Returns whether the picture is customized.
+// Stores a picture's effects when its tree differs from the global selection or the author
+// chose to keep its own (`ownChosen`), and removes its key otherwise. Returns whether the
+// picture is customized.
 bool StorePictureEffects(std::string_view path, const std::string& pattern,
                          const std::string& defaultPattern, const std::string& effectList,
-                         IniFile& settings);
+                         IniFile& settings, bool ownChosen = false);
 
 }  // namespace vexil

@@ -1,5 +1,6 @@
 #include "builder/project/ProjectFile.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool copyFile(const fs::path& from, const fs::path& to) {
+// Notes the failure of the call that just failed on `file`.
+bool failed(FileFailure* failure, const fs::path& file, bool writing) {
+    const int error = errno;
+    if (failure) *failure = {file, writing, std::error_code(error, std::generic_category())};
+    return false;
+}
+
+bool copyFile(const fs::path& from, const fs::path& to, FileFailure* failure) {
     const std::optional<std::string> bytes = ReadWholeFile(from);
-    return bytes && WriteFileAtomically(to, *bytes);
+    if (!bytes) return failed(failure, from, false);
+    if (!WriteFileAtomically(to, *bytes)) return failed(failure, to, true);
+    return true;
 }
 
 }  // namespace
+
+std::string FileFailure::describe() const {
+    return std::string(writing ? "Cannot write" : "Cannot read") + " \"" + file.string() +
+           "\": " + (error ? error.message() : std::string("unknown error")) + ".";
+}
 
 fs::path ProjectFileName(const fs::path& chosen) {
     if (ToLowerAscii(chosen.string()).find(".fly") != std::string::npos) return chosen;
@@ -25,22 +40,24 @@ fs::path ProjectFileName(const fs::path& chosen) {
 }
 
 bool SaveProject(const fs::path& settingsFile, const fs::path& project,
-                 const std::function<bool()>& writeState) {
+                 const std::function<bool()>& writeState, FileFailure* failure) {
     const fs::path backup = settingsFile.string() + ".bak";
     std::error_code ec;
     const bool existed = fs::exists(settingsFile, ec);
-    if (existed && !copyFile(settingsFile, backup)) return false;
-    const bool written = writeState() && copyFile(settingsFile, project);
+    if (existed && !copyFile(settingsFile, backup, failure)) return false;
+    bool written = writeState();
+    if (!written) failed(failure, settingsFile, true);
+    written = written && copyFile(settingsFile, project, failure);
     if (existed) {
-        if (copyFile(backup, settingsFile)) fs::remove(backup, ec);
+        if (copyFile(backup, settingsFile, nullptr)) fs::remove(backup, ec);
     } else {
         fs::remove(settingsFile, ec);
     }
     return written;
 }
 
-bool LoadProject(const fs::path& project, const fs::path& settingsFile) {
-    return copyFile(project, settingsFile);
+bool LoadProject(const fs::path& project, const fs::path& settingsFile, FileFailure* failure) {
+    return copyFile(project, settingsFile, failure);
 }
 
 }  // namespace vexil

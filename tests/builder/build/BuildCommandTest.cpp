@@ -51,8 +51,8 @@ TEST_F(BuildCommandTest, BuildsFromAProjectWithoutChangingIt) {
     QImage picture(32, 24, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(path("pics/lake.jpg")));
-    const std::string project =
-        "[Set]\nBuildName=Lake Side\n[Pictures]\n" + file("pics/lake.jpg") + "=1\n";
+    const std::string project = "[Set]\nBuildName=Lake Side\n[Pictures]\n" + file("pics/lake.jpg") +
+                                "=1\n" + file("pics/deleted.jpg") + "=1\n";
     writeFile(dir() / "lake.fly", project);
     const std::string builderSettings = test::ReadFile(kProgramsBesideBuilder / "VexilPro.002");
 
@@ -60,6 +60,8 @@ TEST_F(BuildCommandTest, BuildsFromAProjectWithoutChangingIt) {
         vexilpro({path("lake.fly"), "--kind", "image", "--output", path("out/Lake")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(run.out.empty());
+    EXPECT_NE(run.err.find("Left out, not found: " + file("pics/deleted.jpg")), std::string::npos)
+        << run.err;
     EXPECT_TRUE(fs::is_regular_file(dir() / "out/Lake.run"));
     EXPECT_EQ(test::ReadFile(dir() / "lake.fly"), project);
     EXPECT_EQ(test::ReadFile(kProgramsBesideBuilder / "VexilPro.002"), builderSettings);
@@ -77,9 +79,10 @@ TEST_F(BuildCommandTest, BuildsFromAProjectWithoutChangingIt) {
 TEST_F(BuildCommandTest, ACompilerFailureEndsWithItsReasonAndNoWorkFilesLeft) {
     if (!fs::exists(kProgramsBesideBuilder / "vexilbuild"))
         GTEST_SKIP() << "the installer compiler is not built";
-    writeFile(dir() / "empty.fly", "[Pictures]\n");
+    writeFile(dir() / "pics/lake.jpg", "a picture");
+    writeFile(dir() / "lake.fly", "[Pictures]\n" + file("pics/lake.jpg") + "=1\n");
     writeFile(dir() / "blocker", "a file where the output folder belongs");
-    const Outcome run = vexilpro({path("empty.fly"), "--output", path("blocker/x")});
+    const Outcome run = vexilpro({path("lake.fly"), "--output", path("blocker/x")});
     EXPECT_GT(run.exitCode, 0);
     EXPECT_NE(run.err.find("blocker"), std::string::npos) << run.err;  // the compiler's reason
     EXPECT_NE(run.err.find("the installer compiler failed"), std::string::npos) << run.err;
@@ -89,6 +92,7 @@ TEST_F(BuildCommandTest, ACompilerFailureEndsWithItsReasonAndNoWorkFilesLeft) {
 
 TEST_F(BuildCommandTest, RefusesWhatItCannotBuildWithAReason) {
     writeFile(dir() / "empty.fly", "");
+    writeFile(dir() / "gone.fly", "[Pictures]\n" + file("pics/gone.jpg") + "=1\n");
     struct Case {
         QStringList args;
         const char* reason;
@@ -99,6 +103,8 @@ TEST_F(BuildCommandTest, RefusesWhatItCannotBuildWithAReason) {
         {{path("missing.fly"), "--output", path("out/x")}, "cannot read the project"},
         {{path("empty.fly"), "--kind", "movie", "--output", path("out/x")}, "unknown saver kind"},
         {{path("empty.fly"), "--output", path("out/x"), "--verbose"}, "unexpected argument"},
+        {{path("empty.fly"), "--output", path("out/x")}, "Nothing to build"},
+        {{path("gone.fly"), "--output", path("out/x")}, "Not found:\n  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -206,5 +206,28 @@ TEST_F(BuildPageTest, ABuildThatCannotStartSaysWhyAndKeepsTheButton) {
     EXPECT_NE(form.buildPages()->currentIndex(), 3);
 }
 
+// A saver with nothing to show is not built; one with something is, and the pictures
+// that are gone are named on the progress page.
+TEST_F(BuildPageTest, NothingToShowIsRefusedAndMissingPicturesAreListed) {
+    test::EnvGuard mode("VEXIL_FAKE_COMPILER", "fail");
+    const std::string gone = file("pics/deleted.jpg");
+    writeFile(dir() / "VexilPro.002", "[Pictures]\n" + gone + "=1\n");
+    TVexilConfigForm& form = open(fakePrograms());
+    answerNextBox(QMessageBox::Ok);
+    EXPECT_FALSE(form.buildInstaller(QString::fromStdString(setup_.string())));
+    EXPECT_TRUE(boxText_.startsWith("Nothing to build: the picture list holds no picture"))
+        << boxText_.toStdString();
+    EXPECT_TRUE(boxText_.contains(QString::fromStdString(gone))) << boxText_.toStdString();
+    EXPECT_NE(form.buildPages()->currentIndex(), 3);
+    EXPECT_FALSE(exists(workFolder_ / "temp.iss"));
+
+    form.addFiles(ListKind::Pictures, {QString::fromStdString(file("pics/meadow.jpg"))});
+    answerNextBox(QMessageBox::No);
+    ASSERT_TRUE(form.buildInstaller(QString::fromStdString(setup_.string())));
+    waitForBox();
+    EXPECT_TRUE(memoAtBox_.startsWith(QString::fromStdString("Left out, not found: " + gone)))
+        << memoAtBox_.toStdString();
+}
+
 }  // namespace
 }  // namespace vexil

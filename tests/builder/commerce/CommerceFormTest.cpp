@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -280,6 +282,17 @@ TEST_F(CommerceFormTest, TheBannerPreviewShowsThePictureStretchedToTheBanner) {
         EXPECT_FALSE(anyOf(grab("BannerArea"), QRect(0, 0, 468, 60), Qt::red));
         cancel();
     }
+}
+
+// The banner's title font is not installed here and the system stands another face in for
+// it (this suite's font configuration): the title is drawn in the system's sans font.
+TEST_F(CommerceFormTest, AMissingTitleFontFallsBackToTheSystemsSansFont) {
+    if (QFontInfo(QFont("Comic Sans MS")).family() == "Comic Sans MS")
+        GTEST_SKIP() << "Comic Sans MS is installed";
+    open();
+    const QString shown = QFontInfo(child<QLabel>("title_label")->font()).family();
+    EXPECT_EQ(shown, QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+    EXPECT_NE(shown, "DejaVu Serif") << "the stand-in face";
 }
 
 TEST_F(CommerceFormTest, HidingTheTitlePutsThePictureOverTheTexts) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,6 +57,12 @@ class ImageFormTest : public test::EffectsFixture {
     QString cell(int row, int column) { return grid()->item(row, column)->text(); }
     void selectRow(int row) { grid()->setCurrentCell(row, 1); }
     std::string pattern() { return TreeCheckPattern(nt()->Nodes()); }
+    // Whether a caption editor is open in the grid.
+    bool editing() {
+        for (QLineEdit* editor : grid()->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible()) return true;
+        return false;
+    }
     IniFile& ini() { return *globals_->settingsFile; }
     // Answers the next message box with `answer`.
     static void answerNextBox(QMessageBox::StandardButton answer) {
@@ -123,6 +130,32 @@ TEST_F(ImageFormTest, EffectsAreStoredOnLeavingARowAndDroppedWhenEqualToTheGloba
     EXPECT_TRUE(ini().valueExists("effects", "c1.jpg"));
     form_->reject();
     EXPECT_FALSE(ini().valueExists("effects", "c1.jpg"));
+}
+
+// "Customized" can be chosen with the mouse: the picture then keeps the ticked effects as
+// its own even while they equal the global ones. Opening edits no caption, and every
+// column is as wide as its title and the "Customized" mark.
+TEST_F(ImageFormTest, CustomizedCanBeClickedNoCaptionIsEditedAtOnceAndTitlesFit) {
+    open();
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    QHeaderView* header = grid()->horizontalHeader();
+    for (int c = 0; c < 3; ++c) EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    EXPECT_GT(grid()->columnWidth(2), grid()->fontMetrics().horizontalAdvance("Customized"));
+
+    auto* custom = child<QRadioButton>("CustRadio");
+    QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2));
+    EXPECT_TRUE(custom->isChecked());
+    EXPECT_EQ(cell(0, 2), "Customized");
+    selectRow(1);
+    EXPECT_EQ(ini().readRaw("effects", "a.jpg"), "1,2,3,");
+    EXPECT_EQ(cell(0, 2), "Customized");
+    EXPECT_FALSE(custom->isChecked()) << "b.jpg uses the default";
+
+    // Typing into the current caption cell edits it.
+    grid()->setFocus();
+    QTest::keyClicks(grid(), "Bees");
+    EXPECT_TRUE(editing());
 }
 
 TEST_F(ImageFormTest, StoredEffectsEqualToTheGlobalOnesFallBackToDefault) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -107,6 +108,26 @@ class BuilderPreviewTest : public test::TempFolderTest {
 TEST_F(BuilderPreviewTest, TheSelectedFlashMovieShowsInThePanel) {
     test::WriteSwf(dir() / "red.swf", 0xFF0000, 10, 10);
     open("[Flash]\n" + file("red.swf") + "=1\n", SaverKind::Flash);
+    EXPECT_TRUE(waitForColour("FlashPanel", qRgb(255, 0, 0), 30000))
+        << std::hex << panelColour("FlashPanel");
+}
+
+// Moving down the list quickly loads a movie while the one before is still loading (adding
+// a movie does the same: the new item becomes current, then the page shows it): the last
+// one plays, as it does in the full-screen saver, with no player message in its place.
+TEST_F(BuilderPreviewTest, TheLastOfQuicklySelectedMoviesPlaysInThePanel) {
+    test::WriteSwf(dir() / "red.swf", 0xFF0000, 10, 10);
+    test::WriteSwf(dir() / "green.swf", 0x00FF00, 10, 10);
+    TVexilConfigForm& form =
+        open("[Flash]\n" + file("red.swf") + "=1\n" + file("green.swf") + "=1\n", SaverKind::Flash);
+    QListWidget* list = form.listPage(ListKind::Flash)->listBox();
+    list->setCurrentRow(1);
+    list->setCurrentRow(0);
+    list->setCurrentRow(1);
+    EXPECT_TRUE(waitForColour("FlashPanel", qRgb(0, 255, 0), 30000))
+        << std::hex << panelColour("FlashPanel");
+    // Later choices still play.
+    list->setCurrentRow(0);
     EXPECT_TRUE(waitForColour("FlashPanel", qRgb(255, 0, 0), 30000))
         << std::hex << panelColour("FlashPanel");
 }

@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
@@ -18,9 +20,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 #include "app/SaverSetting.h"
 #include "builder/VexilConfigForm.h"
 #include "builder/lists/MediaFormats.h"
+#include "builder/effects/EffectPage.h"
+#include "builder/effects/EffectTree.h"
 #include "platform/IniFile.h"
 #include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
@@ -457,6 +463,46 @@ TEST_F(BuilderWindowTest, AProjectKeepsTheStateAndLoadingOneShowsItInTheCurrentK
     EXPECT_EQ(settingsText(), test::ReadFile(dir() / "other.fly"));
 }
 
+// An effect choice survives the collections a preview or the per-picture dialog makes
+// before the project is saved, and comes back when the project is loaded.
+TEST_F(BuilderWindowTest, AnEffectChoiceReachesTheProjectAfterAPreviewOrTheCustomizeDialog) {
+    writeFile(dir() / "VexilSaver.001",
+              "[Wipes]\nWipe one=1\nWipe two=2\n[Slides]\nSlide three=3\nSlide four=4\n");
+    struct Case {
+        const char* name;
+        std::function<void(TVexilConfigForm&)> between;
+    };
+    const Case cases[] = {
+        {"picture preview", [](TVexilConfigForm& form) { form.PreviewB2Click(); }},
+        {"Customize... then OK",
+         [](TVexilConfigForm& form) {
+             QTimer::singleShot(200, [] {
+                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                     dialog->findChild<QPushButton*>("scButton11")->click();
+             });
+             form.FlatButton30Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(settingsPath_, "[set]\nuseeffects=1,2,3,4,\n");
+        TVexilConfigForm& form = open();
+        form.OutlookBarChange(2);  // the effect page builds its tree
+        QTreeWidget* tree = form.effectPage()->tree();
+        ASSERT_EQ(tree->topLevelItemCount(), 2);
+        tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);  // no slides
+        c.between(form);
+        const std::string project = file("effects");
+        ASSERT_TRUE(form.saveProjectAs(QString::fromStdString(project)));
+        EXPECT_EQ(IniFile(project + ".fly").readString("set", "useeffects", "?"), "1,2,");
+
+        writeFile(settingsPath_, "[set]\nuseeffects=3,\n");
+        ASSERT_TRUE(form.loadProject(QString::fromStdString(project + ".fly")));
+        form.OutlookBarChange(2);
+        EXPECT_EQ(TreeCheckPattern(form.effectPage()->tree()->Nodes()), "111000");
+    }
+}
+
 TEST_F(BuilderWindowTest, ASaveThatFailsIsReportedAndTheWindowStays) {
     writeFile(dir() / "blocker", "a file where the settings folder should be");
     settingsPath_ = dir() / "blocker" / "VexilPro.002";
@@ -466,7 +512,41 @@ TEST_F(BuilderWindowTest, ASaveThatFailsIsReportedAndTheWindowStays) {
     answerNextBox(QMessageBox::Ok, &message);
     form.button("scButton11")->click();
     EXPECT_TRUE(message.contains("could not be written")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Not a directory")) << message.toStdString();
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(BuilderWindowTest, AProjectThatCannotBeLoadedIsNamedWithTheReason) {
+    writeFile(dir() / "blocker", "a file where the settings folder should be");
+    writeFile(dir() / "p.fly", "[set]\n");
+    settingsPath_ = dir() / "blocker" / "VexilPro.002";
+    TVexilConfigForm& form = open();
+    QString message;
+    answerNextBox(QMessageBox::Ok, &message);
+    EXPECT_FALSE(form.loadProject(QString::fromStdString(file("p.fly"))));
+    EXPECT_TRUE(message.contains(QString::fromStdString("Cannot write \"" + settingsPath_.string() +
+                                                        "\": Not a directory.")))
+        << message.toStdString();
+
+    answerNextBox(QMessageBox::Ok, &message);
+    EXPECT_FALSE(form.loadProject(QString::fromStdString(file("gone.fly"))));
+    EXPECT_TRUE(message.contains("No such file or directory")) << message.toStdString();
+}
+
+// The caption font panel names the font; a big caption font leaves the window's size alone.
+TEST_F(BuilderWindowTest, TheCaptionFontIsNamedAndABigOneKeepsTheWindowsSize) {
+    writeFile(settingsPath_, "[Caption]\nFontName=DejaVu Sans\nFontSize=10\n");
+    const QSize normal = open().size();
+    writeFile(settingsPath_, "[Caption]\nFontName=DejaVu Sans\nFontSize=72\nFontBold=1\n");
+    TVexilConfigForm& form = open();
+    EXPECT_EQ(form.size(), normal);
+    EXPECT_EQ(form.findChild<QLabel*>("FontLabel")->text(), "DejaVu Sans, 72 pt, bold");
+    EXPECT_EQ(form.findChild<QLabel*>("FontLabel")->font(), form.font());
+    EXPECT_FALSE(form.OptionsChanged());
+    ASSERT_TRUE(form.Save1Click());
+    const IniFile saved(settingsPath_);
+    EXPECT_EQ(saved.readString("Caption", "FontSize", ""), "72");
+    EXPECT_EQ(saved.readString("Caption", "FontBold", ""), "1");
 }
 
 }  // namespace

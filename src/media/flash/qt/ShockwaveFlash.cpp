@@ -265,6 +265,7 @@ TShockwaveFlash::TShockwaveFlash(QWidget* parent) : QWidget(parent) {
 TShockwaveFlash::~TShockwaveFlash() {
     stateTimer_.stop();
     if (!movieToken_.isEmpty()) FlashSchemeHandler::instance()->removeMovie(movieToken_);
+    for (const QString& token : olderTokens_) FlashSchemeHandler::instance()->removeMovie(token);
 }
 
 void TShockwaveFlash::resizeEvent(QResizeEvent* event) {
@@ -300,7 +301,11 @@ void TShockwaveFlash::SetMovie(const std::string& movie) {
     ++generation_;
     snapshot_ = Snapshot{};
     snapshot_.generation = generation_;
-    movieToken_ = FlashSchemeHandler::instance()->addMovie(movie, movieToken_);
+    constexpr qsizetype kOlderTokensKept = 8;
+    if (!movieToken_.isEmpty()) olderTokens_.append(movieToken_);
+    if (olderTokens_.size() > kOlderTokensKept)
+        FlashSchemeHandler::instance()->removeMovie(olderTokens_.takeFirst());
+    movieToken_ = FlashSchemeHandler::instance()->addMovie(movie, QString());
     const QString local = localFileOf(movie);
     QString name = local.isEmpty() ? QUrl(QString::fromStdString(movie)).fileName()
                                    : QFileInfo(local).fileName();

@@ -110,6 +110,9 @@ class TShockwaveFlash : public QWidget, public FlashPlayerControl {
     std::string movie_;
     uint64_t generation_ = 0;  // this player's number of the movie now loaded
     QString movieToken_;       // the movie's place in the scheme handler
+    // The places of the movies loaded just before: a load that a newer one replaced may
+    // still be fetching, and a fetch that fails makes the player show an error for good.
+    QStringList olderTokens_;
     Snapshot snapshot_;
     bool playing_ = false;
 

@@ -68,6 +68,8 @@ const flash = {
     stillSamples: 0,   // samples in a row that were the same
     pausedSamples: 0,  // samples since the player was suspended for a still picture
     stillSuspended: false,
+    loading: false,    // a load of the player runs
+    wantedUrl: null,   // the movie to load once it has ended
 
     ensurePlayer() {
         if (this.player) return this.player;
@@ -230,19 +232,30 @@ const flash = {
         if (this.player) this.player.ruffle().resume();
     },
 
+    // Ruffle loads asynchronously, and a load started while another runs can leave neither
+    // movie playing: loads run one after another, and of those asked for meanwhile only the
+    // newest runs.
     load(url, generation) {
         this.dropPicture();
+        this.generation = generation;
+        this.metadata = null;
+        this.playedMs = 0;
+        this.runningSince = null;
+        this.error = "";
+        this.wantedUrl = url;
+        if (!this.loading) this.loadWanted();
+    },
+
+    loadWanted() {
+        const url = this.wantedUrl;
+        this.wantedUrl = null;
         if (this.failed) this.dropPlayer();
         this.failed = false;
         this.leaveStill();
         const player = this.ensurePlayer();
         this.watchForStill();
         this.url = url;
-        this.generation = generation;
         this.metadata = null;
-        this.playedMs = 0;
-        this.runningSince = null;
-        this.error = "";
         const config = Object.assign({
             url: url,
             autoplay: "on",
@@ -258,9 +271,13 @@ const flash = {
             upgradeToHttps: false,
             logLevel: "error",
         }, this.options.ruffle);
+        this.loading = true;
         player.ruffle().load(config).catch((e) => {
             this.error = String(e);
             this.failed = true;
+        }).finally(() => {
+            this.loading = false;
+            if (this.wantedUrl !== null) this.loadWanted();
         });
     },
 
