@@ -171,8 +171,12 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
     if (in.kind == SaverKind::Image || in.kind == SaverKind::Web) {
         packer.PackList(ListKind::Music);
         if (packer.musicPacked())
-            files.push_back(
-                {FolderText(in.folders.systemFolder) + "libmpegdll.so", "{sys}\\", {}, {}});
+            // Every saver with music uses the one copy in the system folder: the setups
+            // count its users, so that an uninstall leaves it to the others.
+            files.push_back({FolderText(in.folders.systemFolder) + "libmpegdll.so",
+                             "{sys}\\",
+                             {},
+                             "sharedfile"});
     }
 
     built.writeString("Set", "ScrName", names.saverName);

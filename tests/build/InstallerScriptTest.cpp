@@ -102,7 +102,7 @@ TEST_F(InstallerScriptTest, ImageWithEverything) {
                      "\"moon.jpg\"",
                      "Source:\"%R%/music/song.mp3\"; DestDir: \"{app}\\sample\"; destname: "
                      "\"song.mp3\"",
-                     "Source:\"%S%libmpegdll.so\"; DestDir: \"{sys}\\\"",
+                     "Source:\"%S%libmpegdll.so\"; DestDir: \"{sys}\\\"; flags: sharedfile",
                      "Source:\"%W%Readme.txt\"; DestDir: \"{app}\\\"; flags: isreadme",
                      "Source:\"%W%My Saver.002\"; DestDir: \"{sys}\\\"; DestName: \"My Saver.002\"",
                      "Source:\"%P%VexilSaver.001\"; DestDir: \"{sys}\\\"; flags: "
@@ -227,16 +227,17 @@ TEST_F(InstallerScriptTest, WebResourcesAndMusic) {
     list(ListKind::Music, {{make("music/song.mp3")}});
     const BuildResult result = BuildInstallerScript(inputs(SaverKind::Web));
     const std::vector<std::string> files(result.script.begin() + 9, result.script.begin() + 14);
-    EXPECT_EQ(files, (std::vector<std::string>{
-                         expand("Source:\"%R%/site/index.html\"; DestDir: \"{app}\\sample\"; "
-                                "destname: \"index.html\""),
-                         expand("Source:\"%R%/site/logo.png\"; DestDir: \"{app}\\sample\""),
-                         expand("Source:\"%R%/music/song.mp3\"; DestDir: \"{app}\\sample\"; "
-                                "destname: \"song.mp3\""),
-                         expand("Source:\"%S%libmpegdll.so\"; DestDir: \"{sys}\\\""),
-                         expand("Source:\"%W%My Saver.002\"; DestDir: \"{sys}\\\"; DestName: "
-                                "\"My Saver.002\""),
-                     }));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{
+                  expand("Source:\"%R%/site/index.html\"; DestDir: \"{app}\\sample\"; "
+                         "destname: \"index.html\""),
+                  expand("Source:\"%R%/site/logo.png\"; DestDir: \"{app}\\sample\""),
+                  expand("Source:\"%R%/music/song.mp3\"; DestDir: \"{app}\\sample\"; "
+                         "destname: \"song.mp3\""),
+                  expand("Source:\"%S%libmpegdll.so\"; DestDir: \"{sys}\\\"; flags: sharedfile"),
+                  expand("Source:\"%W%My Saver.002\"; DestDir: \"{sys}\\\"; DestName: "
+                         "\"My Saver.002\""),
+              }));
 }
 
 // Names and paths from outside cannot end a quoted field, name a constant or add a line.

@@ -173,5 +173,36 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
         EXPECT_EQ(test::ReadFile(entry.path()).find("Garden"), std::string::npos) << entry.path();
 }
 
+// Two savers with music share the MP3 library in the system folder: uninstalling one leaves
+// it to the other, whose uninstaller then takes it away.
+TEST_F(InstallEndToEndTest, TwoSaversWithMusicShareTheMp3Library) {
+    fs::create_directories(dir() / "music");
+    ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=1 " +
+                           file("music/tune.mp3"))
+                              .c_str()),
+              0);
+    const auto buildSetup = [&](const std::string& name) {
+        writeFile(file(name + ".fly"), "[set]\nBuildName=" + name + "\nPlayMusic=1\n[Music]\n" +
+                                           file("music/tune.mp3") + "=1\n");
+        const fs::path setup = dir() / "out" / (name + ".run");
+        EXPECT_EQ(
+            run(VEXILPRO, {"--build", file(name + ".fly"), "--output", setup.string()}, author()),
+            0);
+        return setup;
+    };
+    const fs::path garden = buildSetup("Garden"), pond = buildSetup("Pond");
+    fs::create_directories(dir() / "friend-home");
+    ASSERT_EQ(run(garden, {"--silent"}, friendsMachine()), 0);
+    ASSERT_EQ(run(pond, {"--silent"}, friendsMachine()), 0);
+    const fs::path library = dir() / "friend" / "windows" / "system32" / "libmpegdll.so";
+    const fs::path programs = dir() / "friend" / "Program Files";
+    ASSERT_TRUE(fs::is_regular_file(library));
+
+    ASSERT_EQ(run(programs / "Garden" / "unins000", {"--silent"}, friendsMachine()), 0);
+    EXPECT_TRUE(fs::is_regular_file(library)) << "the pond saver still plays its music";
+    ASSERT_EQ(run(programs / "Pond" / "unins000", {"--silent"}, friendsMachine()), 0);
+    EXPECT_FALSE(fs::exists(library)) << "its last user took it away";
+}
+
 }  // namespace
 }  // namespace vexil

@@ -62,6 +62,13 @@ class BuilderListener {
     int fd_ = -1;
 };
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 class CompilerProgramTest : public test::TempFolderTest {
   protected:
     void SetUp() override {
@@ -127,6 +134,8 @@ TEST_F(CompilerProgramTest, FromATerminalItPrintsAndExitsWithTheResult) {
         const Run failed = run(f.args, noBuilder);
         EXPECT_EQ(failed.exit, 1);
         EXPECT_NE(failed.err.find(f.says), std::string::npos) << failed.err;
+        const std::string printed = failed.out + failed.err;
+        EXPECT_EQ(occurrences(printed, f.says), 1u) << "said once:\n" << printed;
         EXPECT_FALSE(fs::exists(setupFile()));
     }
 }

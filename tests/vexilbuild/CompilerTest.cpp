@@ -227,6 +227,11 @@ TEST_F(CompilerTest, EveryFaultFailsWithItsLineAndLeavesNoSetupFile) {
         {"missing licence", head + "LicenseFile=" + pics + "/License.txt\r\n",
          "Line 5: license file not found: " + pics + "/License.txt"},
         {"missing setup stub", head, "the setup program stub is missing", dir() / "no stub"},
+        // A UTF-8 byte-order mark does not shift the line numbers or hide the first header.
+        {"marked script, unknown directive", "\xEF\xBB\xBF" + head + "Colour=red\r\n",
+         "Line 5: unknown directive"},
+        {"marked script, bad base name", "\xEF\xBB\xBF" + head + "OutputBaseFilename=../Setup\r\n",
+         "Line 5: OutputBaseFilename must be a file name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,6 +66,8 @@ TEST_F(InstallScriptTest, RefusesWhatItCannotReadWithTheLineNumber) {
     };
     const Case cases[] = {
         {"AppName=x\n", 1, "before the first section"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[Setup]\n", 1, "before the first section"},
+        {"\xEF\xBB\xBF[Setup]\nAppName=x\nColour=red\n", 3, "unknown directive"},
         {"[Setup]\nAppName=x\nColour=red\n", 3, "unknown directive"},
         {"[Setup]\nAppName x\n", 2, "Name=Value"},
         {"[Setup]\n[Tasks]\n", 2, "unknown section"},
@@ -103,6 +105,10 @@ TEST(InstallScript, ValuesQuotedOrBareNamesInAnyCase) {
     EXPECT_EQ(script.files[0].field("destdir"), "{app}\\sample\\");
     EXPECT_TRUE(script.files[0].flag("isreadme"));
     EXPECT_EQ(script.files[0].line, 5);
+
+    // The byte-order mark an editor may put before the first header.
+    const InstallScript marked = ParseInstallScript("\xEF\xBB\xBF[Setup]\r\nAppName=x\r\n");
+    EXPECT_EQ(marked.directive("appname"), "x");
 }
 
 }  // namespace

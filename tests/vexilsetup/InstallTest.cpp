@@ -142,6 +142,54 @@ TEST_F(InstallTest, OneUninstallUndoesTwoInstallationsIntoTheSameFolder) {
     EXPECT_EQ(ReadFile(home() / ".xscreensaver"), xscreensaver);
 }
 
+// Two savers with music share the MP3 library of the system folder: it goes with the last
+// of them, and never when it was there before either (the builder's own copy).
+TEST_F(InstallTest, ASharedFileStaysUntilItsLastUserIsUninstalled) {
+    const auto saver = [](const std::string& name) {
+        const auto renamed = [&name](std::string text) {
+            for (size_t at; (at = text.find("My Saver")) != std::string::npos;)
+                text.replace(at, 8, name);
+            return text;
+        };
+        test::ScriptParts parts = test::RealBuildLike();
+        for (std::string& line : parts.head) line = renamed(line);
+        for (std::string& line : parts.tail) line = renamed(line);
+        for (test::FilesLine& line : parts.files) {
+            line.text = renamed(line.text);
+            for (PayloadFile& file : line.files) file.name = renamed(file.name);
+        }
+        parts.files.push_back(
+            {"Source:\"/home/maker/sys/libmpegdll.so\"; DestDir: \"{sys}\\\"; flags: sharedfile",
+             {{"libmpegdll.so", "mp3 library"}}});
+        return ReadSetupSource(parts.payload());
+    };
+    const SetupSource first = saver("First"), second = saver("Second");
+    const fs::path library = sys() / "libmpegdll.so";
+    const auto install = [](const SetupSource& source) {
+        const SetupPlan plan = MakeSetupPlan(source, DefaultAppFolder(source));
+        Install(plan, kStub);
+        return plan.appFolder;
+    };
+    const auto uninstall = [](const fs::path& appFolder) {
+        return Uninstall(ReadUninstallLog(appFolder / "unins000.dat"), appFolder / "unins000.dat");
+    };
+    for (const bool presentBefore : {false, true}) {
+        SCOPED_TRACE(presentBefore ? "present before" : "absent before");
+        if (presentBefore) WriteFile(library, "the builder's own");
+        const fs::path firstApp = install(first);
+        const fs::path secondApp = install(second);
+        install(first);  // a reinstallation is no new user
+
+        EXPECT_EQ(uninstall(firstApp), std::vector<std::string>{});
+        EXPECT_EQ(ReadFile(library), "mp3 library") << "the second saver still plays music";
+        EXPECT_TRUE(fs::exists(sys() / "Second.scr"));
+        EXPECT_EQ(uninstall(secondApp), std::vector<std::string>{});
+        EXPECT_EQ(fs::exists(library), presentBefore);
+        // The user found before stays counted.
+        EXPECT_EQ(SharedFileUsers(library), presentBefore ? std::optional(1) : std::nullopt);
+    }
+}
+
 TEST_F(InstallTest, AFailureHalfWayUndoesEverythingWritten) {
     WriteFile(sys() / "My Saver.002", "the settings of an earlier install");
     WriteFile(home() / ".xscreensaver", "mode:\t\toff\n");

@@ -32,6 +32,7 @@ TEST_F(UninstallLogTest, WhatIsWrittenReadsBack) {
         LoggedIniValue{root() / "windows/system.INI", "boot", "Other", "x", std::nullopt},
         LoggedXScreenSaver{home() / ".xscreensaver",
                            {"\"My Saver\"  'x' -root", true, "", "2", "one", "5", "digest"}},
+        LoggedSharedFile{root() / "windows/system32/libmpegdll.so"},
     };
     fs::create_directories(app());
     test::WriteFile(logFile(), UninstallLogText(log));
@@ -51,6 +52,7 @@ TEST_F(UninstallLogTest, ALogNamingAnythingOutsideIsRefused) {
     fs::create_directory_symlink(outside() / "linked", app() / "link");
     const std::string cases[] = {
         "file\t/etc/passwd\n",
+        "shared\t/usr/lib/libc.so\n",
         "file\t" + (home() / ".bashrc").string() + "\n",
         "file\t" + (app() / "../../../outside/x").string() + "\n",
         "file\t" + (app() / "link/x").string() + "\n",

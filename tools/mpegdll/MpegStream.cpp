@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -30,29 +32,67 @@ void applyPriority(int priority) {
     setpriority(PRIO_PROCESS, pid_t(gettid()), nice);
 }
 
-// Where decoded audio goes: the sound server through libout123, a WAV file when one
+// The process's sound output: the sound server, else ALSA, as the media player plays
+// (libout123's own order, without the rarer drivers after these two: JACK may start a
+// server of its own, PortAudio probes ALSA again). It is chosen at the first track and
+// kept open until the process ends; each track only starts and stops it. Closing it
+// would unload the driver, and libout123's ALSA driver frees libasound's global
+// configuration when it goes, under libmpv, which may be using ALSA in the same process.
+// A process where no driver opens tries once only.
+//
+// Not quiet: a quiet ALSA driver installs its own error handler in libasound, which stays
+// behind when the driver is unloaded after a failed try, for the next ALSA error message
+// (libmpv's) to jump into.
+class SoundOutput {
+  public:
+    static SoundOutput& instance() {
+        static SoundOutput* output = new SoundOutput;  // never closed, see above
+        return *output;
+    }
+    out123_handle* handle() const { return handle_; }
+    std::string driver() {
+        std::lock_guard lock(mutex_);
+        return driver_;
+    }
+
+  private:
+    SoundOutput() {
+        handle_ = out123_new();
+        if (!handle_) return;
+        if (out123_open(handle_, "pulse,alsa", nullptr) != OUT123_OK) {
+            out123_del(handle_);
+            handle_ = nullptr;
+            return;
+        }
+        char* name = nullptr;
+        out123_driver_info(handle_, &name, nullptr);
+        std::lock_guard lock(mutex_);
+        driver_ = name ? name : "";
+    }
+
+    out123_handle* handle_ = nullptr;
+    std::mutex mutex_;  // driver_ is read from the caller's thread
+    std::string driver_;
+};
+
+// Where one track's decoded audio goes: the process's sound output, a WAV file when one
 // is named, or nowhere at the pace of real time.
 class Output {
   public:
     Output(const std::string& outFile, long rate, int channels, int encoding) {
-        handle_ = out123_new();
-        if (!handle_) return;
-        out123_param_int(handle_, OUT123_FLAGS, OUT123_QUIET);
-        const bool toFile = !outFile.empty();
-        // The sound server only: libout123 unloads its ALSA module on close, which leaves
-        // stale hooks in libasound's global configuration for the next user in the
-        // process (libmpv) to crash on.
-        if (out123_open(handle_, toFile ? "wav" : "pulse", toFile ? outFile.c_str() : nullptr) ==
-            OUT123_OK) {
-            real_ = out123_start(handle_, rate, channels, encoding) == OUT123_OK;
+        if (!outFile.empty()) {
+            own_ = out123_new();
+            if (own_) {
+                out123_param_int(own_, OUT123_FLAGS, OUT123_QUIET);
+                if (out123_open(own_, "wav", outFile.c_str()) == OUT123_OK) handle_ = own_;
+            }
+        } else {
+            handle_ = SoundOutput::instance().handle();
         }
-        if (!real_) {
-            out123_del(handle_);
-            handle_ = nullptr;
-        }
+        real_ = handle_ && out123_start(handle_, rate, channels, encoding) == OUT123_OK;
     }
     ~Output() {
-        if (handle_) out123_del(handle_);
+        if (own_) out123_del(own_);
     }
     bool real() const { return real_; }
     void play(unsigned char* data, size_t bytes) { out123_play(handle_, data, bytes); }
@@ -63,15 +103,20 @@ class Output {
             out123_drain(handle_);
         else
             out123_drop(handle_);
-        out123_close(handle_);
+        out123_stop(handle_);
     }
 
   private:
+    out123_handle* own_ = nullptr;  // the WAV file's output
     out123_handle* handle_ = nullptr;
     bool real_ = false;
 };
 
 }  // namespace
+
+std::string SoundOutputDriver() {
+    return SoundOutput::instance().driver();
+}
 
 MpegStream::~MpegStream() {
     close();

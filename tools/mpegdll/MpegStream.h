@@ -20,6 +20,10 @@
 
 namespace vexil::mpegdll {
 
+// The driver libout123 chose for the process's sound output ("pulse", "alsa", ...);
+// empty when none opened. Picks it on the first call.
+std::string SoundOutputDriver();
+
 class MpegStream {
   public:
     ~MpegStream();

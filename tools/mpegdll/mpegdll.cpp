@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 #include "MpegStream.h"
 #include "mpegdll.h"
@@ -112,6 +113,12 @@ MPEGDLL_EXPORT void ResetPlayerMode(void) {
 
 MPEGDLL_EXPORT void Seek(int positionMs) {
     if (auto* s = stream()) report(s->seek(positionMs));
+}
+
+MPEGDLL_EXPORT const char* OutputDriver(void) {
+    static std::string name;
+    name = vexil::mpegdll::SoundOutputDriver();
+    return name.c_str();
 }
 
 MPEGDLL_EXPORT int LastError(void) {

@@ -48,6 +48,9 @@ typedef int (*MpegGetIntFn)(void); /* GetFrequency, GetBitrate, GetLayer, GetCur
 typedef int (*MpegGetPlayerModeFn)(int reserved);
 typedef void (*MpegResetPlayerModeFn)(void);
 typedef void (*MpegSeekFn)(int positionMs);
+/* OutputDriver: the name of the sound driver the library plays through ("pulse", "alsa",
+   ...), chosen at the first call; "" when no sound device opened. */
+typedef const char* (*MpegOutputDriverFn)(void);
 
 #ifdef __cplusplus
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "build/CompilerMessages.h"
+#include "tools/vexilbuild/Compiler.h"
 
 namespace vexil {
 
@@ -59,7 +60,11 @@ bool BuilderReport::send(std::uint32_t kind, const std::string& text) {
 }
 
 void BuilderReport::progress(const std::string& line) {
-    if (!send(kCompilerProgress, line)) std::printf("%s\n", line.c_str());
+    if (send(kCompilerProgress, line)) return;
+    // Printed, a failure's reason goes to stderr once (failed()); its progress line would
+    // say it a second time.
+    if (line.starts_with(kErrorLinePrefix)) return;
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 

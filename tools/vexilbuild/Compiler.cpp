@@ -49,6 +49,7 @@ std::string lower(std::string_view text) {
 // The line a [Setup] directive was read from (the last one, as the parser keeps the last
 // value); 0 when absent.
 int directiveLine(std::string_view text, std::string_view lowerName) {
+    text = WithoutByteOrderMark(text);
     int line = 0, found = 0;
     bool inSetup = false;
     for (size_t pos = 0; pos <= text.size(); ++line) {
@@ -262,7 +263,7 @@ fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
 std::string errorLine(std::string error) {
     if (error.find('[') != std::string::npos && error.find(']') != std::string::npos)
         for (char& c : error) c = c == '[' ? '(' : c == ']' ? ')' : c;
-    return "Error: " + error;
+    return std::string(kErrorLinePrefix) + error;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vexil {
 
@@ -42,8 +43,9 @@ struct CompileResult {
 using CompileProgress = std::function<void(const std::string& line)>;
 
 // `stubProgram` is the setup program the payload is appended to. On failure the last
-// progress line is "Error: " + the error, with any brackets shown as parentheses so that
-// the build page keeps it.
+// progress line is kErrorLinePrefix + the error, with any brackets shown as parentheses
+// so that the build page keeps it.
+inline constexpr std::string_view kErrorLinePrefix = "Error: ";
 CompileResult CompileInstallScript(const std::filesystem::path& script,
                                    const std::filesystem::path& stubProgram,
                                    const std::filesystem::path& runtimeFolder,

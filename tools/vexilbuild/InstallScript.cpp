@@ -135,7 +135,14 @@ bool InstallScript::yes(const std::string& lowerName) const {
     return value == "yes" || value == "true" || value == "1";
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+    return text;
+}
+
 InstallScript ParseInstallScript(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     InstallScript script;
     std::string section;
     int line = 0;

@@ -48,7 +48,10 @@ struct InstallScript {
     bool yes(const std::string& lowerName) const;  // "yes" / "true" / "1"
 };
 
+// A UTF-8 byte-order mark at the start of the text (editors on Windows write one) is
+// not part of the first line.
 InstallScript ParseInstallScript(std::string_view text);
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Replaces the script's constants ("{app}", "{sys}", ...) by `constants` (names without
 // braces, lower case); "{{" stands for "{". An unknown or unclosed constant is an error.

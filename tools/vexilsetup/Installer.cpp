@@ -189,6 +189,25 @@ void writeRegistry(Transaction& t, const PlannedRegistryValue& value,
         t.log.records.push_back(LoggedRegistryKey{value.root, value.subkey});
 }
 
+// One more user of a shared file. A file found without a count has users this setup does
+// not know of (another program, an older setup): they count as one, so that the file
+// outlives this installation. A reinstallation into the same folder is counted once.
+void countSharedUser(Transaction& t, const fs::path& target,
+                     const std::optional<UninstallLog>& earlier) {
+    const LogRecord record = LoggedSharedFile{target};
+    t.log.records.push_back(record);
+    if (earlier && std::find(earlier->records.begin(), earlier->records.end(), record) !=
+                       earlier->records.end())
+        return;
+    const std::optional<int> previous = SharedFileUsers(target);
+    std::error_code ec;
+    const bool present = fs::symlink_status(target, ec).type() != fs::file_type::not_found;
+    const int users = previous.value_or(present ? 1 : 0) + 1;
+    if (!SetSharedFileUsers(target, users))
+        throw SetupError("Cannot count the users of " + target.string());
+    t.onUndo([target, previous] { SetSharedFileUsers(target, previous.value_or(0)); });
+}
+
 void writeIni(Transaction& t, const PlannedIniValue& value) {
     t.ensureFolder(value.file.parent_path());
     std::error_code ec;
@@ -254,6 +273,7 @@ void carryOver(UninstallLog& log, const UninstallLog& earlier) {
     std::vector<LogRecord> kept;
     for (const LogRecord& record : earlier.records) {
         const bool removable = std::holds_alternative<LoggedFile>(record) ||
+                               std::holds_alternative<LoggedSharedFile>(record) ||
                                std::holds_alternative<LoggedFolder>(record) ||
                                std::holds_alternative<LoggedRegistryKey>(record);
         if (removable && !listed(record)) kept.push_back(record);
@@ -309,7 +329,9 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
             if (file.onlyIfAbsent &&
                 fs::symlink_status(file.target, ec).type() != fs::file_type::not_found)
                 continue;
-            t.writeFile(file.target, *file.bytes, file.mode, file.uninstall);
+            const bool counted = file.shared && file.uninstall;
+            if (counted) countSharedUser(t, file.target, earlier);
+            t.writeFile(file.target, *file.bytes, file.mode, file.uninstall && !counted);
         }
         std::set<std::pair<RegistryRoot, std::string>> loggedKeys;
         for (const PlannedRegistryValue& value : plan.registry) {

@@ -88,6 +88,7 @@ class Planner {
             planned.bytes = &file.bytes;
             planned.mode = executable(name.string()) ? 0755 : 0644;
             planned.uninstall = !entry.flag("uninsneveruninstall");
+            planned.shared = entry.flag("sharedfile");
             plan_.files.push_back(planned);
             if (entry.flag("isreadme")) plan_.readme = planned.target;
             if (folder.constant == "sys" && endsWithNoCase(name.string(), ".scr") &&

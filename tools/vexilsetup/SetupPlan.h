@@ -27,6 +27,7 @@ struct PlannedFile {
     mode_t mode = 0644;
     bool uninstall = true;      // false: stays on uninstall (uninsneveruninstall, runtime)
     bool onlyIfAbsent = false;  // runtime plugins: an existing one is kept
+    bool shared = false;        // sharedfile: counted, removed with its last user
     std::string label;          // for messages: "line 12" or "runtime/libx.so"
 };
 

@@ -75,6 +75,9 @@ const char* rootName(RegistryRoot root) {
 
 struct RecordText {
     std::vector<std::string> operator()(const LoggedFile& r) const { return {"file", r.path}; }
+    std::vector<std::string> operator()(const LoggedSharedFile& r) const {
+        return {"shared", r.path};
+    }
     std::vector<std::string> operator()(const LoggedFolder& r) const { return {"folder", r.path}; }
     std::vector<std::string> operator()(const LoggedRegistryKey& r) const {
         return {"regkey", rootName(r.root), r.subkey};
@@ -132,6 +135,10 @@ LogRecord recordOf(const std::vector<std::string>& f, const PathCheck& check, in
     if (kind == "file") {
         expectFields(f, 2, number);
         return LoggedFile{check(f[1])};
+    }
+    if (kind == "shared") {
+        expectFields(f, 2, number);
+        return LoggedSharedFile{check(f[1])};
     }
     if (kind == "folder") {
         expectFields(f, 2, number);
@@ -198,6 +205,22 @@ UninstallLog ReadUninstallLog(const fs::path& file) {
     for (size_t i = 2; i < lines.size(); ++i)
         log.records.push_back(recordOf(lines[i], check, int(i + 1)));
     return log;
+}
+
+namespace {
+constexpr const char* kSharedFilesKey = "Software\\Quendrel\\SharedFiles";
+}  // namespace
+
+std::optional<int> SharedFileUsers(const fs::path& file) {
+    const auto key = Registry::openKey(RegistryRoot::CurrentUser, kSharedFilesKey);
+    if (!key) return std::nullopt;
+    return key->readInteger(file.string());
+}
+
+bool SetSharedFileUsers(const fs::path& file, int users) {
+    auto key = Registry::createKey(RegistryRoot::CurrentUser, kSharedFilesKey);
+    if (!key) return false;
+    return users > 0 ? key->writeInteger(file.string(), users) : key->deleteValue(file.string());
 }
 
 }  // namespace vexil

@@ -11,6 +11,9 @@
 //                                                  under the application folder holding its
 //                                                  files); removed when empty
 //   file	<path>                                removed
+//   shared	<path>                              a file several installations use: its
+//                                                  user count goes down, and the file goes
+//                                                  with its last user (SharedFileUsers)
 //   regkey	HKCU|HKLM	<key path>                   deleted with its sub-keys
 //   ini	<file>	<section>	<key>	<our value>	<previous>
 //                                                  previous is "-" when the key was absent,
@@ -44,6 +47,10 @@ struct LoggedFile {
     std::filesystem::path path;
     bool operator==(const LoggedFile&) const = default;
 };
+struct LoggedSharedFile {
+    std::filesystem::path path;
+    bool operator==(const LoggedSharedFile&) const = default;
+};
 struct LoggedFolder {
     std::filesystem::path path;
     bool operator==(const LoggedFolder&) const = default;
@@ -67,8 +74,8 @@ struct LoggedXScreenSaver {
     }
 };
 
-using LogRecord =
-    std::variant<LoggedFile, LoggedFolder, LoggedRegistryKey, LoggedIniValue, LoggedXScreenSaver>;
+using LogRecord = std::variant<LoggedFile, LoggedSharedFile, LoggedFolder, LoggedRegistryKey,
+                               LoggedIniValue, LoggedXScreenSaver>;
 
 struct UninstallLog {
     std::filesystem::path appFolder;
@@ -77,6 +84,12 @@ struct UninstallLog {
 };
 
 std::string UninstallLogText(const UninstallLog& log);
+
+// How many installations use a shared file, kept in the registry (HKCU, one value per
+// file path) as a setup on Windows keeps its shared-file counts. Absent: none counted.
+std::optional<int> SharedFileUsers(const std::filesystem::path& file);
+// Writes the count; 0 deletes it.
+bool SetSharedFileUsers(const std::filesystem::path& file, int users);
 
 // Parses and checks the log read from `file` (see above). Throws SetupError.
 UninstallLog ReadUninstallLog(const std::filesystem::path& file);

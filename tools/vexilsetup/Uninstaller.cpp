@@ -19,6 +19,16 @@ class Undo {
     explicit Undo(std::vector<std::string>& problems) : problems_(problems) {}
 
     void operator()(const LoggedFile& record) { removeFile(record.path); }
+    // The last user removes the file. Without a count nothing is known of its users, so
+    // the file stays.
+    void operator()(const LoggedSharedFile& record) {
+        const std::optional<int> users = SharedFileUsers(record.path);
+        if (!users) return;
+        if (!SetSharedFileUsers(record.path, *users - 1))
+            problems_.push_back("Cannot write the user count of " + record.path.string());
+        else if (*users <= 1)
+            removeFile(record.path);
+    }
     void operator()(const LoggedFolder&) {}  // after everything else
     void operator()(const LoggedRegistryKey& record) {
         if (Registry::keyExists(record.root, record.subkey) &&

@@ -22,7 +22,10 @@ bool isExistingFile(const std::string& file) {
 
 }  // namespace
 
-BackgroundMusic::BackgroundMusic(MusicPlayerFactory& players) : factory_(players) {}
+BackgroundMusic::BackgroundMusic(MusicPlayerFactory& players, EventLoop& loop)
+    : factory_(players), tick_(loop.createTimer([this] { onTick(); })) {
+    tick_->setInterval(kTick);
+}
 
 BackgroundMusic::~BackgroundMusic() = default;
 
@@ -75,27 +78,67 @@ void BackgroundMusic::SelectNext() {
 }
 
 void BackgroundMusic::PlayFile(const std::optional<std::string>& file) {
+    watch(nullptr);
+    retry_ = false;
     if (file) {
         set_.CurrentFile = *file;
         set_.Playlist.clear();
-    } else {
-        SelectNext();
+        playCurrent();
+        return;
     }
-    playCurrent();
+    // A failed track counts as ended: the next one is tried, for one round of the list.
+    const size_t round = std::max<size_t>(1, set_.Playlist.size());
+    for (size_t tries = 0; tries < round; ++tries) {
+        SelectNext();
+        if (set_.CurrentFile.empty() || playCurrent()) return;
+    }
+    retry_ = true;
+    tick_->setEnabled(true);
 }
 
-void BackgroundMusic::playCurrent() {
+bool BackgroundMusic::playCurrent() {
     const std::string file = set_.CurrentFile;
-    if (file.empty() || !isExistingFile(file)) return;
+    if (file.empty() || !isExistingFile(file)) return false;
     try {
-        if (!isMp3(file) || useMediaPlayerForMp3_) {
-            mediaPlayer().play(file);
-        } else {
-            mp3Player().play(file);
-        }
+        MusicPlayer& player = (!isMp3(file) || useMediaPlayerForMp3_) ? mediaPlayer() : mp3Player();
+        player.play(file);
+        watch(&player);
+        return true;
     } catch (const std::exception&) {
-        // The track stays silent; with no end notification the music stops here.
+        return false;  // the track stays silent; it counts as ended
     }
+}
+
+void BackgroundMusic::watch(MusicPlayer* player) {
+    current_ = player;
+    lastPosition_ = std::chrono::milliseconds(-1);
+    stillTicks_ = 0;
+    tick_->setEnabled(player != nullptr);
+}
+
+// The played time of the current track is compared tick by tick: one that stands still
+// for kStallTicks ticks ends the track.
+void BackgroundMusic::onTick() {
+    if (retry_) return PlayFile();
+    if (!current_) return tick_->setEnabled(false);
+    std::chrono::milliseconds position{0};
+    try {
+        position = current_->position();
+    } catch (const std::exception&) {
+        // A player that cannot tell its position counts as standing still.
+    }
+    if (position != lastPosition_) {
+        lastPosition_ = position;
+        stillTicks_ = 0;
+        return;
+    }
+    if (++stillTicks_ < kStallTicks) return;
+    try {
+        current_->stopAndClose();
+    } catch (const std::exception&) {
+        // The next track replaces it anyway.
+    }
+    PlayFile();
 }
 
 void BackgroundMusic::StopMusic() {
@@ -107,15 +150,23 @@ void BackgroundMusic::StopMusic() {
         }
     }
     set_.CurrentFile.clear();
+    watch(nullptr);
+    retry_ = false;
+}
+
+// Only the end of the track now playing starts the next: a player left with a track
+// that failed may still report that track's end later.
+void BackgroundMusic::trackEnded(const std::unique_ptr<MusicPlayer>& player) {
+    if (player && player.get() == current_) PlayFile();
 }
 
 MusicPlayer& BackgroundMusic::mp3Player() {
-    if (!mp3_) mp3_ = factory_.createMp3Player(mpegLibraryFolder_, [this] { PlayFile(); });
+    if (!mp3_) mp3_ = factory_.createMp3Player(mpegLibraryFolder_, [this] { trackEnded(mp3_); });
     return *mp3_;
 }
 
 MusicPlayer& BackgroundMusic::mediaPlayer() {
-    if (!media_) media_ = factory_.createMediaPlayer([this] { PlayFile(); });
+    if (!media_) media_ = factory_.createMediaPlayer([this] { trackEnded(media_); });
     return *media_;
 }
 

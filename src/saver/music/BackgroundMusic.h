@@ -4,16 +4,21 @@
 // one ends. MP3 files go to the MP3 player and every other file (and MP3 too when
 // MediaPlayerMp3 is set) to the media player; both are created on first use.
 //
-// Failures never leave this class: a track that cannot play stays silent, and since
-// only a finished track starts the next one, the music stops there.
+// Failures never leave this class. A track that cannot play counts as ended and the next
+// one starts at once; when a whole round of the playlist fails, the next try waits one
+// tick (a second), so a list of bad files never spins. A track whose played time stands
+// still for kStallTicks ticks (a file that opens but yields no sound, a player that
+// never reports the end) is ended too.
 //
-// Threading: everything here, including the players' end-of-track handlers, runs on the
-// main thread. Ownership: the object owns its players; the factory must outlive it.
+// Threading: everything here, including the players' end-of-track handlers and the tick,
+// runs on the main thread. Ownership: the object owns its players; the factory and the
+// loop must outlive it.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "saver/music/EventLoop.h"
 #include "saver/music/MusicOptions.h"
 #include "saver/music/MusicPlayer.h"
 
@@ -30,7 +35,10 @@ struct TMyMusicSet {
 
 class BackgroundMusic {
   public:
-    explicit BackgroundMusic(MusicPlayerFactory& players);
+    static constexpr std::chrono::milliseconds kTick{1000};
+    static constexpr int kStallTicks = 10;
+
+    BackgroundMusic(MusicPlayerFactory& players, EventLoop& loop);
     ~BackgroundMusic();
     BackgroundMusic(const BackgroundMusic&) = delete;
     BackgroundMusic& operator=(const BackgroundMusic&) = delete;
@@ -51,7 +59,10 @@ class BackgroundMusic {
     const TMyMusicSet& MusicSet() const { return set_; }
 
   private:
-    void playCurrent();
+    bool playCurrent();
+    void onTick();
+    void watch(MusicPlayer* player);
+    void trackEnded(const std::unique_ptr<MusicPlayer>& player);
     MusicPlayer& mp3Player();
     MusicPlayer& mediaPlayer();
 
@@ -61,6 +72,11 @@ class BackgroundMusic {
     std::filesystem::path mpegLibraryFolder_;
     std::unique_ptr<MusicPlayer> mp3_;
     std::unique_ptr<MusicPlayer> media_;
+    std::unique_ptr<Timer> tick_;
+    MusicPlayer* current_ = nullptr;  // the player of the track now playing
+    std::chrono::milliseconds lastPosition_{-1};
+    int stillTicks_ = 0;
+    bool retry_ = false;  // a whole round failed: the next try waits for the tick
 };
 
 }  // namespace vexil

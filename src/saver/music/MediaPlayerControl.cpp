@@ -258,7 +258,11 @@ void MediaPlayerControl::handleEvent(const mpv_event& event) {
     } else if (event.event_id == MPV_EVENT_END_FILE) {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         if (entry_ == 0 || end->playlist_entry_id != entry_) return;
-        if (end->reason == MPV_END_FILE_REASON_EOF && load_ == Load::Loaded) {
+        // A file that loaded and then fails to decode (a header promising hours over data
+        // that holds none) has ended too: it will play no more.
+        const bool over =
+            end->reason == MPV_END_FILE_REASON_EOF || end->reason == MPV_END_FILE_REASON_ERROR;
+        if (over && load_ == Load::Loaded) {
             load_ = Load::Ended;
             const int64_t entry = entry_;
             lock.unlock();

@@ -6,6 +6,7 @@
 //
 // Threading: every call, and the end handler, happens on the main thread.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ class MusicPlayer {
     // Plays `file` from start to end. Throws (any std::exception) when it cannot.
     virtual void play(const std::string& file) = 0;
     virtual bool playing() = 0;
+    // Time of the current track played so far: it stands still while no sound comes.
+    virtual std::chrono::milliseconds position() = 0;
     // Stops and closes the current file. Throws on a player failure.
     virtual void stopAndClose() = 0;
 };

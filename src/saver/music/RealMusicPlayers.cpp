@@ -35,6 +35,9 @@ class Mp3MusicPlayer : public MusicPlayer {
     bool playing() override {
         return player_.LibraryLoaded() && player_.PlayerMode() == TMPEGPlayer::kModePlaying;
     }
+    std::chrono::milliseconds position() override {
+        return std::chrono::milliseconds(player_.Position());
+    }
     void stopAndClose() override {
         player_.Stop();
         player_.Close();
@@ -57,6 +60,7 @@ class MediaMusicPlayer : public MusicPlayer {
         control_.Play();
     }
     bool playing() override { return control_.Mode() == MediaPlayerControl::TMPModes::Playing; }
+    std::chrono::milliseconds position() override { return control_.Position(); }
     void stopAndClose() override {
         control_.Stop();
         control_.Close();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "saver/music/BackgroundMusic.h"
+#include "saver/music/PumpedEventLoop.h"
 #include "support/TempFolder.h"
 
 namespace vexil {
@@ -20,11 +21,14 @@ struct FakePlayers : MusicPlayerFactory {
         Player(FakePlayers& owner, std::string kind, std::function<void()> onEnd)
             : owner(owner), kind(std::move(kind)), onEnd(std::move(onEnd)) {}
         void play(const std::string& file) override {
-            if (owner.failing == kind) throw std::runtime_error("cannot play");
+            ++owner.attempts;
+            if (owner.failing == kind || owner.failingFiles.count(fs::path(file).filename()))
+                throw std::runtime_error("cannot play");
             owner.plays.push_back(kind + ":" + fs::path(file).filename().string());
             isPlaying = true;
         }
         bool playing() override { return isPlaying; }
+        std::chrono::milliseconds position() override { return std::chrono::milliseconds(played); }
         void stopAndClose() override {
             owner.stops.push_back(kind);
             if (owner.failing == kind) throw std::runtime_error("cannot stop");
@@ -38,6 +42,7 @@ struct FakePlayers : MusicPlayerFactory {
         std::string kind;
         std::function<void()> onEnd;
         bool isPlaying = false;
+        int played = 0;  // ms; a test moves it to show sound coming
     };
 
     std::unique_ptr<MusicPlayer> createMp3Player(const fs::path& folder,
@@ -66,6 +71,8 @@ struct FakePlayers : MusicPlayerFactory {
     std::vector<std::string> plays;
     std::vector<std::string> stops;
     std::string failing;  // kind of player that throws
+    std::set<std::string> failingFiles;
+    int attempts = 0;
     fs::path libraryFolder;
     Player* mp3 = nullptr;
     Player* media = nullptr;
@@ -94,8 +101,18 @@ class BackgroundMusicTest : public test::TempFolderTest {
         return players_.plays;
     }
 
+    // Moves the loop's clock by whole ticks.
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            now_ += BackgroundMusic::kTick;
+            loop_.pump();
+        }
+    }
+
+    PumpedEventLoop::Clock::time_point now_{};
+    PumpedEventLoop loop_{[this] { return now_; }};
     FakePlayers players_;
-    BackgroundMusic music_{players_};
+    BackgroundMusic music_{players_, loop_};
 };
 
 using Plays = std::vector<std::string>;
@@ -227,21 +244,67 @@ TEST_F(BackgroundMusicTest, SingleFileIsFollowedByNothing) {
     EXPECT_EQ(players_.plays, Plays{"media:solo.wav"});
 }
 
-TEST_F(BackgroundMusicTest, MissingTrackStopsTheMusicThere) {
-    for (bool replaceByFolder : {false, true}) {
+// A track that is missing, a folder, or refused by its player counts as ended: the next
+// one plays at once.
+TEST_F(BackgroundMusicTest, TrackThatCannotPlayIsSkipped) {
+    for (const char* fault : {"missing", "folder", "refused"}) {
+        SCOPED_TRACE(fault);
         players_.plays.clear();
-        const auto list = tracks({"1.wav", "2.wav", "3.wav"});
-        fs::remove(list[1]);
-        if (replaceByFolder) fs::create_directory(list[1]);
-        EXPECT_EQ(playThrough(list, true), Plays{"media:1.wav"});
-        EXPECT_EQ(music_.MusicSet().CurrentIndex, 1);
+        const auto list = tracks({"1.wav", "2.mp3", "3.wav"});
+        if (fault != std::string("refused")) fs::remove(list[1]);
+        if (fault == std::string("folder")) fs::create_directory(list[1]);
+        players_.failing = fault == std::string("refused") ? "mp3" : "";
+        EXPECT_EQ(playThrough(list, false), (Plays{"media:1.wav", "media:3.wav"}));
+        EXPECT_EQ(music_.MusicSet().CurrentIndex, -1);
         fs::remove(list[1]);
     }
 }
 
-TEST_F(BackgroundMusicTest, TrackThatFailsToPlayStopsTheMusicThere) {
-    players_.failing = "mp3";
-    EXPECT_EQ(playThrough(tracks({"1.wav", "2.mp3", "3.wav"}), true), Plays{"media:1.wav"});
+// Every track failing on a looped list: one round per tick, never a busy loop; the
+// music comes back once a track plays again.
+TEST_F(BackgroundMusicTest, ListThatFailsEntirelyIsTriedOneRoundPerTick) {
+    for (const bool shuffle : {false, true}) {
+        SCOPED_TRACE(shuffle ? "shuffle" : "in order");
+        players_.plays.clear();
+        players_.attempts = 0;
+        players_.failingFiles = {"1.wav", "2.wav", "3.wav"};
+        MusicOptions options;
+        options.RandomMusic = shuffle;
+        options.LoopMusic = true;
+        music_.StartMusic(options, tracks({"1.wav", "2.wav", "3.wav"}));
+        EXPECT_EQ(players_.attempts, 3);
+        loop_.pump();
+        EXPECT_EQ(players_.attempts, 3) << "nothing more before the tick";
+        ticks(5);
+        EXPECT_EQ(players_.attempts, 3 * 6) << "one round at the start and at each tick";
+        EXPECT_TRUE(players_.plays.empty());
+        players_.failingFiles.clear();
+        ticks(1);
+        EXPECT_EQ(players_.plays.size(), 1u);
+        music_.StopMusic();
+        ticks(2);
+        EXPECT_EQ(players_.plays.size(), 1u);
+    }
+}
+
+// A track whose played time stands still is ended after kStallTicks ticks; one whose
+// time moves is left alone however long it plays.
+TEST_F(BackgroundMusicTest, TrackThatPlaysNoSoundIsEnded) {
+    MusicOptions once;
+    once.LoopMusic = false;
+    music_.StartMusic(once, tracks({"1.wav", "2.wav"}));
+    ASSERT_EQ(players_.plays, Plays{"media:1.wav"});
+    for (int i = 0; i < 3 * BackgroundMusic::kStallTicks; ++i) {
+        players_.media->played += 1000;
+        ticks(1);
+    }
+    EXPECT_EQ(players_.plays, Plays{"media:1.wav"});
+    ticks(BackgroundMusic::kStallTicks);
+    EXPECT_EQ(players_.plays, (Plays{"media:1.wav", "media:2.wav"}));
+    EXPECT_EQ(players_.stops, Plays{"media"});
+    ticks(BackgroundMusic::kStallTicks + 1);
+    EXPECT_EQ(players_.plays.size(), 2u);
+    EXPECT_EQ(music_.MusicSet().CurrentFile, "") << "the last track stalled too: the end";
 }
 
 TEST_F(BackgroundMusicTest, StopMusicStopsOnlyPlayingPlayersAndSwallowsFailures) {

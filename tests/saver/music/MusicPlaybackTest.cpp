@@ -14,6 +14,8 @@
 #include <iostream>
 
 #include "MidiBytes.h"
+#include "mpegdll.h"
+#include "platform/Library.h"
 #include "saver/music/BackgroundMusic.h"
 #include "saver/music/MediaPlayerControl.h"
 #include "saver/music/PumpedEventLoop.h"
@@ -84,6 +86,7 @@ class RecordingPlayers : public MusicPlayerFactory {
             owner.starts.push_back({fs::path(file).filename().string(), Clock::now()});
         }
         bool playing() override { return inner->playing(); }
+        std::chrono::milliseconds position() override { return inner->position(); }
         void stopAndClose() override { inner->stopAndClose(); }
         RecordingPlayers& owner;
         std::unique_ptr<MusicPlayer> inner;
@@ -117,6 +120,39 @@ class MusicPlaybackTest : public test::TempFolderTest {
             ADD_FAILURE() << "ffmpeg could not make " << path;
         }
         return path.string();
+    }
+    // An audio book that declares 47 hours and holds nothing decodable: a short AAC clip
+    // whose durations are stretched and whose sample data is zeroed.
+    std::string emptyAudioBook(const std::string& name) {
+        std::string bytes = readFile(clip("book-source.m4a"));
+        const auto put32 = [&bytes](size_t at, uint32_t value) {
+            for (int i = 0; i < 4; ++i) bytes[at + size_t(i)] = char(value >> (24 - 8 * i));
+        };
+        const auto get32 = [&bytes](size_t at) {
+            uint32_t value = 0;
+            for (int i = 0; i < 4; ++i) value = value << 8 | uint8_t(bytes[at + size_t(i)]);
+            return value;
+        };
+        constexpr uint32_t kSeconds = 47 * 3600;
+        const size_t mvhd = bytes.find("mvhd"), tkhd = bytes.find("tkhd");
+        const size_t mdhd = bytes.find("mdhd"), stts = bytes.find("stts");
+        const size_t mdat = bytes.find("mdat");
+        if (mvhd == std::string::npos || tkhd == std::string::npos || mdhd == std::string::npos ||
+            stts == std::string::npos || mdat == std::string::npos) {
+            ADD_FAILURE() << "unexpected MP4 layout";
+            return {};
+        }
+        const uint32_t movieScale = get32(mvhd + 16);
+        put32(mvhd + 20, kSeconds * movieScale);
+        put32(tkhd + 24, kSeconds * movieScale);
+        put32(mdhd + 16, 100);  // track time in 1/100 s
+        put32(mdhd + 20, kSeconds * 100);
+        const uint32_t samples = get32(stts + 12);
+        put32(stts + 16, kSeconds * 100 / samples);
+        const size_t dataEnd = mdat - 4 + get32(mdat - 4);
+        std::fill(bytes.begin() + long(mdat + 4), bytes.begin() + long(dataEnd), '\0');
+        writeFile(dir() / name, bytes);
+        return (dir() / name).string();
     }
     std::vector<std::string> clips(std::initializer_list<const char*> names) {
         std::vector<std::string> list;
@@ -155,7 +191,7 @@ class MusicPlaybackTest : public test::TempFolderTest {
     bool mediaPlayerMp3_ = false;
     PumpedEventLoop loop_;
     RecordingPlayers players_{loop_};
-    std::unique_ptr<BackgroundMusic> music_ = std::make_unique<BackgroundMusic>(players_);
+    std::unique_ptr<BackgroundMusic> music_ = std::make_unique<BackgroundMusic>(players_, loop_);
 };
 
 TEST_F(MusicPlaybackTest, Mp3TracksPlayInOrderThenTheMusicStops) {
@@ -179,17 +215,56 @@ TEST_F(MusicPlaybackTest, WavTracksLoopUntilStopped) {
     printGaps("media player");
 }
 
-// The second track cannot play: the music stops after the first, without a trace.
-TEST_F(MusicPlaybackTest, TrackThatCannotPlayStopsTheMusicSilently) {
+// The second track cannot play (deleted, or no MP3 library): the third follows the first.
+TEST_F(MusicPlaybackTest, TrackThatCannotPlayIsSkipped) {
     for (bool deleted : {true, false}) {
         players_.starts.clear();
         const auto list = clips({"1.wav", "2.mp3", "3.wav"});
-        start(list, true, deleted ? fs::path() : folderWithoutLibrary());
+        start(list, false, deleted ? fs::path() : folderWithoutLibrary());
         if (deleted) fs::remove(list[1]);
-        ASSERT_TRUE(playUntilSilent(1, 10s));
-        idle(2000ms);
-        EXPECT_EQ(players_.names(), Names{"1.wav"}) << (deleted ? "deleted" : "no library");
+        ASSERT_TRUE(playUntilSilent(2, 10s));
+        idle(1500ms);
+        EXPECT_EQ(players_.names(), (Names{"1.wav", "3.wav"}))
+            << (deleted ? "deleted" : "no library");
     }
+}
+
+// Bad files between good ones, each through the player its name picks: the good ones play
+// in turn and the music reaches the end of the list.
+TEST_F(MusicPlaybackTest, BadFilesBetweenGoodOnesAreSkipped) {
+    std::string noise;
+    for (int i = 0; i < 20000; ++i) noise += char((i * 7919) >> 3);
+    const std::string mp3 = readFile(clip("whole.mp3"));
+    const std::string png = "\x89PNG\r\n\x1a\n" + noise.substr(0, 2000);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } bad[] = {
+        {"empty.mp3", ""},
+        {"cut.mp3", mp3.substr(0, 300)},
+        {"junk.flac", "fLaC" + noise},
+        {"junk.wma", std::string("\x30\x26\xb2\x75\x8e\x66\xcf\x11", 8) + noise},
+        {"picture.mp3", png},
+        {"picture.wav", png},
+    };
+    std::vector<std::string> list = {clip("good1.wav", 440)};
+    for (const auto& b : bad) {
+        writeFile(dir() / b.name, b.bytes);
+        list.push_back((dir() / b.name).string());
+        if (list.size() == 4) list.push_back(clip("good2.mp3", 550));
+    }
+    list.push_back(emptyAudioBook("47 hours.m4b"));
+    list.push_back(clip("good3.flac", 660));
+    start(list, false);
+    ASSERT_TRUE(loop_.runUntil(
+        [&] { return music_->MusicSet().CurrentIndex == -1 && !players_.anyPlaying(); }, 60s));
+    Names good;
+    for (const std::string& name : players_.names())
+        if (name.starts_with("good")) good.push_back(name);
+    EXPECT_EQ(good, (Names{"good1.wav", "good2.mp3", "good3.flac"}));
+    std::cout << "[ played   ]";
+    for (const std::string& name : players_.names()) std::cout << ' ' << name;
+    std::cout << std::endl;
 }
 
 TEST_F(MusicPlaybackTest, MediaPlayerMp3PlaysMp3WithoutTheLibrary) {
@@ -216,11 +291,13 @@ TEST_F(MusicPlaybackTest, CorruptFilesAreRefusedByEveryPlayer) {
     };
     const std::string after = clip("after.wav");
     for (const auto& c : cases) {
+        players_.starts.clear();
         writeFile(dir() / c.name, c.bytes);
         mediaPlayerMp3_ = c.mediaPlayerMp3;
         start({(dir() / c.name).string(), after}, false);
         idle(1000ms);
-        EXPECT_TRUE(players_.starts.empty()) << c.name << (c.mediaPlayerMp3 ? " (media)" : "");
+        EXPECT_EQ(players_.names(), Names{"after.wav"})
+            << c.name << (c.mediaPlayerMp3 ? " (media)" : "");
     }
 }
 
@@ -302,6 +379,38 @@ TEST_F(MusicPlaybackTest, Mp3PlayerReportsLengthPositionAndEnd) {
     EXPECT_EQ(ends, 1);
     player.Close();
     EXPECT_EQ(player.PlayerMode(), 0);
+}
+
+// With no sound server the MP3 library plays through ALSA, as the media player does.
+// ALSA's default device is a file here, so what was played can be read back. The library
+// picks its output at the first MP3 of the process: CTest runs each test on its own.
+TEST_F(MusicPlaybackTest, Mp3PlaysThroughAlsaWithoutASoundServer) {
+    const fs::path heard = dir() / "heard.raw";
+    writeFile(dir() / "asound.conf",
+              "pcm.!default {\n  type file\n  slave.pcm { type null }\n"
+              "  file \"" +
+                  heard.string() + "\"\n  format \"raw\"\n}\n");
+    const std::string noServer = "unix:" + (dir() / "no-server").string();
+    test::EnvGuard pulse("PULSE_SERVER", noServer.c_str());
+    test::EnvGuard alsa("ALSA_CONFIG_PATH", (dir() / "asound.conf").c_str());
+
+    TMPEGPlayer player(loop_);
+    player.SetTimerFreq(100);
+    int ends = 0;
+    player.OnPlayEnd = [&](TMPEGPlayer&) { ++ends; };
+    player.LoadLibrary();
+    player.SetStreamName(clip("a.mp3"));
+    player.Play();
+    ASSERT_TRUE(loop_.runUntil([&] { return ends == 1; }, 10s));
+
+    const auto library = Library::loadFromSearchPath("libmpegdll.so");
+    ASSERT_TRUE(library);
+    const auto outputDriver = library->function<MpegOutputDriverFn>("OutputDriver");
+    ASSERT_TRUE(outputDriver);
+    EXPECT_STREQ(outputDriver(), "alsa");
+    const std::string samples = readFile(heard);
+    EXPECT_GT(samples.size(), 10000u) << "the track reached ALSA";
+    EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos) << "and was not silence";
 }
 
 }  // namespace

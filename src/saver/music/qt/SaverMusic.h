@@ -34,7 +34,7 @@ class SaverMusic : public QObject {
 
     PumpedEventLoop loop_;
     RealMusicPlayers players_{loop_};
-    BackgroundMusic music_{players_};
+    BackgroundMusic music_{players_, loop_};
     QTimer due_;
 };
 
