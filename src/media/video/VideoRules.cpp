@@ -14,6 +14,11 @@ constexpr std::array kRealExtensions = {".rm",  ".ra",   ".rmj", ".ram", ".rmm",
                                         ".swf", ".smil", ".rp",  ".rt",  ".rtx", ".gif"};
 constexpr std::array kQuickTimeExtensions = {".mov", ".qt", ".wrl"};
 
+// How close to its length a clip ends: two of the RealPlayer's milliseconds, one time unit
+// of a QuickTime movie (600 to the second, QuickTime's usual time scale).
+constexpr double kRealEndMargin = 0.002;
+constexpr double kQuickTimeEndMargin = 1.0 / 600;
+
 // The extension with its dot, from the last "." of the last path component; empty
 // when there is none. Both separators count, as in items written on either system.
 std::string_view extensionOf(std::string_view path) {
@@ -110,7 +115,7 @@ Reading readRealPlayer(PolledPlayer& player, const VideoPollState& state,
         DiagnosticLine(PlayerKind::RealPlayer, state.CurrentClip, playState, state.StallTicks,
                        state.HighestPosition, r.position, length, clipWidth);
     r.progress = length > 0 || r.position > 0 || playState == 0 || playState == 3;
-    r.finished = [length](double highest) { return length - 2 < highest; };
+    r.finished = [length](double highest) { return length - kRealEndMargin < highest; };
     return r;
 }
 
@@ -121,7 +126,7 @@ Reading readQuickTime(PolledPlayer& player, const PollOptions& options, PollResu
     if (r.progress && !options.showStatus) result.enableQuickTimer = true;
     if (r.progress) {
         const double span = player.EndTime() - player.StartTime();
-        r.finished = [span](double highest) { return span - 1 < highest; };
+        r.finished = [span](double highest) { return span - kQuickTimeEndMargin < highest; };
     }
     return r;
 }
@@ -132,6 +137,10 @@ PollResult PollTick(VideoPollState& state, PlayerKind kind, PolledPlayer* player
                     const PollOptions& options, const std::function<void()>& fitRealVideo) {
     PollResult result;
     const double limit = double(options.downloadTime) * 10;
+    if (player && player->Refused()) {
+        result.nextClip = true;
+        return result;
+    }
     Reading r;
     if (player) {
         switch (kind) {

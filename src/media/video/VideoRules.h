@@ -41,11 +41,13 @@ struct VideoPollState {
 };
 VideoPollState& VideoState();
 
-// What the poll tick reads of the active player. Positions and lengths are in seconds;
-// play states in the control's own codes (Media Player: 0 stopped, 2 playing;
-// RealPlayer: 0 stopped, 3 playing). Status is the Media Player's integer property that
-// is 0 once the clip has finished. QuickTime's CurrentTime is empty when it cannot be
-// read. Readings may throw; the tick then ends without a decision.
+// What the poll tick reads of the active player. Positions and lengths are in seconds,
+// and a finished clip's position is its length; play states in the control's own codes
+// (Media Player: 0 stopped, 2 playing; RealPlayer: 0 stopped, 3 playing). Status is the
+// Media Player's integer property that is 0 once the clip has finished. QuickTime's
+// CurrentTime is empty when it cannot be read. Refused is true once the player has
+// given up on the clip (not a media file, cut short before its first picture, an address
+// it does not open). Readings may throw; the tick then ends without a decision.
 class PolledPlayer {
   public:
     virtual ~PolledPlayer() = default;
@@ -57,6 +59,7 @@ class PolledPlayer {
     virtual std::optional<double> CurrentTime() { return std::nullopt; }
     virtual double StartTime() { return 0; }
     virtual double EndTime() { return 0; }
+    virtual bool Refused() { return false; }
 };
 
 struct PollOptions {
@@ -73,7 +76,11 @@ struct PollResult {
 
 // One later tick of the poll timer for a clip of `kind` on `player` (null when the control
 // does not exist: counts as loading). `fitRealVideo` is called before the RealPlayer is
-// read while "VideoSize" is 2.
+// read while "VideoSize" is 2. A clip the player has refused is left at once.
+//
+// A RealPlayer or QuickTime clip ends when the highest position comes within a small
+// margin of its length: those players counted in milliseconds and in the movie's time
+// units, so their margin of 2 and 1 is a few milliseconds, never seconds.
 PollResult PollTick(VideoPollState& state, PlayerKind kind, PolledPlayer* player,
                     const PollOptions& options, const std::function<void()>& fitRealVideo);
 

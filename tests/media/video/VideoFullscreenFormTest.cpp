@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/TempFolder.h"
 
 namespace vexil {
@@ -57,6 +60,28 @@ TEST_F(VideoFullscreenFormTest, MutesItsOwnOutputWhilePlayingAndLeavesNothingBeh
     EXPECT_EQ(f.MediaPlayer, nullptr);
     EXPECT_EQ(f.PlayerStarted(), 0);
     EXPECT_FALSE(f.Timer1.isActive());
+}
+
+// The names of this process's threads that start with `prefix`.
+int threadsNamed(const std::string& prefix) {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.starts_with(prefix);
+    }
+    return count;
+}
+
+// A playing control runs no script interpreters of libmpv's own: their heaps grew with
+// every clip.
+TEST_F(VideoFullscreenFormTest, PlayersRunNoScripts) {
+    g.settings.Video = {file("red.mp4")};
+    TVideoFullscreenForm& f = showForm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.MediaPlayer && f.MediaPlayer->playing(); }, 10000));
+    EXPECT_GT(threadsNamed("mpv/"), 0);
+    EXPECT_EQ(threadsNamed("mpv/lua"), 0);
 }
 
 TEST_F(VideoFullscreenFormTest, AnEmptyListStaysBlackWithoutAPlayer) {

@@ -47,6 +47,22 @@ class VideoProgramTest : public test::TempFolderTest {
         EXPECT_EQ(std::system(make.c_str()), 0) << make;
         return file(name);
     }
+    // A clip from one lavfi source and ffmpeg's output options.
+    std::string make(const std::string& name, const std::string& source,
+                     const std::string& options) {
+        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i \"" + source + "\" " +
+                                    options + " " + file(name);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return file(name);
+    }
+    // Red, turning blue `blueFrom` seconds in, until its end.
+    std::string endsBlue(const std::string& name, double seconds, double blueFrom,
+                         const std::string& options) {
+        return make(name,
+                    "color=c=red:s=320x240:d=" + std::to_string(seconds) +
+                        ",drawbox=c=blue:t=fill:enable='gte(t," + std::to_string(blueFrom) + ")'",
+                    options);
+    }
     void settings(const std::string& set, const std::vector<std::string>& clips) {
         std::string text = "[set]\n" + set + "[Video]\n";
         for (const auto& c : clips) text += c + "=1\n";
@@ -109,7 +125,7 @@ TEST_F(VideoProgramTest, PlaysTheClipsInTurnStartsAgainAndEndsOnAKey) {
     start();
     const int x = width() / 2, y = height() / 2;
     ASSERT_TRUE(waitForColour(x, y, kRed)) << std::hex << pixel(x, y);
-    EXPECT_TRUE(test::NearColour(pixel(10, 10), kRed));  // "Fullscreen": stretched over the screen
+    EXPECT_TRUE(test::NearColour(pixel(10, y), kRed));  // "Fullscreen": as wide as the screen
     EXPECT_TRUE(waitForColour(x, y, kBlue)) << std::hex << pixel(x, y);
     EXPECT_TRUE(waitForColour(x, y, kRed)) << "starts again at the first clip";
     ASSERT_EQ(std::system("xdotool key a"), 0);
@@ -119,7 +135,6 @@ TEST_F(VideoProgramTest, PlaysTheClipsInTurnStartsAgainAndEndsOnAKey) {
 // A ".gif" plays in the RealPlayer control, a ".mov" in the QuickTime control, others in
 // the Media Player control: each control in its own panel, one after another.
 TEST_F(VideoProgramTest, EachPlayerKindPlaysInTurn) {
-    // A RealPlayer clip ends two seconds before its length, a QuickTime clip one second.
     settings("VideoSize=2\n", {clip("red.gif", "red", 4), clip("blue.mov", "blue", 3),
                                clip("green.mp4", "0x00FF00", 2)});
     start();
@@ -173,7 +188,8 @@ TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
         const char* set;
         std::vector<std::pair<int, int>> picture, black;
     } cases[] = {
-        {"VideoSize=0\nVideoShowStatus=0\n", {{10, 10}, {width() - 10, height() - 3}}, {}},
+        // Scaled to fit (proportions kept: see FullscreenKeepsTheProportionsOfEveryKind).
+        {"VideoSize=0\nVideoShowStatus=0\n", {{cx - 170, cy}, {cx, cy + 130}}, {}},
         {"VideoSize=1\nVideoShowStatus=0\n",
          {{cx - 150, cy}, {cx + 150, cy - 110}},
          {{cx - 170, cy}, {cx, cy + 130}}},
@@ -198,15 +214,88 @@ TEST_F(VideoProgramTest, VideoSizeAndStatusStrip) {
     ASSERT_TRUE(waitForColour(cx, cy, kRed));
     EXPECT_TRUE(waitForColour(cx, height() - 3, 0x202020, 2s))
         << std::hex << pixel(cx, height() - 3);
-    EXPECT_TRUE(waitForColour(cx, height() - 30, kRed, 2s)) << std::hex << pixel(cx, height() - 30);
+    EXPECT_TRUE(waitForColour(cx, cy + 130, kRed, 2s)) << std::hex << pixel(cx, cy + 130);
 }
 
-TEST_F(VideoProgramTest, MissingCorruptAndRefusedEntriesAreSkipped) {
-    writeFile(file("corrupt.mp4"), std::string(4096, '\x5a'));
-    settings("VideoDownloadTime=1\n", {file("missing.mp4"), file("corrupt.mp4"),
-                                       "lavfi://color=c=red", clip("green.mp4", "0x00FF00", 30)});
+// "Fullscreen" scales every kind of clip to fit the screen and keeps its proportions: a
+// 4:3 clip and portrait and rotated phone clips, each with black bars where the screen's
+// shape differs from the clip's.
+TEST_F(VideoProgramTest, FullscreenKeepsTheProportionsOfEveryKind) {
+    const std::string h264 = "-t 30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p";
+    const std::string upright = make("upright.mp4", "color=c=red:s=320x240", h264);
+    const std::string rotate = "ffmpeg -loglevel error -y -i " + upright +
+                               " -c copy -metadata:s:v:0 rotate=90 " + file("rotated.mp4");
+    ASSERT_EQ(std::system(rotate.c_str()), 0);
+    const struct {
+        std::string clip;
+        int shownWidth, shownHeight;
+    } cases[] = {
+        {make("four-three.mp4", "color=c=red:s=320x240", h264), 4, 3},  // Media Player
+        {make("four-three.rm", "color=c=red:s=320x240", "-t 30 -c:v rv20 -q:v 5"), 4, 3},
+        {make("four-three.mov", "color=c=red:s=320x240", h264), 4, 3},       // QuickTime
+        {make("portrait.gif", "color=c=red:s=240x320:r=5", "-t 30"), 3, 4},  // RealPlayer
+        {make("portrait.mov", "color=c=red:s=240x320", h264), 3, 4},
+        {file("rotated.mp4"), 3, 4},  // filmed upright: turned by the container
+    };
+    const int w = width(), h = height(), cx = w / 2, cy = h / 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        // Where the picture goes: as large as fits, centred.
+        const bool widthBound = w * c.shownHeight <= h * c.shownWidth;
+        const int pw = widthBound ? w : h * c.shownWidth / c.shownHeight;
+        const int ph = widthBound ? w * c.shownHeight / c.shownWidth : h;
+        const int left = (w - pw) / 2, top = (h - ph) / 2;
+        settings("VideoSize=0\nVideoShowStatus=0\n", {c.clip});
+        start();
+        ASSERT_TRUE(waitForColour(cx, cy, kRed)) << std::hex << pixel(cx, cy);
+        const std::vector<std::pair<int, int>> edges = {
+            {left + 8, cy}, {left + pw - 8, cy}, {cx, top + 8}, {cx, top + ph - 8}};
+        for (auto [x, y] : edges)
+            EXPECT_TRUE(waitForColour(x, y, kRed, 2s))
+                << x << "," << y << " " << std::hex << pixel(x, y);
+        std::vector<std::pair<int, int>> bars;
+        if (left > 16) bars = {{left - 8, cy}, {w - left + 8, cy}};
+        if (top > 16) bars = {{cx, top - 8}, {cx, h - top + 8}};
+        ASSERT_FALSE(bars.empty()) << "the screen has the clip's shape";
+        for (auto [x, y] : bars)
+            EXPECT_TRUE(test::NearColour(pixel(x, y), kBlack))
+                << x << "," << y << " " << std::hex << pixel(x, y);
+        program_->stopBy(SIGTERM, 5s);
+    }
+}
+
+// RealMedia and QuickTime clips play to their ends: each turns blue for its last moments,
+// and the blue shows before the next clip starts.
+TEST_F(VideoProgramTest, RealMediaAndQuickTimeClipsPlayToTheirEnds) {
+    settings("", {endsBlue("red-blue.rm", 4, 2.6, "-c:v rv20 -q:v 5"),
+                  endsBlue("red-blue.mov", 3, 2.2, "-c:v mjpeg -q:v 5"),
+                  clip("green.mp4", "0x00FF00", 30)});
     start();
-    EXPECT_TRUE(waitForColour(width() / 2, height() / 2, kGreen, 20s))
+    const int x = width() / 2, y = height() / 2;
+    for (unsigned long colour : {kRed, kBlue, kRed, kBlue, kGreen})
+        ASSERT_TRUE(waitForColour(x, y, colour)) << std::hex << colour << " " << pixel(x, y);
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
+}
+
+// Entries the player refuses are left at once, not after the download time (20 s): a
+// missing, an empty, a non-video, a truncated and a cut-short file of each player kind,
+// and an address the players do not open.
+TEST_F(VideoProgramTest, RefusedEntriesAreLeftAtOnce) {
+    const std::string whole = clip("whole.mp4", "red", 3);
+    std::string bytes = readFile(whole);
+    writeFile(file("truncated.mp4"), bytes.substr(0, bytes.size() / 3));  // index at the end
+    make("whole-start.mp4", "color=c=red:s=320x240:d=3", "-movflags +faststart");
+    bytes = readFile(file("whole-start.mp4"));
+    writeFile(file("cut.mp4"), bytes.substr(0, bytes.size() / 3));  // index, then half a clip
+    writeFile(file("empty.mkv"), "");
+    writeFile(file("text.avi"), std::string(4096, '\x5a'));
+    writeFile(file("text.rm"), std::string(4096, '\x5a'));
+    writeFile(file("empty.mov"), "");
+    settings("", {file("missing.mp4"), file("empty.mkv"), file("text.avi"), file("truncated.mp4"),
+                  file("cut.mp4"), file("text.rm"), file("empty.mov"), "lavfi://color=c=red",
+                  clip("green.mp4", "0x00FF00", 30)});
+    start();
+    EXPECT_TRUE(waitForColour(width() / 2, height() / 2, kGreen, 15s))
         << std::hex << pixel(width() / 2, height() / 2);
     ASSERT_EQ(std::system("xdotool key a"), 0);
     EXPECT_EQ(waitForExit(5s), 0);

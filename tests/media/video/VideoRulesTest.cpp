@@ -140,22 +140,44 @@ TEST_F(PollTickTest, RealPlayerLiveStreamEndsOnceAnyPositionIsSeen) {
     EXPECT_TRUE(tick(PlayerKind::RealPlayer, &p).nextClip);
 }
 
-TEST_F(PollTickTest, RealPlayerClipEndsTwoSecondsBeforeItsLengthAndIsFittedFirst) {
+// RealPlayer and QuickTime clips play to their ends: they end within a few milliseconds
+// of their length (the RealPlayer's 2 ms, one of QuickTime's 1/600 s time units).
+TEST_F(PollTickTest, RealPlayerAndQuickTimeClipsPlayToTheirEnds) {
+    const struct {
+        PlayerKind kind;
+        double length, position;
+        bool finished;
+    } cases[] = {
+        {PlayerKind::RealPlayer, 10, 8.5, false},  {PlayerKind::RealPlayer, 10, 9.9, false},
+        {PlayerKind::RealPlayer, 10, 9.999, true}, {PlayerKind::RealPlayer, 10, 10, true},
+        {PlayerKind::QuickTime, 5, 4.5, false},    {PlayerKind::QuickTime, 5, 4.99, false},
+        {PlayerKind::QuickTime, 5, 4.999, true},   {PlayerKind::QuickTime, 5, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " " << c.length << " " << c.position);
+        state = {};
+        FakePlayer p;
+        p.playState = 3;
+        p.length = p.endTime = c.length;
+        p.currentTime = p.position = c.position;
+        EXPECT_EQ(tick(c.kind, &p).nextClip, c.finished);
+    }
+}
+
+TEST_F(PollTickTest, RealPlayerIsFittedBeforeItIsReadForDoubleSize) {
     FakePlayer p;
     p.playState = 3;
     p.length = 10;
-    p.position = 7.9;
-    EXPECT_FALSE(tick(PlayerKind::RealPlayer, &p).nextClip);
+    p.position = 2;
+    tick(PlayerKind::RealPlayer, &p);
     EXPECT_EQ(fits, 0);  // only for "Double Size"
     options.videoSize = 2;
-    p.position = 8.1;
-    EXPECT_TRUE(tick(PlayerKind::RealPlayer, &p).nextClip);
+    tick(PlayerKind::RealPlayer, &p);
     EXPECT_EQ(fits, 1);
 }
 
-TEST_F(PollTickTest, QuickTimeEndsByItsTimesAndHidesTheBarOnProgress) {
+TEST_F(PollTickTest, QuickTimeHidesTheBarOnProgress) {
     FakePlayer p;
-    p.startTime = 0;
     p.endTime = 5;
     p.currentTime = 2;
     EXPECT_FALSE(tick(PlayerKind::QuickTime, &p).enableQuickTimer);  // status shown
@@ -164,8 +186,18 @@ TEST_F(PollTickTest, QuickTimeEndsByItsTimesAndHidesTheBarOnProgress) {
     EXPECT_TRUE(r.enableQuickTimer);
     EXPECT_FALSE(r.diagnostic);
     EXPECT_FALSE(r.nextClip);
-    p.currentTime = 4.1;
-    EXPECT_TRUE(tick(PlayerKind::QuickTime, &p).nextClip);
+}
+
+// A clip the player has given up on is left on the next tick, whatever the download time.
+TEST_F(PollTickTest, ARefusedClipIsLeftAtOnce) {
+    struct RefusingPlayer : FakePlayer {
+        bool Refused() override { return true; }
+    } p;
+    for (PlayerKind kind :
+         {PlayerKind::MediaPlayer, PlayerKind::RealPlayer, PlayerKind::QuickTime}) {
+        state = {};
+        EXPECT_TRUE(tick(kind, &p).nextClip) << int(kind);
+    }
 }
 
 TEST_F(PollTickTest, DiagnosticLineShowsTheReadingsBeforeTheTick) {

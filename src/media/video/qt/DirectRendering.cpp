@@ -7,9 +7,21 @@
 
 namespace vexil {
 
-bool XServerHasDirectRendering() {
+namespace {
+
+Display* applicationDisplay() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+}  // namespace
+
+void FlushWindowRequests() {
+    if (Display* display = applicationDisplay()) XFlush(display);
+}
+
+bool XServerHasDirectRendering() {
+    Display* display = applicationDisplay();
     if (!display) return false;
     int opcode = 0, event = 0, error = 0;
     return XQueryExtension(display, "DRI3", &opcode, &event, &error) ||

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "app/ContentLists.h"
+#include "media/video/qt/DirectRendering.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
 #include "saverwindow/qt/WindowLook.h"
@@ -190,6 +191,8 @@ void TVideoFullscreenForm::startContent() {
 
 void TVideoFullscreenForm::stopContent() {
     hide();
+    // The window leaves the screen now, not once the players have ended.
+    FlushWindowRequests();
     if (globals_.settings.VideoMute) SetWaveOutVolume(savedWaveOutVolume_);
     Timer1.stop();
     quickTimer.stop();
@@ -197,19 +200,13 @@ void TVideoFullscreenForm::stopContent() {
     // libmpv ends now, while the players' windows still exist; the widgets go once
     // control returns to the event loop, since the close may come from an input event
     // that Qt is still delivering to a player's window.
-    auto destroy = [](MpvVideoControl*& control) {
-        if (!control) return;
-        control->shutdown();
+    MpvVideoControl::ShutdownTogether({MediaPlayer, RealPlayer, QuickTimePlayer});
+    for (MpvVideoControl* control :
+         std::initializer_list<MpvVideoControl*>{MediaPlayer, RealPlayer, QuickTimePlayer}) {
+        if (!control) continue;
         control->hide();
         control->deleteLater();
-        control = nullptr;
-    };
-    MpvVideoControl* media = MediaPlayer;
-    MpvVideoControl* real = RealPlayer;
-    MpvVideoControl* quickTime = QuickTimePlayer;
-    destroy(media);
-    destroy(real);
-    destroy(quickTime);
+    }
     MediaPlayer = nullptr;
     RealPlayer = nullptr;
     QuickTimePlayer = nullptr;

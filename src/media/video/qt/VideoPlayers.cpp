@@ -1,5 +1,6 @@
 #include "media/video/qt/VideoPlayers.h"
 
+#include <malloc.h>
 #include <mpv/client.h>
 
 #include <QMetaObject>
@@ -65,6 +66,12 @@ void SetWaveOutVolume(int percent) {
 }
 
 MpvVideoControl::MpvVideoControl(QWidget* parent) : QWidget(parent) {
+    // Decoders allocate their frame buffers anew for every clip, and each clip's size and
+    // format differ. Buffers of a megabyte and more get pages of their own and go back to
+    // the system when freed; left to the allocator's moving threshold they settle inside
+    // its arenas and the process grows clip after clip.
+    static const bool largeBuffersMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    (void)largeBuffersMapped;
     PaintSolid(this, 0);
     video_ = new QWidget(this);
     video_->setAttribute(Qt::WA_NativeWindow);
@@ -82,12 +89,22 @@ MpvVideoControl::MpvVideoControl(QWidget* parent) : QWidget(parent) {
         // its own and no on-screen display: the window owns input and the status strip.
         if (const char* refused = IsolateMpv(mpv_))
             throw VideoPlayerError(std::string("video player option ") + refused + " refused");
+        // Nor libmpv's built-in scripts (on-screen controller, statistics, console, auto
+        // profiles): each runs a Lua interpreter on a thread of its own per control, and
+        // their heaps grew with every clip played.
+        for (const char* script :
+             {"osc", "load-stats-overlay", "load-osd-console", "load-auto-profiles"})
+            setOption(mpv_, script, "no");
         setOption(mpv_, "input-vo-keyboard", "no");
         setOption(mpv_, "input-cursor", "no");
         setOption(mpv_, "cursor-autohide", "no");  // the window's own cursor shows through
         setOption(mpv_, "osd-level", "0");
         setOption(mpv_, "idle", "yes");
-        setOption(mpv_, "keep-open", "yes");  // the finished clip stays readable
+        setOption(mpv_, "keep-open", "yes");   // the finished clip stays readable
+        setOption(mpv_, "keepaspect", "yes");  // every fit keeps the picture's proportions
+        // A saver plays forward: a small read-ahead for streams and nothing kept behind.
+        setOption(mpv_, "demuxer-max-bytes", "32MiB");
+        setOption(mpv_, "demuxer-max-back-bytes", "0");
         setOption(mpv_, "vo", videoOutputs());
         setOption(mpv_, "gpu-context", kGpuContext);
         setOption(mpv_, "ao", "pipewire,pulse,alsa,null");
@@ -116,17 +133,30 @@ MpvVideoControl::~MpvVideoControl() {
     shutdown();
 }
 
-void MpvVideoControl::shutdown() {
+mpv_handle* MpvVideoControl::release() {
     std::erase(liveControls(), this);
-    if (!mpv_) return;
-    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-    mpv_terminate_destroy(mpv_);
+    mpv_handle* mpv = mpv_;
+    if (mpv) mpv_set_wakeup_callback(mpv, nullptr, nullptr);
     mpv_ = nullptr;
     state_ = State::Idle;
     entry_ = 0;
+    return mpv;
+}
+
+void MpvVideoControl::shutdown() {
+    if (mpv_handle* mpv = release()) mpv_terminate_destroy(mpv);
+}
+
+void MpvVideoControl::ShutdownTogether(std::initializer_list<MpvVideoControl*> controls) {
+    std::vector<std::thread> ending;
+    for (MpvVideoControl* control : controls)
+        if (mpv_handle* mpv = control ? control->release() : nullptr)
+            ending.emplace_back([mpv] { mpv_terminate_destroy(mpv); });
+    for (std::thread& thread : ending) thread.join();
 }
 
 void MpvVideoControl::open(const std::string& entry) {
+    refused_ = true;  // until libmpv takes the entry
     if (!mpv_) throw VideoPlayerError("video player shut down");
     if (!IsPlayableAddress(entry)) throw VideoPlayerError("not a playable address: " + entry);
     // A path is always read as a local file, never as one of libmpv's protocols.
@@ -144,11 +174,13 @@ void MpvVideoControl::open(const std::string& entry) {
     mpv_free_node_contents(&result);
     int pause = 0;
     mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &pause);
+    refused_ = false;
     state_ = State::Opening;
     updateStatus();
 }
 
 void MpvVideoControl::stop() {
+    refused_ = false;
     if (state_ == State::Idle) return;
     const char* args[] = {"stop", nullptr};
     mpv_command(mpv_, args);
@@ -184,7 +216,6 @@ void MpvVideoControl::setStatusVisible(bool visible) {
 void MpvVideoControl::setFit(Fit fit) {
     if (!mpv_) return;
     const bool natural = fit == Fit::Natural || fit == Fit::Double;
-    mpv_set_property_string(mpv_, "keepaspect", fit == Fit::Stretch ? "no" : "yes");
     mpv_set_property_string(mpv_, "video-unscaled", natural ? "yes" : "no");
     mpv_set_property_string(mpv_, "video-zoom", fit == Fit::Double ? "1" : "0");
 }
@@ -203,7 +234,8 @@ double MpvVideoControl::readDouble(const char* name) const {
 }
 
 double MpvVideoControl::position() const {
-    return std::max(0.0, readDouble("time-pos"));
+    const double now = std::max(0.0, readDouble("time-pos"));
+    return finished() ? std::max(now, duration()) : now;
 }
 double MpvVideoControl::duration() const {
     return std::max(0.0, readDouble("duration"));
@@ -274,6 +306,9 @@ void MpvVideoControl::drainEvents() {
                 }
                 break;
             case MPV_EVENT_END_FILE: {
+                // The file's demuxer and decoders are gone: their threads' memory goes back
+                // to the system rather than staying, scattered, in the allocator's arenas.
+                malloc_trim(0);
                 const auto* end = static_cast<const mpv_event_end_file*>(event->data);
                 if (entry_ == 0 || end->playlist_entry_id != entry_) break;
                 // A load error, or a playlist file: never follow what it lists.
@@ -281,6 +316,10 @@ void MpvVideoControl::drainEvents() {
                     const char* args[] = {"stop", nullptr};
                     mpv_command_async(mpv_, 0, args);
                 }
+                // Refused: an error, or an end before the first picture. (A clip that
+                // plays to its end stays open and ends no file.)
+                if (end->reason == MPV_END_FILE_REASON_ERROR || state_ == State::Opening)
+                    refused_ = true;
                 state_ = State::Ended;
                 updateStatus();
                 playbackStopped();
@@ -333,7 +372,7 @@ void TMediaPlayer2::SetDisplaySize(int size) {
             setFit(Fit::Double);
             break;
         case 3:
-            setFit(Fit::Stretch);
+            setFit(Fit::Aspect);
             break;
         default:
             break;

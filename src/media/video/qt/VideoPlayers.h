@@ -16,7 +16,8 @@
 // the main thread (queued), where OnPlayStateChange and OnClipOpened run.
 //
 // Sizes: "DisplaySize" and the RealPlayer's centring pick how the picture fills the
-// control (stretched, natural size centred, double size centred).
+// control (scaled to fit, natural size centred, double size centred); the picture always
+// keeps its proportions, with black bars beside or above it.
 
 #include <QLabel>
 #include <QTimer>
@@ -24,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,24 +74,32 @@ class MpvVideoControl : public QWidget {
     // Ends libmpv for good (it lets go of the control's window); the control reads as
     // stopped and opens nothing more. Done before the control's window goes.
     void shutdown();
+    // shutdown() for several controls at once: each libmpv ends on a thread of its own,
+    // so that ending takes as long as the slowest (a decoder finishing its frame), not
+    // the sum. Null entries are skipped.
+    static void ShutdownTogether(std::initializer_list<MpvVideoControl*> controls);
 
     bool muted() const { return mute_; }
     void setMuted(bool mute);
     void setStatusVisible(bool visible);
     bool statusVisible() const { return statusVisible_; }
-    // Picture fit inside the control.
-    enum class Fit { Stretch, Natural, Double, Aspect };
+    // Picture fit inside the control: scaled to fit, natural size, double size.
+    enum class Fit { Aspect, Natural, Double };
     void setFit(Fit fit);
     void setBackground(const char* colour);
     // The volume the control plays at: the saver's output volume, unless muted.
     void applyVolume();
 
-    // libmpv's readings; 0 when nothing is loaded.
+    // libmpv's readings; 0 when nothing is loaded. A finished clip's position is its
+    // length (libmpv itself stops at the start of the last frame).
     double position() const;
     double duration() const;
     bool loading() const { return state_ == State::Opening; }
     bool playing() const;
     bool finished() const;
+    // libmpv has given up on the open clip (not a media file, cut short before its first
+    // picture), or the last open was refused.
+    bool refused() const { return refused_; }
     int clipWidth() const;
     int clipHeight() const;
     // libmpv's own volume (0..100) and mute switch, as it plays.
@@ -107,6 +117,8 @@ class MpvVideoControl : public QWidget {
 
   private:
     enum class State { Idle, Opening, Playing, Ended };
+    // Lets go of the libmpv handle (null when there is none); the caller ends it.
+    mpv_handle* release();
     void drainEvents();
     void layoutChildren();
     void updateStatus();
@@ -119,6 +131,7 @@ class MpvVideoControl : public QWidget {
     State state_ = State::Idle;
     int64_t entry_ = 0;         // libmpv's playlist entry of the open clip; 0 when none
     int64_t startedEntry_ = 0;  // the entry libmpv started loading last
+    bool refused_ = false;
     bool mute_ = false;
     bool statusVisible_ = false;
 };
@@ -132,7 +145,7 @@ class TMediaPlayer2 : public MpvVideoControl, public PolledPlayer {
     bool ShowControls = true;
     void SetShowStatusBar(bool show) { setStatusVisible(show); }
     void SetMute(bool mute) { setMuted(mute); }
-    // 0 default (natural size), 2 double, 3 full screen (stretched).
+    // 0 default (natural size), 2 double, 3 full screen (scaled to fit).
     void SetDisplaySize(int size);
     int DisplaySize() const { return displaySize_; }
     void Cancel() {}
@@ -145,6 +158,7 @@ class TMediaPlayer2 : public MpvVideoControl, public PolledPlayer {
     int PlayState() override;
     // 0 once the clip has finished.
     int Status() override { return finished() ? 0 : 1; }
+    bool Refused() override { return refused(); }
 
     std::function<void(int oldState, int newState)> OnPlayStateChange;
 
@@ -168,8 +182,8 @@ class TRealAudio : public MpvVideoControl, public PolledPlayer {
     bool AutoGotoURL = true;
     void SetMute(bool mute) { setMuted(mute); }
     void SetImageStatus(bool show) { setStatusVisible(show); }
-    // On: the picture at its natural size, centred; off: stretched over the control.
-    void SetCenter(bool centre) { setFit(centre ? Fit::Natural : Fit::Stretch); }
+    // On: the picture at its natural size, centred; off: scaled to fit the control.
+    void SetCenter(bool centre) { setFit(centre ? Fit::Natural : Fit::Aspect); }
     // The two further switches: playback starts as soon as a source plays, and no logo
     // shows while idle (the control is black).
     void SetAutoStart(bool on) { autoStart_ = on; }
@@ -184,6 +198,7 @@ class TRealAudio : public MpvVideoControl, public PolledPlayer {
     int PlayState() override;
     int ClipWidth() override { return clipWidth(); }
     int ClipHeight() { return clipHeight(); }
+    bool Refused() override { return refused(); }
 
     std::function<void()> OnClipOpened;
 
@@ -213,6 +228,7 @@ class TQTActiveXPlugin : public MpvVideoControl, public PolledPlayer {
     std::optional<double> CurrentTime() override;
     double StartTime() override { return 0; }
     double EndTime() override { return duration(); }
+    bool Refused() override { return refused(); }
 };
 
 }  // namespace vexil
