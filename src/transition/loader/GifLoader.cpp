@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "transition/loader/RowPlacer.h"
+
 namespace vexil {
 
 namespace {
@@ -99,15 +101,6 @@ bool skipToImage(GifFileType* gif, int& transparent, std::string& error) {
     }
 }
 
-// The screen coordinate under the centre of each of `out` output pixels when `in` screen
-// pixels are stretched onto them (the same rule as CopyPicture).
-std::vector<int> sampleGrid(int out, int in) {
-    std::vector<int> grid(static_cast<size_t>(out));
-    for (int i = 0; i < out; ++i)
-        grid[size_t(i)] = int(((2 * int64_t(i) + 1) * in) / (2 * int64_t(out)));
-    return grid;
-}
-
 }  // namespace
 
 bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
@@ -147,8 +140,8 @@ bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const
             (target->size.width < screen.width || target->size.height < screen.height))
             out = target->size;
         if (PictureSizeAcceptable(out.width, out.height)) {
-            rowSource = sampleGrid(out.height, screen.height);
-            columnSource = sampleGrid(out.width, screen.width);
+            rowSource = SampleGrid(out.height, screen.height);
+            columnSource = SampleGrid(out.width, screen.width);
         }
     }
     if (!PictureSizeAcceptable(out.width, out.height)) return fail(error, "picture too large");

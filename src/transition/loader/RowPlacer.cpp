@@ -14,15 +14,14 @@ std::vector<int> identity(int from, int to) {
     return v;
 }
 
-// The picture coordinate under the centre of each of `out` pixels stretched from `in`.
-std::vector<int> sampleGrid(int out, int in) {
+}  // namespace
+
+std::vector<int> SampleGrid(int out, int in) {
     std::vector<int> grid(static_cast<size_t>(out));
     for (int i = 0; i < out; ++i)
         grid[size_t(i)] = int(((2 * int64_t(i) + 1) * in) / (2 * int64_t(out)));
     return grid;
 }
-
-}  // namespace
 
 bool RowPlacer::start(Size real, const FitTarget& fit, Color background, std::string& error) {
     if (real.width <= 0 || real.height <= 0) {
@@ -60,9 +59,9 @@ bool RowPlacer::start(Size real, const FitTarget& fit, Color background, std::st
             return false;
         }
         rows_ = out.height == real.height ? identity(0, out.height)
-                                          : sampleGrid(out.height, real.height);
+                                          : SampleGrid(out.height, real.height);
         columns_ =
-            out.width == real.width ? identity(0, out.width) : sampleGrid(out.width, real.width);
+            out.width == real.width ? identity(0, out.width) : SampleGrid(out.width, real.width);
     }
     canvas_ = Bitmap(out.width, out.height, background);
     return true;

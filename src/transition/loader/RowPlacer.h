@@ -19,6 +19,10 @@ namespace vexil {
 constexpr int kMaxRowPixels = 1 << 20;
 constexpr int64_t kMaxStreamedPixels = kMaxPicturePixels * 64;
 
+// The picture coordinate under the centre of each of `out` pixels when `in` pixels are
+// stretched onto them (the same rule as CopyPicture).
+std::vector<int> SampleGrid(int out, int in);
+
 class RowPlacer {
   public:
     // Chooses the result for a picture of `real` size; false, with a reason, when the

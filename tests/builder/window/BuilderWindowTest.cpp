@@ -24,9 +24,9 @@
 
 #include "app/SaverSetting.h"
 #include "builder/VexilConfigForm.h"
-#include "builder/lists/MediaFormats.h"
 #include "builder/effects/EffectPage.h"
 #include "builder/effects/EffectTree.h"
+#include "builder/lists/MediaFormats.h"
 #include "platform/IniFile.h"
 #include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
