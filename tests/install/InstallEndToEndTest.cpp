@@ -177,12 +177,15 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
 // it to the other, whose uninstaller then takes it away.
 TEST_F(InstallEndToEndTest, TwoSaversWithMusicShareTheMp3Library) {
     fs::create_directories(dir() / "music");
+    fs::create_directories(dir() / "pics");
     ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=1 " +
-                           file("music/tune.mp3"))
+                           file("music/tune.mp3") + " && convert -size 64x48 xc:'#20A040' " +
+                           file("pics/green.jpg"))
                               .c_str()),
               0);
     const auto buildSetup = [&](const std::string& name) {
-        writeFile(file(name + ".fly"), "[set]\nBuildName=" + name + "\nPlayMusic=1\n[Music]\n" +
+        writeFile(file(name + ".fly"), "[set]\nBuildName=" + name + "\nPlayMusic=1\n[Pictures]\n" +
+                                           file("pics/green.jpg") + "=1\n[Music]\n" +
                                            file("music/tune.mp3") + "=1\n");
         const fs::path setup = dir() / "out" / (name + ".run");
         EXPECT_EQ(

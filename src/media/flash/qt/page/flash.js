@@ -175,15 +175,23 @@ const flash = {
         this.still = null;
     },
 
-    // Twice a second a small copy of the picture is compared with the one before. After
+    // About twice a second a small copy of the picture is compared with the one before. After
     // kStillSamples the same the player is suspended (the play time goes on, as the movie's
     // frames would); every kStillPauseSamples it runs again for a look, and stays running
     // once the picture changes.
+    // The samples come at random times around every half second: at a fixed pace, a movie
+    // that changes in step with it (two frames at 4 fps) would look still.
     watchForStill() {
-        clearInterval(this.stillWatch);
+        clearTimeout(this.stillWatch);
         this.lastSample = null;
         this.stillSamples = 0;
-        this.stillWatch = setInterval(() => this.sampleStill(), 500);
+        const next = () => {
+            this.stillWatch = setTimeout(() => {
+                this.sampleStill();
+                next();
+            }, 250 + Math.random() * 500);
+        };
+        next();
     },
 
     sampleStill() {
