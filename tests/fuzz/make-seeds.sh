@@ -60,6 +60,11 @@ qt_seed 1 rgb.png png -size 12x9 gradient:red-blue
 qt_seed 1 alpha.png png -size 12x9 gradient:red-none
 qt_seed 1 palette.png png8 -size 12x9 gradient:red-blue -colors 8
 qt_seed 1 interlaced.png png -size 15x11 gradient:green-yellow -interlace PNG
+# A text chunk that claims far more than the file holds, just after the header.
+if [ -f "$out/qt_picture/rgb.png" ]; then
+  { head -c 34 "$out/qt_picture/rgb.png"; printf '\x6b\x00\x00\x25tEXtkey\0'
+    tail -c +35 "$out/qt_picture/rgb.png"; } >"$out/qt_picture/huge-text.png"
+fi
 qt_seed 2 icon.ico ico -size 16x16 gradient:red-none
 qt_seed 3 picture.webp webp -size 12x9 gradient:red-blue -quality 50
 qt_seed 4 picture.tif tiff -size 12x9 gradient:red-blue

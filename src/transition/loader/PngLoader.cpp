@@ -119,6 +119,10 @@ bool LoadPng(const PictureInput& input, Color background, Bitmap& picture, const
     volatile bool ok = false;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, decode.get(), readData);
+        // Only the chunks that make the pixels are read. libpng holds any other chunk whole
+        // before reading it, so a text chunk claiming gigabytes in a short file would be
+        // allocated first; skipped chunks are read past in small pieces.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         ok = decodeRows(png, info, *decode, fit);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
