@@ -1,5 +1,6 @@
 #include "MpegStream.h"
 
+#include <dlfcn.h>
 #include <out123.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -57,6 +58,9 @@ class SoundOutput {
 
   private:
     SoundOutput() {
+        // A driver that fails to open is unloaded at once, and libasound with it, while the
+        // configuration ALSA parsed stays allocated: held here, libasound keeps it reachable.
+        dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
         handle_ = out123_new();
         if (!handle_) return;
         if (out123_open(handle_, "pulse,alsa", nullptr) != OUT123_OK) {
