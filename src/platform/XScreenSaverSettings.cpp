@@ -262,9 +262,12 @@ void appendEntry(Lines& file, const Record& record, const std::string& entry) {
     } else {
         content += needsSeparator ? "\\n\\" : "\\";
     }
+    // Keep the line's own end ("\r\n" stays), but it must break the line: a bare "\r"
+    // at the end of the file does not, and our entry would join this line.
     const std::string& line = file.lines[last];
-    const std::string lineEnd = line.substr(withoutLineEnd(line).size());
-    file.lines[last] = content + (lineEnd.empty() ? "\n" : lineEnd);
+    std::string lineEnd = line.substr(withoutLineEnd(line).size());
+    if (lineEnd.empty() || lineEnd.back() != '\n') lineEnd += '\n';
+    file.lines[last] = content + lineEnd;
     file.lines.insert(file.lines.begin() + long(last) + 1, entryLine(entry, continued));
 }
 

@@ -172,6 +172,8 @@ TEST_F(XScreenSaverSettingsTest, EntryIsAddedToEveryShapeOfListEnd) {
         {"no final line end", "fade: False\nprograms:\t\\\n  maze --root \\n"},
         {"list ending the file in a continuation",
          "fade: False\nprograms:\t\\\n  maze --root \\n\\\n"},
+        {"last line ending in a carriage return only",
+         "fade: False\nprograms:\t\\\n  maze --root\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
