@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 #include "ScratchFile.h"
 
@@ -28,7 +29,13 @@ bool InScratch(const fs::path& path) {
         path.filename() == "..")
         return false;
     std::error_code ec;
-    const fs::path parent = fs::weakly_canonical(path.parent_path(), ec);
+    fs::path parent = fs::weakly_canonical(path.parent_path(), ec);
+    // A name longer than the system allows cannot be created, so nothing below it can
+    // lead anywhere: such a path is judged by its text.
+    if (ec == std::errc::filename_too_long) {
+        ec.clear();
+        parent = path.parent_path().lexically_normal();
+    }
     if (ec) return false;
     const fs::path full = parent / path.filename();
     const auto [scratchEnd, pathAt] =
