@@ -46,6 +46,18 @@ QVariant evaluate(TShockwaveFlash& player, const QString& script) {
     return result;
 }
 
+// A player filling a shown window of its size.
+struct ShownPlayer {
+    explicit ShownPlayer(int width = 320, int height = 240) : player(&window) {
+        window.resize(width, height);
+        window.show();
+        player.resize(width, height);
+        player.show();
+    }
+    QWidget window;
+    TShockwaveFlash player;
+};
+
 class FlashWindowTest : public test::TempFolderTest {
   protected:
     void SetUp() override {
@@ -61,12 +73,8 @@ class FlashWindowTest : public test::TempFolderTest {
 TEST_F(FlashWindowTest, PlayerReportsFramesOfALoopingMovieAndRewinds) {
     ASSERT_TRUE(FlashPlayerFilesPresent()) << "Ruffle is not built in: run scripts/install-deps";
     test::WriteSwf(dir() / "ten.swf", 0x00FF00, 10, 10);  // one second, looping
-    QWidget window;
-    window.resize(320, 240);
-    window.show();
-    TShockwaveFlash player(&window);
-    player.resize(320, 240);
-    player.show();
+    ShownPlayer shown;
+    TShockwaveFlash& player = shown.player;
     EXPECT_EQ(player.FrameNum(), -1);
     player.SetVolume(0);  // "FlashMute": the player's own output
     player.SetMovie(file("ten.swf"));
@@ -104,12 +112,8 @@ TEST_F(FlashWindowTest, AMovieThatIsNotAMovieNeverLoads) {
     // No SWF signature: after an "FWS" header the player may read garbage as a movie of
     // whatever frame count its bytes say, and report it loaded.
     writeFile(dir() / "broken.swf", "garbage that is no movie at all");
-    QWidget window;
-    window.resize(200, 150);
-    window.show();
-    TShockwaveFlash player(&window);
-    player.resize(200, 150);
-    player.show();
+    ShownPlayer shown(200, 150);
+    TShockwaveFlash& player = shown.player;
     player.SetMovie(file("broken.swf"));
     EXPECT_FALSE(waitFor([&] { return player.FrameNum() >= 0; }, 3000));
     // A missing file and an address the handler will not fetch are no better.
@@ -141,12 +145,8 @@ TEST_F(FlashWindowTest, WebMovieIsFetchedForThePageAndThePageReachesNothingElse)
         },
         10000));
 
-    QWidget window;
-    window.resize(320, 240);
-    window.show();
-    TShockwaveFlash player(&window);
-    player.resize(320, 240);
-    player.show();
+    ShownPlayer shown;
+    TShockwaveFlash& player = shown.player;
     const QString base = QString("http://127.0.0.1:%1/").arg(port);
     player.SetMovie((base + "red.swf").toStdString());
     EXPECT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 20000))
@@ -280,12 +280,8 @@ TEST_F(FlashWindowTest, AStillPictureIsNoLongerDrawnButAnAnimationIs) {
     test::WriteSwf(dir() / "blinks.swf", 0xFF0000, 2, 4, {.alternate = true, .second = 0x00FF00});
     for (const char* name : {"stops.swf", "blinks.swf"}) {
         SCOPED_TRACE(name);
-        QWidget window;
-        window.resize(320, 240);
-        window.show();
-        TShockwaveFlash player(&window);
-        player.resize(320, 240);
-        player.show();
+        ShownPlayer shown;
+        TShockwaveFlash& player = shown.player;
         player.SetMovie(file(name));
         ASSERT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 40000));
         waitFor([] { return false; }, 8000);
