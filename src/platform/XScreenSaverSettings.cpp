@@ -251,13 +251,15 @@ void appendEntry(Lines& file, const Record& record, const std::string& entry) {
     std::string content = withoutLineEnd(file.lines[last]);
     const bool continued = !content.empty() && content.back() == '\\';
     // The value so far must end with an entry separator before another entry follows.
-    std::string value = trimmed(joinedValue(file, {record.first, last + 1, record.valueStart}));
+    const std::string joined = joinedValue(file, {record.first, last + 1, record.valueStart});
+    const std::string value = trimmed(joined);
     const bool needsSeparator = !value.empty() && !endsWithSeparator(value);
     if (continued) {
-        // A backslash left open before the continuation escapes what comes next: a blank
-        // takes it, so that the separator stays one.
+        // A backslash left open before the continuation (on this line or, through earlier
+        // continuations, on one before) escapes what comes next: a blank takes it, so that
+        // the separator stays one.
         size_t open = 0;
-        while (open + 1 < content.size() && content[content.size() - 2 - open] == '\\') ++open;
+        while (open < joined.size() && joined[joined.size() - 1 - open] == '\\') ++open;
         if (needsSeparator) content.insert(content.size() - 1, open % 2 ? " \\n" : "\\n");
     } else {
         content += needsSeparator ? "\\n\\" : "\\";

@@ -169,6 +169,8 @@ TEST_F(XScreenSaverSettingsTest, EntryIsAddedToEveryShapeOfListEnd) {
         {"no list, the last line continuing into nothing", "fade: False\nlabel: a \\\n"},
         {"last entry ending in an open escape",
          "programs:\t\\\n  maze --root\\\\\n\nfade: False\n"},
+        {"an escape left open on the line before the last",
+         "programs:\t\\\n  maze --root\\\\\n\\\\\\\n\nfade: False\n"},
         {"no final line end", "fade: False\nprograms:\t\\\n  maze --root \\n"},
         {"list ending the file in a continuation",
          "fade: False\nprograms:\t\\\n  maze --root \\n\\\n"},
