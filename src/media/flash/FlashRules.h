@@ -33,7 +33,8 @@ FlashPollState& FlashState();
 // What the rules use of the player control. FrameNum is the current frame, counted from 0,
 // negative while no movie is loaded; TotalFrames the movie's frame count. Setting Movie
 // loads the movie and starts it. LoadFailed tells that the movie now set could not be
-// read or played; it stays so until another movie is set or the movie is rewound.
+// read or played (FrameNum is then negative); it stays so until another movie is set or
+// the movie is rewound.
 class FlashPlayerControl {
   public:
     virtual ~FlashPlayerControl() = default;

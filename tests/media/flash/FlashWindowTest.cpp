@@ -234,10 +234,18 @@ TEST_F(FlashWindowTest, DamagedMoviesAreLeftAtOnceForTheNextGoodOne) {
     // A compressed movie whose compressed part is no zlib stream.
     writeFile(dir() / "corrupt.swf",
               std::string("CWS\x0a\x00\x10\x00\x00", 8) + std::string(200, '\x5a'));
+    // A movie that streams an MP4 clip: the player offers it in its video overlay.
+    writeFile(dir() / "clip.mp4", std::string("\0\0\0\x18"
+                                              "ftypmp42\0\0\0\0mp42isom",
+                                              24));
+    test::SwfLook streams;
+    streams.firstFrameActions = test::SwfStreamVideoActions("clip.mp4");
+    test::WriteSwf(dir() / "video.swf", 0x0000FF, 200, 10, streams);
     test::WriteSwf(dir() / "good.swf", 0x00FF00, 200, 10);
     const std::vector<std::string> order = {file("empty.swf"), file("text.swf"),
-                                            file("corrupt.swf"), file("good.swf")};
-    FlashRun run(order, 10, 60);  // a movie left by the download rule would take a minute
+                                            file("corrupt.swf"), file("video.swf"),
+                                            file("good.swf")};
+    FlashRun run(order, 60, 60);  // a movie left by the stop or download rule takes a minute
     std::vector<std::string> played;
     QElapsedTimer clock;
     clock.start();
@@ -284,9 +292,15 @@ TEST_F(FlashWindowTest, AStillPictureIsNoLongerDrawnButAnAnimationIs) {
         TShockwaveFlash& player = shown.player;
         player.SetMovie(file(name));
         ASSERT_TRUE(waitFor([&] { return player.FrameNum() >= 0; }, 40000));
-        waitFor([] { return false; }, 8000);
-        const bool still = std::string(name) == "stops.swf";
-        EXPECT_EQ(evaluate(player, "flash.player.ruffle().suspended").toBool(), still);
+        const auto suspended = [&] {
+            return evaluate(player, "flash.player.ruffle().suspended").toBool();
+        };
+        if (std::string(name) == "stops.swf") {
+            EXPECT_TRUE(waitFor(suspended, 20000));  // about 5 s on an idle machine
+        } else {
+            waitFor([] { return false; }, 8000);
+            EXPECT_FALSE(suspended());
+        }
         // The play time goes on either way, as the movie's frames would.
         const double before = evaluate(player, "flash.state().playMs").toDouble();
         waitFor([] { return false; }, 600);

@@ -4,7 +4,8 @@
 // whole stage in the same colour (the player's own background colour overrides the
 // movie's, as the Flash control's does), one ShowFrame per frame and End. Such a movie
 // loops when it reaches its last frame. SwfLook varies it: frames that alternate between
-// two colours, and a stop action on the last frame (the movie then stays on it).
+// two colours, a stop action on the last frame (the movie then stays on it), and actions
+// run on the first frame.
 
 #include <cstdint>
 #include <filesystem>
@@ -49,7 +50,47 @@ struct SwfLook {
     bool alternate = false;  // odd frames show `second`
     uint32_t second = 0xFFFFFF;
     bool stopAtEnd = false;
+    std::string firstFrameActions;  // AVM1 action records, without the closing 0
 };
+
+// AVM1 actions that play `url` through a NetStream, as a movie that streams external video:
+//   nc = new NetConnection(); nc.connect(null);
+//   ns = new NetStream(nc); ns.play(url);
+inline std::string SwfStreamVideoActions(const std::string& url) {
+    std::string actions;
+    auto push = [&](const std::string& items) {
+        actions += '\x96';
+        actions += char(items.size() & 0xFF);
+        actions += char(items.size() >> 8);
+        actions += items;
+    };
+    auto text = [](const std::string& value) { return '\0' + value + '\0'; };
+    auto number = [](uint8_t value) {
+        return std::string("\x07", 1) + char(value) + '\0' + '\0' + '\0';
+    };
+    const std::string null("\x02", 1);
+    const char getVariable = '\x1C', setVariable = '\x1D', newObject = '\x40', callMethod = '\x52',
+               pop = '\x17';
+    push(text("nc") + number(0) + text("NetConnection"));
+    actions += newObject;
+    actions += setVariable;
+    push(null + number(1) + text("nc"));
+    actions += getVariable;
+    push(text("connect"));
+    actions += callMethod;
+    actions += pop;
+    push(text("ns") + text("nc"));
+    actions += getVariable;
+    push(number(1) + text("NetStream"));
+    actions += newObject;
+    actions += setVariable;
+    push(text(url) + number(1) + text("ns"));
+    actions += getVariable;
+    push(text("play"));
+    actions += callMethod;
+    actions += pop;
+    return actions;
+}
 
 inline std::string SwfMovie(uint32_t rgb, int frames, double frameRate, int width = 320,
                             int height = 240, const SwfLook& look = {}) {
@@ -126,6 +167,7 @@ inline std::string SwfMovie(uint32_t rgb, int frames, double frameRate, int widt
         tag(26, data);
     };
     place(1, false);
+    if (!look.firstFrameActions.empty()) tag(12, look.firstFrameActions + '\0');  // DoAction
     for (int i = 0; i < frames; ++i) {
         if (look.alternate && i > 0) place(1 + unsigned(i % 2), true);
         if (look.stopAtEnd && i == frames - 1) tag(12, std::string("\x07\x00", 2));  // stop

@@ -390,7 +390,7 @@ void TShockwaveFlash::readState() {
 
 int TShockwaveFlash::FrameNum() {
     const Snapshot& s = snapshot_;
-    if (movie_.empty() || s.generation != generation_ || !s.loaded) return -1;
+    if (movie_.empty() || s.generation != generation_ || !s.loaded || s.failed) return -1;
     const double sinceReading = s.running && s.taken.isValid() ? double(s.taken.elapsed()) : 0;
     return FrameFromPlayTime(s.playMs + sinceReading, s.frameRate, s.numFrames);
 }

@@ -11,7 +11,8 @@
 // the player is suspended) and its frame rate, wrapping at its frame count as a looping
 // movie does; Rewind reloads the movie, which starts again from frame 0. The page is read
 // asynchronously every 100 ms; between two readings the time since the last one is added.
-// A movie the player cannot read or play reports LoadFailed; one whose picture stays the
+// A movie the player cannot read or play reports LoadFailed and no frame, also when it
+// failed after its start (video it cannot play, shown in an overlay); one whose picture stays the
 // same for a few seconds is suspended by the page, so its frame number stands still.
 //
 // Threading: main thread. Ownership: a child widget of its parent; it owns its view.
