@@ -59,9 +59,9 @@ void run(const std::string& command) {
 // The quarters picture encoded as HEIC by libheif with its own orientation property.
 void writeTurnedHeic(const std::string& path, heif_orientation orientation) {
     heif_image* image = nullptr;
-    ASSERT_EQ(heif_image_create(64, 32, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image)
-                  .code,
-              heif_error_Ok);
+    ASSERT_EQ(
+        heif_image_create(64, 32, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code,
+        heif_error_Ok);
     std::unique_ptr<heif_image, void (*)(const heif_image*)> imageOwner(image, heif_image_release);
     ASSERT_EQ(heif_image_add_plane(image, heif_channel_interleaved, 64, 32, 8).code, heif_error_Ok);
     int stride = 0;
@@ -77,9 +77,9 @@ void writeTurnedHeic(const std::string& path, heif_orientation orientation) {
     std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
                                                                    heif_context_free);
     heif_encoder* encoder = nullptr;
-    ASSERT_EQ(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoder)
-                  .code,
-              heif_error_Ok);
+    ASSERT_EQ(
+        heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoder).code,
+        heif_error_Ok);
     heif_encoder_set_lossy_quality(encoder, 90);
     heif_encoding_options* options = heif_encoding_options_alloc();
     options->image_orientation = orientation;
@@ -217,8 +217,8 @@ TEST_F(HeifLoaderTest, BadOrOversizedPicturesAreRefused) {
             EXPECT_NE(error.find("too large"), std::string::npos) << error;
         }
     }
-    EXPECT_FALSE(PictureHeaderPlausible(std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0},
-                                        "a.heic"));
+    EXPECT_FALSE(
+        PictureHeaderPlausible(std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0}, "a.heic"));
 }
 
 }  // namespace

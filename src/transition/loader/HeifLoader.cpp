@@ -40,8 +40,9 @@ int seek(int64_t to, void* bytes) {
     return 0;
 }
 heif_reader_grow_status waitForSize(int64_t size, void* bytes) {
-    return size > static_cast<PictureBytes*>(bytes)->size() ? heif_reader_grow_status_size_beyond_eof
-                                                            : heif_reader_grow_status_size_reached;
+    return size > static_cast<PictureBytes*>(bytes)->size()
+               ? heif_reader_grow_status_size_beyond_eof
+               : heif_reader_grow_status_size_reached;
 }
 constexpr heif_reader kReader = {1, position, read, seek, waitForSize};
 
@@ -57,8 +58,7 @@ std::vector<uint8_t> iccProfile(const heif_image_handle* handle) {
     const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) return {};
     std::vector<uint8_t> icc(heif_image_handle_get_raw_color_profile_size(handle));
-    if (icc.empty() || heif_image_handle_get_raw_color_profile(handle, icc.data()).code)
-        return {};
+    if (icc.empty() || heif_image_handle_get_raw_color_profile(handle, icc.data()).code) return {};
     return icc;
 }
 

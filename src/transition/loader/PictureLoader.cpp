@@ -47,6 +47,7 @@ struct DecoderEntry {
 constexpr DecoderEntry kDecoders[] = {
     {".JPG", decodeAll<LoadJpeg>},
     {".JPEG", decodeAll<LoadJpeg>},
+    {".JPE", decodeAll<LoadJpeg>},
     {".GIF", decodeAll<LoadGif>},
     {".PNG", decodeAll<LoadPng>},
     {".TIF", decodeAll<LoadTiff>},
@@ -167,7 +168,7 @@ bool PictureHeaderPlausible(std::span<const uint8_t> head, const std::string& na
     auto startsWith = [&](std::initializer_list<uint8_t> magic) {
         return head.size() >= magic.size() && std::equal(magic.begin(), magic.end(), head.begin());
     };
-    if (ext == ".JPG" || ext == ".JPEG") return startsWith({0xFF, 0xD8, 0xFF});
+    if (ext == ".JPG" || ext == ".JPEG" || ext == ".JPE") return startsWith({0xFF, 0xD8, 0xFF});
     if (ext == ".GIF") return startsWith({'G', 'I', 'F', '8'});
     // HEIF files open with their file type box: a size, then "ftyp".
     if (ext == ".HEIC" || ext == ".HEIF" || ext == ".AVIF")
