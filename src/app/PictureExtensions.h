@@ -11,7 +11,7 @@ namespace vexil {
 // A folder's pictures come in this order, one group per extension: first the three types
 // that folders have always expanded to, then the others.
 inline constexpr std::array<std::string_view, 14> kPictureExtensions = {
-    ".jpg", ".gif",  ".bmp", ".jpeg", ".jpe", ".png",  ".tif",
+    ".jpg",  ".gif",  ".bmp", ".jpeg", ".jpe",  ".png",  ".tif",
     ".tiff", ".webp", ".ico", ".svg",  ".heic", ".heif", ".avif"};
 
 }  // namespace vexil

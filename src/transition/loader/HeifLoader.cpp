@@ -31,6 +31,7 @@ int64_t position(void* bytes) {
     return static_cast<PictureBytes*>(bytes)->position;
 }
 int read(void* out, size_t count, void* bytes) {
+    if (count == 0) return 0;  // libheif reads empty boxes into no buffer at all
     return static_cast<PictureBytes*>(bytes)->read(out, count) == count ? 0 : -1;
 }
 int seek(int64_t to, void* bytes) {
