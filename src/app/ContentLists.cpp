@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/PictureExtensions.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -142,7 +143,7 @@ void ExpandItems(ListKind kind, const std::vector<ListItem>& items, std::vector<
 // File names are compared exactly: "IMG.jpg" and "img.jpg" are two pictures.
 void AddFolderPictures(const fs::path& folder, std::vector<std::string>& list) {
     std::unordered_set<std::string> present(list.begin(), list.end());
-    for (std::string_view extension : {".jpg", ".gif", ".bmp"}) {
+    for (std::string_view extension : kPictureExtensions) {
         for (const std::string& name : filesWithExtension(folder, extension)) {
             std::string entry = (folder / name).string();
             if (present.insert(entry).second) list.push_back(entry);

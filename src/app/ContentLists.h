@@ -44,9 +44,10 @@ std::string StripPrefix(std::string& item, std::string_view prefix, bool rewrite
 // Fills `list` with the playable entries of the list's section.
 void LoadList(const IniFile& ini, ListKind kind, std::vector<std::string>& list,
               const ItemFolders& folders);
-// The folder's .jpg, then .gif, then .bmp files (each group sorted ignoring case, names
-// equal but for case in byte order), each appended unless the list holds exactly that
-// path already (file names are case-sensitive: IMG.jpg and img.jpg are two pictures).
+// The folder's pictures of every type the saver shows, one group per extension in the
+// order of kPictureExtensions (.jpg, .gif, .bmp first), each group sorted ignoring case
+// (names equal but for case in byte order), each appended unless the list holds exactly
+// that path already (file names are case-sensitive: IMG.jpg and img.jpg are two pictures).
 void AddFolderPictures(const std::filesystem::path& folder, std::vector<std::string>& list);
 // The URLs of the folder's Internet shortcuts (*.url files).
 void AddFolderShortcuts(const std::filesystem::path& folder, std::vector<std::string>& list);

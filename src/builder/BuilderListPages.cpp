@@ -322,13 +322,9 @@ void TVexilConfigForm::ImageListClick() {
     if (!list.hasCurrent()) return;
     std::string item = list.items[list.current].text;
     if (!ResolveItem(item, itemFolders())) return;
-    Bitmap picture;
-    const QSize size = Image1->contentsRect().size();
-    if (!LoadFittedBitmap(picture, item, size.width(), size.height(), settings_.BackgroundColor))
-        return;
-    const QImage image(picture.data(), picture.width(), picture.height(), int(picture.stride()),
-                       QImage::Format_BGR888);
-    Image1->setPixmap(QPixmap::fromImage(image.copy()));
+    const QImage image =
+        LoadFittedImage(item, Image1->contentsRect().size(), settings_.BackgroundColor);
+    if (!image.isNull()) Image1->setPixmap(QPixmap::fromImage(image));
 }
 
 // The picture list as a small show in the thumbnail's place.

@@ -24,6 +24,7 @@
 #include "builder/Controls.h"
 #include "builder/VexilConfigForm.h"
 #include "platform/AtomicFile.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
 
@@ -718,8 +719,12 @@ void TVexilConfigForm::splashLabelClick() {
 
 void TVexilConfigForm::setBackgroundPicture(const QString& file) {
     backImagePath_ = file;
-    BackImage->setPixmap(file.isEmpty() ? QPixmap()
-                                        : pictureOf(file, BackImage->contentsRect().size()));
+    // The backdrop as the saver loads it, so that every picture the dialog offers shows.
+    const QImage picture =
+        file.isEmpty() ? QImage()
+                       : LoadFittedImage(file.toStdString(), BackImage->contentsRect().size(),
+                                         settings_.BackgroundColor);
+    BackImage->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TVexilConfigForm::setIcon(const QString& file) {

@@ -25,14 +25,19 @@ struct Lists : ::testing::Test {
     std::string p(const std::string& relative) { return (dir / relative).string(); }
 };
 
+// A phone's folder too: .jpg, .gif and .bmp first, then every other type the saver shows,
+// one sorted group per extension.
 TEST_F(Lists, FolderItemsExpandToSortedPicturesJpegFirst) {
-    for (auto name : {"c.bmp", "A.bmp", "b.BMP", "z.jpg", "Y.JPG", "note.txt", "x.jpeg"})
+    for (auto name : {"c.bmp", "A.bmp", "b.BMP", "z.jpg", "Y.JPG", "note.txt", "x.jpeg", "p.png",
+                      "IMG_2.HEIC", "img_1.heic", "q.avif", "r.gif", "s.svgz", "t.heics"})
         dir.write("pics/" + std::string(name), "x");
     dir.write("pics/sub/inner.jpg", "x");
     auto list =
         load(ListKind::Pictures, "[Pictures]\n" + p("pics") + "/=1\n" + p("pics") + "/=1\n");
-    std::vector<std::string> expected = {p("pics/Y.JPG"), p("pics/z.jpg"), p("pics/A.bmp"),
-                                         p("pics/b.BMP"), p("pics/c.bmp")};
+    std::vector<std::string> expected = {
+        p("pics/Y.JPG"),      p("pics/z.jpg"),      p("pics/r.gif"),  p("pics/A.bmp"),
+        p("pics/b.BMP"),      p("pics/c.bmp"),      p("pics/x.jpeg"), p("pics/p.png"),
+        p("pics/img_1.heic"), p("pics/IMG_2.HEIC"), p("pics/q.avif")};
     EXPECT_EQ(list, expected);  // the second copy of the folder adds nothing
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes a small seed corpus per harness into OUT/<harness>/ (default: ./fuzz-seeds):
 # tiny pictures made with ImageMagick's convert (baseline, progressive, grey and CMYK
-# JPEGs; plain, interlaced, transparent and animated GIFs; BMP, PNG, ICO and friends for
+# JPEGs; plain, interlaced, transparent and animated GIFs; HEICs and AVIFs by heif-enc; BMP, PNG, ICO and friends for
 # the Qt loader), a few settings files, installer scripts, setup files (tar, zstd, b2sum),
 # uninstall logs, XScreenSaver files, launcher names, MIDI files and MP3s (ffmpeg).
 # Quick; scripts/fuzz runs it before every run.
@@ -9,7 +9,7 @@ set -euo pipefail
 out=${1:-fuzz-seeds}
 command -v convert >/dev/null || { echo "make-seeds.sh: ImageMagick's convert is missing" >&2; exit 1; }
 rm -rf "$out"
-harnesses=(jpeg gif qt_picture settings install_script setup_payload uninstall_log xscreensaver
+harnesses=(jpeg gif heif qt_picture settings install_script setup_payload uninstall_log xscreensaver
   desktop_entry midi mp3)
 mkdir -p "${harnesses[@]/#/$out/}"
 work=$(mktemp -d)
@@ -39,6 +39,18 @@ convert -size 30x20 xc:navy \( -size 10x8 xc:yellow -repage +12+6 \) -loop 0 \
   "$out/gif/animated.gif"
 convert -size 30x20 xc:navy -crop 10x8+12+6 "$out/gif/offset-frame.gif"
 pattern 8x8 -colors 2 "$out/gif/two-colours.gif"
+
+# HEIF: x265 and aom pictures, 8 and 10 bits, with and without alpha (heif-enc reads only
+# RGB PNGs: palettes come out wrong and 16 bits make the AV1 encoder abort).
+pattern 16x12 PNG24:"$work/rgb.png"
+pattern 16x12 -alpha set -channel A -evaluate set 50% PNG32:"$work/alpha.png"
+pattern 18x10 -depth 16 PNG48:"$work/deep.png"
+heif-enc -q 50 "$work/rgb.png" -o "$out/heif/plain.heic" >/dev/null
+heif-enc -q 50 "$work/alpha.png" -o "$out/heif/alpha.heic" >/dev/null
+heif-enc -q 50 -b 10 "$work/deep.png" -o "$out/heif/ten-bit.heic" >/dev/null
+heif-enc -q 50 "$work/rgb.png" -o "$out/heif/plain.avif" >/dev/null
+heif-enc -q 50 "$work/alpha.png" -o "$out/heif/alpha.avif" >/dev/null
+head -c 200 "$out/heif/plain.heic" >"$out/heif/truncated.heic"
 
 # Qt generic loader: the first byte picks the extension in the harness's table
 # (0 .bmp, 1 .png, 2 .ico, 3 .webp, 4 .tif, 5 .svg, 6 .tga, 7 .ppm).

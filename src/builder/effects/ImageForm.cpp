@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,6 +25,7 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
 
@@ -57,16 +57,12 @@ QColor colorOf(ColorRef c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-// The picture fitted into `size`, centred on `background`; only the background when it
-// cannot be read.
-QPixmap thumbnail(const std::string& path, QSize size, QColor background) {
+// The picture fitted into `size` as the saver fits it, centred on `background`; only the
+// background when it cannot be read.
+QPixmap thumbnail(const std::string& path, QSize size, ColorRef background) {
     QPixmap pixmap(size);
-    pixmap.fill(background);
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    if (reader.size().isValid())
-        reader.setScaledSize(reader.size().scaled(size, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    pixmap.fill(colorOf(background));
+    const QImage image = LoadFittedImage(path, size, background);
     if (!image.isNull()) {
         QPainter painter(&pixmap);
         painter.drawImage((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
@@ -277,8 +273,7 @@ void TImageForm::formShow() {
 void TImageForm::showPicture(int row) {
     const std::string path = rowPath(row);
     label1_->setText(QString::fromStdString(path));
-    image1_->setPixmap(
-        thumbnail(path, image1_->size(), colorOf(globals_.settings.BackgroundColor)));
+    image1_->setPixmap(thumbnail(path, image1_->size(), globals_.settings.BackgroundColor));
     LoadEffectsFor(path);
     editedRow_ = row;
     image1_->show();

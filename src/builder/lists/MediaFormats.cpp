@@ -2,14 +2,13 @@
 
 #include <array>
 
+#include "app/PictureExtensions.h"
 #include "platform/Text.h"
 
 namespace vexil {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kPictures = {
-    ".jpg", ".jpeg", ".jpe", ".gif", ".bmp", ".png", ".ico", ".webp", ".tif", ".tiff", ".svg"};
 constexpr std::array<std::string_view, 13> kMusic = {".mp3",  ".wav", ".mid", ".midi", ".wma",
                                                      ".mpeg", ".mpg", ".ogg", ".oga",  ".opus",
                                                      ".flac", ".m4a", ".aac"};
@@ -21,7 +20,7 @@ constexpr std::array<std::string_view, 27> kVideo = {
 }  // namespace
 
 std::span<const std::string_view> PictureExtensions() {
-    return kPictures;
+    return kPictureExtensions;
 }
 std::span<const std::string_view> MusicExtensions() {
     return kMusic;

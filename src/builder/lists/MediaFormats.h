@@ -12,7 +12,7 @@
 
 namespace vexil {
 
-// Pictures: JPEG and GIF by their own decoders, the rest by the image reader's plugins.
+// Pictures: every type the image saver shows (app/PictureExtensions.h).
 std::span<const std::string_view> PictureExtensions();
 // Music: MP3 by the MP3 library or the media player, MIDI by the synthesizer, the rest by
 // the media player.
@@ -28,6 +28,7 @@ bool HasListedExtension(std::string_view fileName, std::span<const std::string_v
 std::string ExtensionPatterns(std::span<const std::string_view> extensions);
 
 // The picture formats as the picture page names them: "JPG, GIF, BMP, ...".
-inline constexpr const char* kPictureFormatNames = "JPG, GIF, BMP, PNG, WebP, TIFF, SVG, ICO";
+inline constexpr const char* kPictureFormatNames =
+    "JPG, GIF, BMP, PNG, WebP, TIFF, SVG, ICO, HEIC, AVIF";
 
 }  // namespace vexil

@@ -8,6 +8,7 @@
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/BmpLoader.h"
 #include "transition/loader/GifLoader.h"
+#include "transition/loader/HeifLoader.h"
 #include "transition/loader/JpegLoader.h"
 #include "transition/loader/PngLoader.h"
 #include "transition/loader/SvgLoader.h"
@@ -44,10 +45,20 @@ struct DecoderEntry {
     PictureDecoder decode;
 };
 constexpr DecoderEntry kDecoders[] = {
-    {".JPG", decodeAll<LoadJpeg>}, {".JPEG", decodeAll<LoadJpeg>}, {".GIF", decodeAll<LoadGif>},
-    {".PNG", decodeAll<LoadPng>},  {".TIF", decodeAll<LoadTiff>},  {".TIFF", decodeAll<LoadTiff>},
-    {".SVG", decodeAll<LoadSvg>},  {".SVGZ", decodeAll<LoadSvg>},  {".BMP", DecodeBmp},
+    {".JPG", decodeAll<LoadJpeg>},
+    {".JPEG", decodeAll<LoadJpeg>},
+    {".JPE", decodeAll<LoadJpeg>},
+    {".GIF", decodeAll<LoadGif>},
+    {".PNG", decodeAll<LoadPng>},
+    {".TIF", decodeAll<LoadTiff>},
+    {".TIFF", decodeAll<LoadTiff>},
+    {".SVG", decodeAll<LoadSvg>},
+    {".SVGZ", decodeAll<LoadSvg>},
+    {".BMP", DecodeBmp},
     {".DIB", DecodeBmp},
+    {".HEIC", decodeAll<LoadHeif>},
+    {".HEIF", decodeAll<LoadHeif>},
+    {".AVIF", decodeAll<LoadHeif>},
 };
 
 }  // namespace
@@ -157,8 +168,11 @@ bool PictureHeaderPlausible(std::span<const uint8_t> head, const std::string& na
     auto startsWith = [&](std::initializer_list<uint8_t> magic) {
         return head.size() >= magic.size() && std::equal(magic.begin(), magic.end(), head.begin());
     };
-    if (ext == ".JPG" || ext == ".JPEG") return startsWith({0xFF, 0xD8, 0xFF});
+    if (ext == ".JPG" || ext == ".JPEG" || ext == ".JPE") return startsWith({0xFF, 0xD8, 0xFF});
     if (ext == ".GIF") return startsWith({'G', 'I', 'F', '8'});
+    // HEIF files open with their file type box: a size, then "ftyp".
+    if (ext == ".HEIC" || ext == ".HEIF" || ext == ".AVIF")
+        return head.size() >= 8 && std::equal(head.begin() + 4, head.begin() + 8, "ftyp");
     return true;
 }
 

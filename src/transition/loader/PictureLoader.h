@@ -1,17 +1,19 @@
 #pragma once
 // Picture files by extension, each type through its own decoder (a table of extensions:
 // JPEG through libjpeg-turbo, GIF through giflib, PNG through libpng, TIFF through
-// libtiff, SVG through librsvg, BMP through our own reader), everything else through the
-// generic loader that the application installs (Qt's image reader). Failures are
-// reported by return value; the output bitmap is left untouched then.
+// libtiff, SVG through librsvg, HEIC and AVIF through libheif, BMP through our own
+// reader), everything else through the generic loader that the application installs
+// (Qt's image reader). Failures are reported by return value; the output bitmap is left
+// untouched then.
 //
 // Every loader reads and checks a picture's header before it reads the rest, and never
 // makes a bitmap of more than kMaxPicturePixels pixels. That limit is on what is made:
 // given a fit target, a loader that can decode at a reduced size (JPEG) or compose
 // straight at the target size (GIF) accepts far larger pictures, and one that can decode
 // a part only (JPEG, GIF, Qt formats with a clip rectangle) accepts any picture whose
-// visible part is within the limit. A load with no target (a picture for no control)
-// is limited by the picture's own size.
+// visible part is within the limit. A picture that can only be decoded whole (HEIF) is
+// limited by its own size whatever the target. A load with no target (a picture for no
+// control) is limited by the picture's own size.
 
 #include <cstdint>
 #include <functional>
@@ -114,8 +116,8 @@ bool LoadPictureData(std::span<const uint8_t> bytes, const std::string& name, Co
                      Bitmap& picture, const FitTarget& fit = {}, std::string* error = nullptr);
 
 // Whether `head`, the first bytes of a picture, can start a picture of the type `name`
-// gives by extension: a JPEG's start-of-image marker, a GIF's signature. Other types are
-// left to their loader.
+// gives by extension: a JPEG's start-of-image marker, a GIF's signature, a HEIF file's
+// file type box. Other types are left to their loader.
 bool PictureHeaderPlausible(std::span<const uint8_t> head, const std::string& name);
 
 // Loads a picture and shrinks it proportionally into maxWidth x maxHeight when it is

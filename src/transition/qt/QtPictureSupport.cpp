@@ -187,4 +187,13 @@ void InstallQtPictureLoader() {
     std::call_once(once, [] { SetGenericPictureLoader(std::make_shared<QtPictureLoader>()); });
 }
 
+QImage LoadFittedImage(const std::string& fileName, QSize box, Color background) {
+    InstallQtPictureLoader();
+    Bitmap picture;
+    if (!LoadFittedBitmap(picture, fileName, box.width(), box.height(), background)) return {};
+    return QImage(picture.data(), picture.width(), picture.height(), qsizetype(picture.stride()),
+                  QImage::Format_BGR888)
+        .copy();
+}
+
 }  // namespace vexil

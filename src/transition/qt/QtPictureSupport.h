@@ -3,6 +3,10 @@
 // (QImageReader, by extension and content) and the caption renderer (QPainter).
 // Both need a QGuiApplication and run on the main thread.
 
+#include <QImage>
+
+#include <string>
+
 #include "transition/core/Caption.h"
 #include "transition/loader/PictureLoader.h"
 
@@ -24,5 +28,10 @@ class QtCaptionRenderer : public CaptionRenderer {
 
 // Installs QtPictureLoader as the generic loader (once per process).
 void InstallQtPictureLoader();
+
+// A picture file through the saver's own loaders (installing the generic one), shrunk
+// proportionally into `box` on `background`: the builder shows every picture as the saver
+// would. A null image when the picture cannot be loaded.
+QImage LoadFittedImage(const std::string& fileName, QSize box, Color background);
 
 }  // namespace vexil

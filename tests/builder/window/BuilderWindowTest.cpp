@@ -314,7 +314,7 @@ TEST_F(BuilderWindowTest, TheFileDialogsOfferEveryFormatTheSaverPlays) {
         {ListKind::Pictures,
          "FlatButton1",
          {"a.JPG", "b.jpeg", "c.gif", "d.bmp", "e.png", "f.webp", "g.tif", "h.tiff", "i.svg",
-          "j.ico"}},
+          "j.ico", "k.HEIC", "l.heif", "m.avif"}},
         {ListKind::Music,
          "FlatButton4",
          {"a.mp3", "b.wav", "c.mid", "d.wma", "e.ogg", "f.flac", "g.m4a", "h.opus"}},
@@ -361,6 +361,12 @@ TEST_F(BuilderWindowTest, EveryPictureTypeTheListsTakeLoads) {
             writeFile(name,
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"
                       "<rect width=\"8\" height=\"6\" fill=\"#ff0000\"/></svg>");
+        } else if (extension == ".heic" || extension == ".heif" || extension == ".avif") {
+            ASSERT_TRUE(red.save(QString::fromStdString(file("red.png"))));
+            ASSERT_EQ(std::system(
+                          ("heif-enc -q 90 '" + file("red.png") + "' -o '" + name + "' >/dev/null")
+                              .c_str()),
+                      0);
         } else {
             const char* format = extension.starts_with(".jp") ? "JPEG" : nullptr;
             ASSERT_TRUE(red.save(QString::fromStdString(name), format));
