@@ -46,8 +46,8 @@ bool makeHeic() {
     unsigned long size = 0;
     tjCompress2(handle, pixels.data(), kPicture.width, 0, kPicture.height, TJPF_BGR, &jpeg, &size,
                 TJSAMP_420, 90, 0);
-    g_folder = std::filesystem::temp_directory_path() /
-               ("vexil-heif-bench-" + std::to_string(getpid()));
+    g_folder =
+        std::filesystem::temp_directory_path() / ("vexil-heif-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(g_folder);
     const std::string source = (g_folder / "source.jpg").string();
     std::ofstream(source, std::ios::binary).write(reinterpret_cast<const char*>(jpeg), long(size));
@@ -67,7 +67,10 @@ void BM_LoadAndFit(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.data());
     }
 }
-BENCHMARK(BM_LoadAndFit)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+BENCHMARK(BM_LoadAndFit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // libheif alone: the whole picture decoded to interleaved RGB, nothing fitted.
@@ -88,7 +91,10 @@ void BM_LibheifDecodeWhole(benchmark::State& state) {
         heif_context_free(context);
     }
 }
-BENCHMARK(BM_LibheifDecodeWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+BENCHMARK(BM_LibheifDecodeWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 void BM_HeifConvertToY4m(benchmark::State& state) {
@@ -97,7 +103,10 @@ void BM_HeifConvertToY4m(benchmark::State& state) {
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) state.SkipWithError("heif-convert failed");
 }
-BENCHMARK(BM_HeifConvertToY4m)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)
+BENCHMARK(BM_HeifConvertToY4m)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
