@@ -56,10 +56,10 @@ Color colourOf(Rgb c) {
 // the Adobe gamma of 563/256, both spaces' primaries under D65 (the linear matrix), and
 // the sRGB curve; colours outside sRGB are clipped.
 Color adobeToSrgb(Rgb c) {
-    constexpr double kMatrix[3][3] = {{1.39836, -0.39835, 0.0},
-                                      {0.0, 1.0, 0.0},
-                                      {0.0, -0.04292, 1.04292}};
-    const double linear[3] = {std::pow(c.r / 255.0, 563.0 / 256), std::pow(c.g / 255.0, 563.0 / 256),
+    constexpr double kMatrix[3][3] = {
+        {1.39836, -0.39835, 0.0}, {0.0, 1.0, 0.0}, {0.0, -0.04292, 1.04292}};
+    const double linear[3] = {std::pow(c.r / 255.0, 563.0 / 256),
+                              std::pow(c.g / 255.0, 563.0 / 256),
                               std::pow(c.b / 255.0, 563.0 / 256)};
     uint8_t out[3];
     for (int i = 0; i < 3; ++i) {
@@ -162,8 +162,8 @@ class ColorProfileTest : public testing::Test {
     std::string patches(bool alpha) {
         std::string args;
         for (Rgb c : kColours)
-            args += "-size 16x16 xc:'rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) +
-                    "," + std::to_string(c.b) + ")' ";
+            args += "-size 16x16 xc:'rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                    std::to_string(c.b) + ")' ";
         if (alpha) args += "-size 16x16 xc:'rgba(128,64,32,0.5)' ";
         return args + "+append ";
     }
@@ -241,16 +241,22 @@ TEST_F(ColorProfileTest, JpegConvertsFittedAndCutPictures) {
     struct Case {
         const char* name;
         FitTarget fit;
-        int scale;   // picture pixels per result pixel
-        Point at;    // where the picture's top left corner lands
+        int scale;  // picture pixels per result pixel
+        Point at;   // where the picture's top left corner lands
     } cases[] = {
         {"whole", {}, 1, {}},
-        {"fitted", [&](Size s) -> std::optional<PictureTarget> {
+        {"fitted",
+         [&](Size s) -> std::optional<PictureTarget> {
              return Size{s.width / 2, s.height / 2};
-         }, 2, {}},
-        {"cut", [&](Size s) -> std::optional<PictureTarget> {
+         },
+         2,
+         {}},
+        {"cut",
+         [&](Size s) -> std::optional<PictureTarget> {
              return PictureTarget({s.width + 8, s.height + 8}, {0, 0, s.width, s.height}, {4, 4});
-         }, 1, {4, 4}},
+         },
+         1,
+         {4, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,8 +277,9 @@ TEST_F(ColorProfileTest, JpegConvertsFittedAndCutPictures) {
 // through its profile when it has one, and by the plain ink formula when it has none.
 // The profile's pieces may be spread over several markers.
 TEST_F(ColorProfileTest, CmykJpegGoesThroughItsProfile) {
-    convert("-size 16x16 xc:cyan xc:magenta xc:yellow xc:black +append -colorspace CMYK "
-            "-quality 100 -sampling-factor 1x1 plain.jpg");
+    convert(
+        "-size 16x16 xc:cyan xc:magenta xc:yellow xc:black +append -colorspace CMYK "
+        "-quality 100 -sampling-factor 1x1 plain.jpg");
     const std::vector<uint8_t> plain = readFile(path("plain.jpg"));
     const std::vector<uint8_t> profile = madeCmykProfile();
     ASSERT_GT(profile.size(), 200u);
@@ -281,11 +288,14 @@ TEST_F(ColorProfileTest, CmykJpegGoesThroughItsProfile) {
         std::vector<uint8_t> file;
         std::array<Color, 4> shown;
     } cases[] = {
-        {"no profile", plain,
+        {"no profile",
+         plain,
          {MakeColor(0, 255, 255), MakeColor(255, 0, 255), MakeColor(255, 255, 0), 0}},
-        {"profile", withIccMarkers(plain, profile, 65519),
+        {"profile",
+         withIccMarkers(plain, profile, 65519),
          {MakeColor(255, 255, 0), MakeColor(0, 255, 255), MakeColor(255, 0, 255), 0}},
-        {"profile in pieces", withIccMarkers(plain, profile, 100),
+        {"profile in pieces",
+         withIccMarkers(plain, profile, 100),
          {MakeColor(255, 255, 0), MakeColor(0, 255, 255), MakeColor(255, 0, 255), 0}},
     };
     for (const Case& c : cases) {
@@ -307,7 +317,7 @@ TEST(ColorConversion, PlainAndAdobeInvertedInks) {
     const ColorConversion plain = ColorConversion::ToSrgb(profile, IccPixels::Cmyk);
     const ColorConversion adobe = ColorConversion::ToSrgb(profile, IccPixels::AdobeCmyk);
     ASSERT_TRUE(plain && adobe);
-    const uint8_t inks[] = {255, 0, 0, 0, 0, 255, 0, 0};       // cyan, magenta
+    const uint8_t inks[] = {255, 0, 0, 0, 0, 255, 0, 0};  // cyan, magenta
     const uint8_t inverted[] = {0, 255, 255, 255, 255, 0, 255, 255};
     uint8_t fromPlain[6], fromAdobe[6];
     plain.convert(inks, fromPlain, 2);
@@ -319,10 +329,78 @@ TEST(ColorConversion, PlainAndAdobeInvertedInks) {
     EXPECT_GE(fromPlain[2], 253);
 }
 
+// Display P3 as phones write it: the P3 primaries, D65 white, the sRGB curve.
+std::vector<uint8_t> madeDisplayP3Profile() {
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
+    const double srgbCurve[] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::vector<uint8_t> bytes(size);
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(curve);
+    return bytes;
+}
+
+// Profiles of curves and a matrix are converted by their numbers, not by Little CMS's
+// general transform: both give the same colours, within a level, in either pixel layout.
+TEST(ColorConversion, CurvesAndMatrixAgreeWithLittleCms) {
+    std::vector<uint8_t> adobe =
+        readFile(std::string(kIccFolder) + "compatibleWithAdobeRGB1998.icc");
+    if (adobe.empty())
+        GTEST_SKIP() << "the icc-profiles-free package (scripts/install-deps) is not installed";
+    for (const std::vector<uint8_t>& bytes : {adobe, madeDisplayP3Profile()}) {
+        cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size()));
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        cmsHTRANSFORM reference = cmsCreateTransform(
+            profile, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+        ASSERT_TRUE(reference);
+        std::vector<uint8_t> rgb, rgba;
+        for (int r = 0; r < 256; r += 15)
+            for (int g = 0; g < 256; g += 15)
+                for (int b = 0; b < 256; b += 15) {
+                    rgb.insert(rgb.end(), {uint8_t(r), uint8_t(g), uint8_t(b)});
+                    rgba.insert(rgba.end(), {uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(r ^ b)});
+                }
+        const size_t count = rgb.size() / 3;
+        std::vector<uint8_t> expected(rgb.size());
+        cmsDoTransform(reference, rgb.data(), expected.data(), cmsUInt32Number(count));
+        cmsDeleteTransform(reference);
+        cmsCloseProfile(srgb);
+        cmsCloseProfile(profile);
+
+        const ColorConversion asRgba = ColorConversion::ToSrgb(bytes, IccPixels::Rgba);
+        ASSERT_TRUE(asRgba);
+        asRgba.convert(rgba.data(), rgba.data(), count);
+        Bitmap picture(int(count), 1);
+        for (size_t i = 0; i < count; ++i)
+            picture.setPixel(int(i), 0, MakeColor(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+        const uint8_t* alphaSource = rgb.data();
+        ASSERT_TRUE(ConvertToSrgb(bytes, IccPixels::Bgr, picture.data(), picture.width(), 1,
+                                  picture.stride()));
+        int worst = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const Color fromBgr = picture.pixel(int(i), 0);
+            const uint8_t got[3] = {RedOf(fromBgr), GreenOf(fromBgr), BlueOf(fromBgr)};
+            for (size_t c = 0; c < 3; ++c) {
+                worst = std::max(worst, std::abs(int(got[c]) - int(expected[3 * i + c])));
+                worst = std::max(worst, std::abs(int(rgba[4 * i + c]) - int(expected[3 * i + c])));
+            }
+            ASSERT_EQ(rgba[4 * i + 3], alphaSource[3 * i] ^ alphaSource[3 * i + 2]) << i;
+        }
+        EXPECT_LE(worst, 1);
+    }
+}
+
 // Profiles that cannot describe the picture's pixels are ignored, and cost nothing: no
 // conversion is made. Bytes that only look like a profile never crash the parser.
 TEST(ColorConversion, UnusableProfilesMakeNoConversion) {
-    std::vector<uint8_t> adobe = readFile(std::string(kIccFolder) + "compatibleWithAdobeRGB1998.icc");
+    std::vector<uint8_t> adobe =
+        readFile(std::string(kIccFolder) + "compatibleWithAdobeRGB1998.icc");
     std::vector<uint8_t> grey = readFile(std::string(kIccFolder) + "Gray.icc");
     if (adobe.empty() || grey.empty())
         GTEST_SKIP() << "the icc-profiles-free package (scripts/install-deps) is not installed";

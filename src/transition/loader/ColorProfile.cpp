@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "transition/loader/MatrixShaper.h"
+
 namespace vexil {
 
 namespace {
@@ -36,9 +38,12 @@ bool fits(cmsHPROFILE profile, IccPixels layout) {
     return rgbLayout(layout) ? space == cmsSigRgbData : space == cmsSigCmykData;
 }
 
-// Whether `transform` leaves every colour of a coarse grid within one level: the profile
-// is sRGB under another name, and converting would only cost time.
-bool keepsColours(cmsHTRANSFORM transform, IccPixels layout) {
+}  // namespace
+
+// Whether the conversion leaves every colour of a coarse grid within one level: the
+// profile is sRGB under another name, and converting would only cost time.
+bool ColorConversion::keepsColours() const {
+    const IccPixels layout = layout_;
     constexpr uint8_t kLevels[] = {0, 20, 60, 110, 160, 210, 240, 255};
     const size_t bytes = inputBytes(layout);
     std::vector<uint8_t> in, out;
@@ -49,13 +54,11 @@ bool keepsColours(cmsHTRANSFORM transform, IccPixels layout) {
                 if (bytes == 4) in.push_back(255);
             }
     out.resize(in.size());
-    cmsDoTransform(transform, in.data(), out.data(), cmsUInt32Number(in.size() / bytes));
+    convert(in.data(), out.data(), in.size() / bytes);
     for (size_t i = 0; i < in.size(); ++i)
         if (std::abs(int(in[i]) - int(out[i])) > 1) return false;
     return true;
 }
-
-}  // namespace
 
 ColorConversion ColorConversion::ToSrgb(std::span<const uint8_t> bytes, IccPixels layout) {
     ColorConversion conversion;
@@ -63,6 +66,10 @@ ColorConversion ColorConversion::ToSrgb(std::span<const uint8_t> bytes, IccPixel
     if (bytes.size() < 132 || bytes.size() > kMaxIccProfileBytes) return conversion;
     Profile profile(cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size())));
     if (!profile || !fits(profile.get(), layout)) return conversion;
+    conversion.layout_ = layout;
+    if (rgbLayout(layout)) conversion.shaper_ = MatrixShaper::ToSrgb(profile.get());
+    if (conversion.shaper_)
+        return conversion.keepsColours() ? ColorConversion() : std::move(conversion);
     Profile srgb(cmsCreate_sRGBProfile());
     if (!srgb) return conversion;
     // As photo editors show pictures by default: colours inside sRGB stay exactly as the
@@ -76,22 +83,24 @@ ColorConversion ColorConversion::ToSrgb(std::span<const uint8_t> bytes, IccPixel
     } else if (layout == IccPixels::AdobeCmyk) {
         in = TYPE_CMYK_8_REV;
     }
-    cmsHTRANSFORM transform = cmsCreateTransform(profile.get(), in, srgb.get(), out,
-                                                 INTENT_RELATIVE_COLORIMETRIC, flags);
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(profile.get(), in, srgb.get(), out, INTENT_RELATIVE_COLORIMETRIC, flags);
     if (!transform) return conversion;
     conversion.transform_ = transform;
-    conversion.layout_ = layout;
-    if (rgbLayout(layout) && keepsColours(transform, layout)) conversion = ColorConversion();
+    if (rgbLayout(layout) && conversion.keepsColours()) return ColorConversion();
     return conversion;
 }
 
 ColorConversion::ColorConversion(ColorConversion&& other) noexcept
-    : transform_(std::exchange(other.transform_, nullptr)), layout_(other.layout_) {}
+    : transform_(std::exchange(other.transform_, nullptr)),
+      shaper_(std::move(other.shaper_)),
+      layout_(other.layout_) {}
 
 ColorConversion& ColorConversion::operator=(ColorConversion&& other) noexcept {
     if (this != &other) {
         if (transform_) cmsDeleteTransform(transform_);
         transform_ = std::exchange(other.transform_, nullptr);
+        shaper_ = std::move(other.shaper_);
         layout_ = other.layout_;
     }
     return *this;
@@ -102,6 +111,7 @@ ColorConversion::~ColorConversion() {
 }
 
 void ColorConversion::convert(const uint8_t* in, uint8_t* out, size_t count) const {
+    if (shaper_) return shaper_->convert(in, out, count, layout_ == IccPixels::Rgba ? 4 : 3);
     // Little CMS counts pixels in 32 bits; rows are far shorter, but stay safe.
     constexpr size_t kMaxRun = size_t(1) << 30;
     while (count > 0) {
@@ -117,6 +127,13 @@ void ColorConversion::convert(Bitmap& bitmap, Rect area) const {
     area = Intersect(area, bitmap.rect());
     if (area.isEmpty()) return;
     const size_t stride = bitmap.stride();
+    if (shaper_) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            uint8_t* row = bitmap.row(y) + size_t(area.left) * 3;
+            shaper_->convert(row, row, size_t(area.width()), 3);
+        }
+        return;
+    }
     uint8_t* first = bitmap.row(area.top) + size_t(area.left) * 3;
     cmsDoTransformLineStride(transform_, first, first, cmsUInt32Number(area.width()),
                              cmsUInt32Number(area.height()), cmsUInt32Number(stride),

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "transition/core/Bitmap.h"
+#include "transition/loader/MatrixShaper.h"
 
 namespace vexil {
 
@@ -35,7 +37,7 @@ class ColorConversion {
     ColorConversion& operator=(ColorConversion&& other) noexcept;
     ~ColorConversion();
 
-    explicit operator bool() const { return transform_ != nullptr; }
+    explicit operator bool() const { return transform_ != nullptr || shaper_ != nullptr; }
     IccPixels layout() const { return layout_; }
 
     // Converts `count` pixels; `in` and `out` may be the same row for Bgr and Rgba.
@@ -44,7 +46,10 @@ class ColorConversion {
     void convert(Bitmap& bitmap, Rect area) const;
 
   private:
-    void* transform_ = nullptr;
+    bool keepsColours() const;
+
+    void* transform_ = nullptr;             // Little CMS's transform, or
+    std::unique_ptr<MatrixShaper> shaper_;  // the fast one for curves and a matrix
     IccPixels layout_ = IccPixels::Bgr;
 };
 
