@@ -198,6 +198,30 @@ BENCHMARK(BM_LoadCropped)
     ->ComputeStatistics("min", fastest)
     ->ReportAggregatesOnly(true);
 
+// The same conversion by Little CMS's general transform, which profiles with tables take.
+void BM_ProfileConvertFittedGeneral(benchmark::State& state) {
+    cmsHPROFILE p3 = cmsOpenProfileFromMem(g_p3.data(), cmsUInt32Number(g_p3.size()));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(p3, TYPE_BGR_8, srgb, TYPE_BGR_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+    Bitmap picture, converted;
+    LoadPictureData(g_jpeg, "p.jpg", 0, picture, ShownPictureTarget({kTarget, PictureFit::Shrink}));
+    converted.resize(picture.width(), picture.height());
+    const auto pixels = cmsUInt32Number(picture.width()) * cmsUInt32Number(picture.height());
+    for (auto _ : state) {
+        cmsDoTransform(transform, picture.data(), converted.data(), pixels);
+        benchmark::DoNotOptimize(converted.data());
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(p3);
+}
+BENCHMARK(BM_ProfileConvertFittedGeneral)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
+
 void BM_ScaledDecode(benchmark::State& state) {
     // 1/2 is the largest of 1/2, 1/4, 1/8 whose size (3000x2000) covers 1620x1080.
     tjscalingfactor half{1, 2};

@@ -276,11 +276,13 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     d.cinfo.scale_denom = shrink ? unsigned(chooseDenominator(real, want)) : 1;
     bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    // Adobe's marker tells that the inks are stored inverted.
+    // Adobe's marker tells that the inks are stored inverted. A grey picture's profile
+    // describes no colours, whatever it says.
     const IccPixels layout = !cmyk                      ? IccPixels::Bgr
                              : d.cinfo.saw_Adobe_marker ? IccPixels::AdobeCmyk
                                                         : IccPixels::Cmyk;
-    d.colours = ColorConversion::ToSrgb(d.icc.profile(), layout);
+    if (d.cinfo.jpeg_color_space != JCS_GRAYSCALE)
+        d.colours = ColorConversion::ToSrgb(d.icc.profile(), layout);
     jpeg_calc_output_dimensions(&d.cinfo);
     const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
     if (!cut && !PictureSizeAcceptable(width, height)) {

@@ -70,15 +70,16 @@ std::unique_ptr<MatrixShaper> MatrixShaper::ToSrgb(void* profile) {
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     if (!srgb) return nullptr;
     Matrix in{}, srgbColorants{}, toSrgb{};
-    const bool ok = colorants(profile, in) && colorants(srgb, srgbColorants) &&
-                    invert(srgbColorants, toSrgb);
+    const bool ok =
+        colorants(profile, in) && colorants(srgb, srgbColorants) && invert(srgbColorants, toSrgb);
     cmsCloseProfile(srgb);
     if (!ok) return nullptr;
     auto shaper = std::make_unique<MatrixShaper>();
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             double v = 0;
-            for (int k = 0; k < 3; ++k) v += toSrgb[size_t(r)][size_t(k)] * in[size_t(k)][size_t(c)];
+            for (int k = 0; k < 3; ++k)
+                v += toSrgb[size_t(r)][size_t(k)] * in[size_t(k)][size_t(c)];
             if (!std::isfinite(v)) return nullptr;
             shaper->matrix_[r][c] = float(v);
         }
@@ -123,7 +124,8 @@ void MatrixShaper::convert(const uint8_t* in, uint8_t* out, size_t count, int pi
         for (int c = 0; c < 3; ++c) {
             const float mr = m[c][0], mg = m[c][1], mb = m[c][2];
             for (size_t i = 0; i < n; ++i)
-                o[c][i] = int32_t(std::clamp(mr * r[i] + mg * g[i] + mb * b[i] + 0.5f, 0.0f, kLast));
+                o[c][i] =
+                    int32_t(std::clamp(mr * r[i] + mg * g[i] + mb * b[i] + 0.5f, 0.0f, kLast));
         }
         uint8_t* q = out + start * step;
         p = in + start * step;

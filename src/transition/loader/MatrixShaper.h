@@ -23,7 +23,7 @@ class MatrixShaper {
 
   private:
     std::array<std::array<float, 256>, 3> linear_{};  // red, green, blue
-    float matrix_[3][3] = {};                          // linear picture RGB to linear sRGB
+    float matrix_[3][3] = {};                         // linear picture RGB to linear sRGB
 };
 
 }  // namespace vexil
