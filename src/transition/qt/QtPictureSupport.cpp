@@ -61,9 +61,9 @@ const QImage& metricsDevice() {
 }
 
 // Makes the colours of `area` of `image` sRGB through its colour profile, before the
-// picture is drawn over the background. Little CMS converts them, as in the other
-// loaders: the same rendering for every format, and profiles that Qt's own conversion
-// cannot read (tables rather than curves) are still honoured when Qt kept their bytes.
+// picture is drawn over the background. The profile's bytes go through the same
+// conversion as in the other loaders, so every format shows a profile's colours alike
+// (Qt only reads profiles of curves and a matrix; others leave no colour space).
 void convertToSrgb(QImage& image, const QRect& area) {
     const QColorSpace space = image.colorSpace();
     if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb)) return;
