@@ -29,6 +29,16 @@ pattern 24x16 -quality 70 -colorspace CMYK "$out/jpeg/cmyk.jpg"
 pattern 96x72 -quality 70 -colorspace CMYK -interlace Plane "$out/jpeg/cmyk-progressive.jpg"
 pattern 17x9 -quality 90 -sampling-factor 1x1 "$out/jpeg/odd-444.jpg"
 head -c 300 "$out/jpeg/half-scale.jpg" >"$out/jpeg/truncated.jpg"
+# Colour profiles (ImageMagick embeds the first one it is given without converting): the
+# profile parser and the conversion to sRGB, in every decoder that reads them.
+adobe_rgb=/usr/share/color/icc/compatibleWithAdobeRGB1998.icc
+if [ -f "$adobe_rgb" ]; then
+  pattern 24x16 -quality 70 -profile "$adobe_rgb" "$out/jpeg/adobe-rgb.jpg"
+  pattern 200x150 -quality 40 -profile "$adobe_rgb" "$out/jpeg/adobe-rgb-half-scale.jpg"
+  pattern 24x16 -quality 70 -colorspace CMYK -profile "$adobe_rgb" "$out/jpeg/cmyk-rgb-profile.jpg"
+else
+  echo "make-seeds.sh: no colour profile seeds ($adobe_rgb is missing)" >&2
+fi
 
 # GIF: the first frame is drawn on the logical screen at its own offset.
 pattern 16x12 -colors 16 "$out/gif/plain.gif"
@@ -76,6 +86,12 @@ qt_seed 1 interlaced.png png -size 15x11 gradient:green-yellow -interlace PNG
 if [ -f "$out/qt_picture/rgb.png" ]; then
   { head -c 34 "$out/qt_picture/rgb.png"; printf '\x6b\x00\x00\x25tEXtkey\0'
     tail -c +35 "$out/qt_picture/rgb.png"; } >"$out/qt_picture/huge-text.png"
+fi
+if [ -f "$adobe_rgb" ]; then
+  qt_seed 1 adobe-rgb.png png -size 12x9 gradient:red-green -profile "$adobe_rgb"
+  qt_seed 1 adobe-rgb-alpha.png png -size 12x9 gradient:red-none -profile "$adobe_rgb"
+  qt_seed 4 adobe-rgb.tif tiff -size 12x9 gradient:red-green -profile "$adobe_rgb"
+  qt_seed 3 adobe-rgb.webp webp -size 12x9 gradient:red-green -profile "$adobe_rgb"
 fi
 qt_seed 2 icon.ico ico -size 16x16 gradient:red-none
 qt_seed 3 picture.webp webp -size 12x9 gradient:red-blue -quality 50

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "transition/loader/ColorProfile.h"
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
 
@@ -111,7 +112,9 @@ bool LoadHeif(const PictureInput& input, Color background, Bitmap& picture, cons
         return false;
     }
 
-    [[maybe_unused]] const std::vector<uint8_t> icc = iccProfile(handle.get());
+    // A profile is applied to the rows as they are placed: only what is kept is converted.
+    const ColorConversion toSrgb =
+        ColorConversion::ToSrgb(iccProfile(handle.get()), alpha ? IccPixels::Rgba : IccPixels::Bgr);
 
     std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     options->ignore_transformations = 0;
@@ -123,7 +126,6 @@ bool LoadHeif(const PictureInput& input, Color background, Bitmap& picture, cons
                error))
         return false;
     std::unique_ptr<heif_image, ImageRelease> image(rawImage);
-    // Conversion of the decoded pixels from the `icc` profile to sRGB goes here.
 
     const int channels = alpha ? 4 : 3;
     const int decodedWidth = heif_image_get_width(image.get(), heif_channel_interleaved);
@@ -142,12 +144,19 @@ bool LoadHeif(const PictureInput& input, Color background, Bitmap& picture, cons
     RowPlacer placer;
     if (!placer.start({decodedWidth, decodedHeight}, fit, background, error)) return false;
     std::vector<uint8_t> bgr(size_t(decodedWidth) * 3);
+    std::vector<uint8_t> converted(alpha && toSrgb ? size_t(decodedWidth) * 4 : 0);
     const unsigned backR = RedOf(background), backG = GreenOf(background),
                    backB = BlueOf(background);
     for (int y = 0; y < decodedHeight; ++y) {
         if (!placer.wanted(y)) continue;
         const uint8_t* row = pixels + size_t(y) * size_t(stride);
-        for (int x = placer.firstColumn(); x < placer.lastColumn(); ++x) {
+        const int first = placer.firstColumn(), last = placer.lastColumn();
+        if (!converted.empty()) {  // colours before the blend, so the background stays
+            toSrgb.convert(row + size_t(first) * 4, converted.data() + size_t(first) * 4,
+                           size_t(last - first));
+            row = converted.data();
+        }
+        for (int x = first; x < last; ++x) {
             const uint8_t* p = row + size_t(x) * size_t(channels);
             uint8_t* q = bgr.data() + size_t(x) * 3;
             if (premultiplied) {
@@ -164,6 +173,9 @@ bool LoadHeif(const PictureInput& input, Color background, Bitmap& picture, cons
                 q[2] = p[0];
             }
         }
+        if (toSrgb && !alpha)
+            toSrgb.convert(bgr.data() + size_t(first) * 3, bgr.data() + size_t(first) * 3,
+                           size_t(last - first));
         placer.put(y, bgr.data());
     }
     picture = placer.take();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "transition/core/CopyPicture.h"
+#include "transition/loader/ColorProfile.h"
 
 namespace vexil {
 
@@ -75,6 +76,71 @@ void cmykRowToBgr(const JSAMPLE* in, uint8_t* out, int width) {
     }
 }
 
+// The pieces of an ICC profile, from APP2 markers ("ICC_PROFILE", a zero, the piece's
+// number from 1, the number of pieces, then the bytes). Gathered by our own marker reader
+// so that no more than kMaxIccProfileBytes is ever held, whatever the file claims.
+struct IccPieces {
+    std::vector<std::vector<uint8_t>> pieces;  // by number - 1
+    std::vector<bool> seen;
+    size_t total = 0;
+    bool broken = false;
+
+    // The whole profile, or nothing when pieces are missing, repeated or too many.
+    std::vector<uint8_t> profile() const {
+        std::vector<uint8_t> whole;
+        if (broken || pieces.empty()) return whole;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!seen[i]) return {};
+            whole.insert(whole.end(), pieces[i].begin(), pieces[i].end());
+        }
+        return whole;
+    }
+};
+
+// Our sources never suspend: at the end of the data they supply an end marker.
+int nextByte(j_decompress_ptr cinfo) {
+    jpeg_source_mgr* src = cinfo->src;
+    if (src->bytes_in_buffer == 0) src->fill_input_buffer(cinfo);
+    --src->bytes_in_buffer;
+    return *src->next_input_byte++;
+}
+
+boolean readApp2(j_decompress_ptr cinfo) {
+    auto* icc = static_cast<IccPieces*>(cinfo->client_data);
+    long length = long(nextByte(cinfo)) << 8;
+    length = (length | nextByte(cinfo)) - 2;
+    constexpr char kTag[] = "ICC_PROFILE";  // with its terminating zero: 12 bytes
+    uint8_t head[14];
+    int got = 0;
+    for (; got < 14 && length > 0; ++got, --length) head[got] = uint8_t(nextByte(cinfo));
+    if (got == 14 && std::memcmp(head, kTag, sizeof kTag) == 0 && !icc->broken) {
+        const size_t number = head[12], count = head[13];
+        if (icc->pieces.empty() && count > 0) {
+            icc->pieces.resize(count);
+            icc->seen.resize(count);
+        }
+        icc->total += size_t(length);
+        if (number == 0 || count != icc->pieces.size() || number > count || icc->seen[number - 1] ||
+            icc->total > kMaxIccProfileBytes) {
+            icc->broken = true;
+        } else {
+            icc->seen[number - 1] = true;
+            std::vector<uint8_t>& piece = icc->pieces[number - 1];
+            jpeg_source_mgr* src = cinfo->src;
+            while (length > 0) {
+                if (src->bytes_in_buffer == 0) src->fill_input_buffer(cinfo);
+                const size_t n = std::min(size_t(length), src->bytes_in_buffer);
+                piece.insert(piece.end(), src->next_input_byte, src->next_input_byte + n);
+                src->next_input_byte += n;
+                src->bytes_in_buffer -= n;
+                length -= long(n);
+            }
+        }
+    }
+    if (length > 0) cinfo->src->skip_input_data(cinfo, length);
+    return TRUE;
+}
+
 // Everything that must survive a jump back from the decoder lives here, set up before
 // the jump point; the decode itself calls only C functions and writes into these.
 struct Decode {
@@ -83,10 +149,20 @@ struct Decode {
     bool created = false;
     std::vector<JSAMPROW> rows;
     std::vector<JSAMPLE> inks;
+    IccPieces icc;
+    ColorConversion colours;  // to sRGB, when the picture has a profile
     ~Decode() {
         if (created) jpeg_destroy_decompress(&cinfo);
     }
 };
+
+// CMYK inks to BGR: through the picture's profile when it has one.
+void inksToBgr(const Decode& d, const JSAMPLE* in, uint8_t* out, int width) {
+    if (d.colours)
+        d.colours.convert(in, out, size_t(width));
+    else
+        cmykRowToBgr(in, out, width);
+}
 
 }  // namespace
 
@@ -118,12 +194,14 @@ bool decodePart(Decode& d, const PictureTarget& target, bool cmyk, Bitmap& canva
         if (y < part.top) continue;
         uint8_t* out = canvas.row(target.at.y + y - part.top) + size_t(target.at.x) * 3;
         if (cmyk)
-            cmykRowToBgr(d.inks.data() + partOffset, out, part.width());
+            inksToBgr(d, d.inks.data() + partOffset, out, part.width());
         else
             std::memcpy(out, d.inks.data() + partOffset, size_t(part.width()) * 3);
     }
     // The rows below the part are never needed.
     jpeg_abort_decompress(&d.cinfo);
+    if (!cmyk && d.colours)
+        d.colours.convert(canvas, part.translated(target.at.x - part.left, target.at.y - part.top));
     return true;
 }
 
@@ -173,6 +251,8 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     jpeg_create_decompress(&d.cinfo);
     d.created = true;
     d.cinfo.mem->max_memory_to_use = workingMemory;
+    d.cinfo.client_data = &d.icc;
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 2, readApp2);
     if (input.inMemory)
         jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
     else
@@ -196,6 +276,13 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     d.cinfo.scale_denom = shrink ? unsigned(chooseDenominator(real, want)) : 1;
     bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    // Adobe's marker tells that the inks are stored inverted. A grey picture's profile
+    // describes no colours, whatever it says.
+    const IccPixels layout = !cmyk                      ? IccPixels::Bgr
+                             : d.cinfo.saw_Adobe_marker ? IccPixels::AdobeCmyk
+                                                        : IccPixels::Cmyk;
+    if (d.cinfo.jpeg_color_space != JCS_GRAYSCALE)
+        d.colours = ColorConversion::ToSrgb(d.icc.profile(), layout);
     jpeg_calc_output_dimensions(&d.cinfo);
     const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
     if (!cut && !PictureSizeAcceptable(width, height)) {
@@ -238,11 +325,15 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
         const int got = int(jpeg_read_scanlines(&d.cinfo, d.rows.data(), JDIMENSION(count)));
         if (cmyk)
             for (int i = 0; i < got; ++i)
-                cmykRowToBgr(d.rows[size_t(i)], decoded->row(y + i), width);
+                inksToBgr(d, d.rows[size_t(i)], decoded->row(y + i), width);
     }
     jpeg_finish_decompress(&d.cinfo);
 
+    // Colours are converted on the smallest bitmap: a pixel's conversion does not depend on
+    // its neighbours, so converting after the stretch gives the same picture.
+    const bool convert = !cmyk && d.colours;
     if (!reduced && (!shrink || (width == want.width && height == want.height))) {
+        if (convert) d.colours.convert(full, full.rect());
         picture = std::move(full);
         return true;
     }
@@ -250,6 +341,7 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     fitted.resize(want.width, want.height);  // every pixel is written below
     CopyPicture(fitted, fitted.rect(), *decoded, decoded->rect());
     if (decoded->byteSize() > kKeptScratchBytes) *decoded = Bitmap();
+    if (convert) d.colours.convert(fitted, fitted.rect());
     picture = std::move(fitted);
     return true;
 }

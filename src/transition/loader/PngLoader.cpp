@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "transition/loader/ColorProfile.h"
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
 
@@ -22,6 +23,7 @@ struct PngDecode {
     std::vector<uint8_t> bgr;   // one row over the background
     std::string error;
     Color background = 0;
+    ColorConversion colours;  // to sRGB, when the picture has a profile
 };
 
 void readData(png_structp png, png_bytep out, size_t count) {
@@ -37,9 +39,11 @@ void onError(png_structp png, png_const_charp message) {
 
 void onWarning(png_structp, png_const_charp) {}
 
-// One row of 8-bit RGBA drawn over the background.
-void blendRow(PngDecode& d, const uint8_t* rgba) {
+// One row of 8-bit RGBA drawn over the background, its colours made sRGB first.
+void blendRow(PngDecode& d, uint8_t* rgba) {
     const int first = d.placer.firstColumn(), last = d.placer.lastColumn();
+    if (d.colours && last > first)
+        d.colours.convert(rgba + size_t(first) * 4, rgba + size_t(first) * 4, size_t(last - first));
     const unsigned r = RedOf(d.background), g = GreenOf(d.background), b = BlueOf(d.background);
     for (int x = first; x < last; ++x) {
         const uint8_t* p = rgba + size_t(x) * 4;
@@ -60,6 +64,12 @@ bool decodeRows(png_structp png, png_infop info, PngDecode& d, const FitTarget& 
         d.error = "bad picture size";
         return false;
     }
+    png_charp profileName = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileBytes = 0;
+    if (png_get_iCCP(png, info, &profileName, &compression, &profile, &profileBytes) && profile)
+        d.colours = ColorConversion::ToSrgb({profile, profileBytes}, IccPixels::Rgba);
     // Every colour type and depth to 8-bit RGBA: palettes and small grey depths expanded,
     // a transparent colour (tRNS) made alpha, 16 bits rounded to 8.
     png_set_expand(png);
@@ -123,6 +133,10 @@ bool LoadPng(const PictureInput& input, Color background, Bitmap& picture, const
         // before reading it, so a text chunk claiming gigabytes in a short file would be
         // allocated first; skipped chunks are read past in small pieces.
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        // The colour profile is compressed and read in small pieces, its size checked
+        // against libpng's chunk limit before it is inflated.
+        static constexpr png_byte kIccp[] = {'i', 'C', 'C', 'P', 0};
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kIccp, 1);
         ok = decodeRows(png, info, *decode, fit);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);

@@ -3,11 +3,13 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "transition/loader/ColorProfile.h"
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
 
@@ -196,13 +198,14 @@ bool rowFormat(TIFF* tif, RowFormat& format) {
     return true;
 }
 
+// Converts a row's samples to blue, green, red; colours are made sRGB before they are
+// drawn over the background.
 void convertRow(const RowFormat& f, const uint8_t* row, int first, int last, Color background,
-                uint8_t* bgr) {
+                const ColorConversion& colours, uint8_t* bgr) {
     const SampleLayout& s = f.samples;
-    const unsigned back[3] = {BlueOf(background), GreenOf(background), RedOf(background)};
     for (int x = first; x < last; ++x) {
         const size_t at = size_t(x) * size_t(s.perPixel);
-        uint8_t c[3];  // blue, green, red
+        uint8_t* c = bgr + size_t(x) * 3;  // blue, green, red
         if (f.photometric == PHOTOMETRIC_RGB) {
             c[2] = s.value(row, at);
             c[1] = s.value(row, at + 1);
@@ -217,21 +220,26 @@ void convertRow(const RowFormat& f, const uint8_t* row, int first, int last, Col
             if (f.photometric == PHOTOMETRIC_MINISWHITE) v = uint8_t(255 - v);
             c[0] = c[1] = c[2] = v;
         }
+    }
+    if (colours && last > first) {
+        uint8_t* from = bgr + size_t(first) * 3;
+        colours.convert(from, from, size_t(last - first));
+    }
+    if (f.alpha == Alpha::None) return;
+    const unsigned back[3] = {BlueOf(background), GreenOf(background), RedOf(background)};
+    for (int x = first; x < last; ++x) {
+        const size_t at = size_t(x) * size_t(s.perPixel);
         uint8_t* out = bgr + size_t(x) * 3;
-        if (f.alpha == Alpha::None) {
-            std::memcpy(out, c, 3);
-            continue;
-        }
         const unsigned a = s.value(row, at + size_t(f.alphaIndex));
         for (int i = 0; i < 3; ++i)
             out[i] = f.alpha == Alpha::Straight
-                         ? Blend(c[i], a, back[i])
-                         : uint8_t(std::min(255u, c[i] + (back[i] * (255 - a) + 127) / 255));
+                         ? Blend(out[i], a, back[i])
+                         : uint8_t(std::min(255u, out[i] + (back[i] * (255 - a) + 127) / 255));
     }
 }
 
 bool readRows(TIFF* tif, const RowFormat& format, Size real, RowPlacer& placer, Color background,
-              std::string& error) {
+              const ColorConversion& colours, std::string& error) {
     const tmsize_t lineBytes = TIFFScanlineSize(tif);
     const uint64_t needed =
         (uint64_t(real.width) * uint64_t(format.samples.perPixel) * uint64_t(format.samples.bits) +
@@ -249,14 +257,17 @@ bool readRows(TIFF* tif, const RowFormat& format, Size real, RowPlacer& placer, 
         }
         if (!placer.wanted(y)) continue;
         convertRow(format, line.data(), placer.firstColumn(), placer.lastColumn(), background,
-                   bgr.data());
+                   colours, bgr.data());
         placer.put(y, bgr.data());
     }
     return true;
 }
 
 // libtiff's own conversion of the layouts read above and all others it knows.
-bool readRgba(TIFF* tif, Size real, RowPlacer& placer, Color background, std::string& error) {
+static_assert(std::endian::native == std::endian::little, "libtiff's raster is read as bytes");
+
+bool readRgba(TIFF* tif, Size real, RowPlacer& placer, Color background,
+              const ColorConversion& colours, std::string& error) {
     char message[1024] = "";
     if (!TIFFRGBAImageOK(tif, message)) {
         error = message[0] ? message : "unsupported TIFF layout";
@@ -276,7 +287,13 @@ bool readRgba(TIFF* tif, Size real, RowPlacer& placer, Color background, std::st
     const unsigned br = RedOf(background), bg = GreenOf(background), bb = BlueOf(background);
     for (int y = 0; y < real.height; ++y) {
         if (!placer.wanted(y)) continue;
-        const uint32_t* from = raster.data() + size_t(y) * size_t(real.width);
+        uint32_t* from = raster.data() + size_t(y) * size_t(real.width);
+        const int first = placer.firstColumn(), last = placer.lastColumn();
+        if (colours && last > first) {
+            // Red, green, blue, alpha in memory; opaque pixels are converted exactly.
+            auto* rgba = reinterpret_cast<uint8_t*>(from + first);
+            colours.convert(rgba, rgba, size_t(last - first));
+        }
         for (int x = placer.firstColumn(); x < placer.lastColumn(); ++x) {
             const uint32_t p = from[x];  // premultiplied by libtiff when it has alpha
             const unsigned a = TIFFGetA(p);
@@ -288,6 +305,20 @@ bool readRgba(TIFF* tif, Size real, RowPlacer& placer, Color background, std::st
         placer.put(y, bgr.data());
     }
     return true;
+}
+
+// The colour profile of a picture of colour pixels, which both readers make RGB (libtiff's
+// own conversion of CMYK pictures takes no profile, and grey ones are left as they are).
+std::span<const uint8_t> profileOf(TIFF* tif) {
+    uint16_t photometric = 0;
+    uint32_t bytes = 0;
+    void* data = nullptr;
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    if (photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_PALETTE &&
+        photometric != PHOTOMETRIC_YCBCR)
+        return {};
+    if (!TIFFGetField(tif, TIFFTAG_ICCPROFILE, &bytes, &data) || !data) return {};
+    return {static_cast<const uint8_t*>(data), bytes};
 }
 
 }  // namespace
@@ -312,9 +343,11 @@ bool LoadTiff(const PictureInput& input, Color background, Bitmap& picture, cons
     RowPlacer placer;
     if (!placer.start(real, fit, background, error)) return false;
     RowFormat format;
-    bool ok = rowFormat(tif.get(), format)
-                  ? readRows(tif.get(), format, real, placer, background, error)
-                  : readRgba(tif.get(), real, placer, background, error);
+    const bool byRows = rowFormat(tif.get(), format);
+    const ColorConversion colours =
+        ColorConversion::ToSrgb(profileOf(tif.get()), byRows ? IccPixels::Bgr : IccPixels::Rgba);
+    bool ok = byRows ? readRows(tif.get(), format, real, placer, background, colours, error)
+                     : readRgba(tif.get(), real, placer, background, colours, error);
     if (!ok) return false;
     picture = placer.take();
     return true;

@@ -1,6 +1,7 @@
 #include "transition/qt/QtPictureSupport.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+
+#include "transition/loader/ColorProfile.h"
 
 namespace vexil {
 
@@ -55,6 +58,28 @@ const QImage& metricsDevice() {
         return image;
     }();
     return device;
+}
+
+// Makes the colours of `area` of `image` sRGB through its colour profile, before the
+// picture is drawn over the background. The profile's bytes go through the same
+// conversion as in the other loaders, so every format shows a profile's colours alike
+// (Qt only reads profiles of curves and a matrix; others leave no colour space).
+void convertToSrgb(QImage& image, const QRect& area) {
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb)) return;
+    const QByteArray icc = space.iccProfile();
+    const bool alpha = image.hasAlphaChannel();
+    const ColorConversion colours = ColorConversion::ToSrgb(
+        {reinterpret_cast<const uint8_t*>(icc.constData()), size_t(icc.size())},
+        alpha ? IccPixels::Rgba : IccPixels::Bgr);
+    if (!colours) return;
+    image.convertTo(alpha ? QImage::Format_RGBA8888 : QImage::Format_BGR888);
+    const int pixelBytes = alpha ? 4 : 3;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uint8_t* row = image.scanLine(y) + size_t(area.left()) * size_t(pixelBytes);
+        colours.convert(row, row, size_t(area.width()));
+    }
+    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
 }
 
 }  // namespace
@@ -147,6 +172,7 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
         error = "bad picture target";
         return false;
     }
+    convertToSrgb(image, QRect(part.left, part.top, part.width(), part.height()));
     Bitmap out(size.width, size.height, background);
     if (image.hasAlphaChannel()) {
         QImage canvas = wrap(out);
