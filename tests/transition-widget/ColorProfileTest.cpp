@@ -196,6 +196,7 @@ TEST_F(ColorProfileTest, EveryDecoderShowsTheProfilesColours) {
         {"tif", "", true},
         {"tif", "-compress jpeg -quality 100 -sampling-factor 1x1", false},  // libtiff's reader
         {"webp", "-define webp:lossless=true", true},                        // Qt's reader
+        {"heic", "", true},  // heif-enc, lossless, from a PNG with the profile
     };
     const char* profiles[] = {"compatibleWithAdobeRGB1998.icc", "sRGB.icc", ""};
     int n = 0;
@@ -204,7 +205,12 @@ TEST_F(ColorProfileTest, EveryDecoderShowsTheProfilesColours) {
             const std::string name = "p" + std::to_string(n++) + "." + format.file;
             SCOPED_TRACE(name + " " + format.options + " " + profile);
             const std::string assign = *profile ? "-profile '" + icc(profile) + "' " : "";
-            convert(patches(format.alpha) + assign + format.options + " " + name);
+            if (std::string(format.file) == "heic") {
+                convert(patches(format.alpha) + assign + "PNG32:" + name + ".png && heif-enc -L " +
+                        name + ".png -o " + name + " >/dev/null");
+            } else {
+                convert(patches(format.alpha) + assign + format.options + " " + name);
+            }
             Bitmap loaded;
             std::string error;
             ASSERT_TRUE(LoadPictureFile(path(name), kBack, loaded, {}, &error)) << error;
