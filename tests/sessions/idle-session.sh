@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# One compositor, headless, in a session of its own (private runtime folder and D-Bus),
+# with an idle agent inside it:
+#
+#   idle-session.sh mutter|kwin|sway idle        the agent starts the saver after 2 s idle,
+#                                                 not while an inhibitor is held, and ends it
+#                                                 with SIGTERM on input
+#
+# The agent is $VEXIL_IDLE (vexil-idle) when set and built; otherwise a probe agent built
+# from the compositor's own idle interface (swayidle, or mutter's idle monitor). Either
+# must print a line containing "idle source" on stderr.
+# Environment: SESSION_TOOLS (kwin-fake-input, wayland-idle-inhibitor), VEXIL_IDLE,
+# VEXIL_SESSION_PROBE=1 (the probe even when vexil-idle is built), VEXIL_SESSION_KEEP=1
+# (the session's folder, with its logs, is kept). Exits 77 (skipped) when the compositor
+# is not installed.
+set -uo pipefail
+
+compositor=$1
+mode=$2
+here=$(cd "$(dirname "$0")" && pwd)
+idle_seconds=2
+
+# Everything started here stays in this process group, so that whatever a compositor
+# started itself (XWayland, its helpers) is found and ended at the end.
+if [ "$(ps -o pgid= $$ | tr -d ' ')" != "$$" ]; then
+  exec setsid --wait "$0" "$@"
+fi
+
+fail() { echo "FAIL ($compositor $mode): $*" >&2; show_logs; exit 1; }
+skip() { echo "SKIP ($compositor $mode): $*" >&2; exit 77; }
+note() { echo "[${SECONDS}s] $compositor $mode: $*"; }
+
+work=$(mktemp -d /tmp/vexil-session.XXXXXX)
+mkdir -p "$work/run" "$work/home"
+chmod 700 "$work/run"
+chmod 755 "$work"
+started=()
+
+cleanup() {
+  local pid alive
+  for pid in "${started[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+  for _ in $(seq 30); do
+    alive=0
+    for pid in "${started[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    ((alive)) || break
+    sleep 0.1
+  done
+  # Whatever of this group still runs after that (a compositor's XWayland, a saver) is
+  # killed, one by one.
+  for pid in $(pgrep -g $$); do
+    [ "$pid" != $$ ] && kill -KILL "$pid" 2>/dev/null
+  done
+  [ "${VEXIL_SESSION_KEEP:-0}" = 1 ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+show_logs() {
+  local f
+  for f in "$work"/*.log; do
+    [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -n 25 "$f"; }
+  done >&2
+}
+
+# Waits (at most `seconds`) until `command...` succeeds.
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+# Sway refuses to run as root: under root its session runs as the unprivileged "nobody".
+as_user=()
+if [ "$compositor" = sway ] && [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+
+# Runs a program inside the session, in the background; its pid goes to $last.
+session_env=()
+spawn() {
+  local log=$1; shift
+  env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 \
+    "${session_env[@]}" "${as_user[@]}" "$@" >"$work/$log" 2>&1 &
+  last=$!
+  started+=("$last")
+}
+# Runs a program inside the session in the foreground, at most 10 s.
+run() {
+  env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 \
+    "${session_env[@]}" timeout 10 "${as_user[@]}" "$@"
+}
+
+# A private session bus with no services to activate: nothing but what the test starts.
+start_bus() {
+  cat >"$work/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work/run</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  spawn bus.log dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=1
+  wait_for 5 grep -q unix: "$work/bus.log" || fail "the session bus did not start"
+  session_env+=("DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.log")")
+}
+
+# Reads NAME=value lines the compositor's session handed over.
+take_env() {
+  local name value
+  for name in DISPLAY XAUTHORITY; do
+    value=$(grep "^$name=" "$work/session.env" | tail -n1 | cut -d= -f2-)
+    [ -n "$value" ] && session_env+=("$name=$value")
+  done
+}
+
+# --- the compositors: start, input, inhibitor -----------------------------------------
+
+start_mutter() {
+  command -v mutter >/dev/null || skip "mutter is not installed"
+  start_bus
+  # Stands in for gnome-session: mutter's idle monitor follows its inhibitors, and mutter
+  # hands it the DISPLAY of its XWayland.
+  spawn session-manager.log /usr/bin/python3 "$here/session-bus.py" session-manager \
+    "$work/session.env"
+  spawn compositor.log mutter --headless --wayland --virtual-monitor 1280x720
+  wait_for 15 grep -qs '^DISPLAY=' "$work/session.env" || fail "mutter did not come up"
+  session_env+=(WAYLAND_DISPLAY=wayland-0)
+  take_env
+}
+input_mutter() { run /usr/bin/python3 "$here/session-bus.py" input; }
+inhibit_mutter() {
+  spawn inhibitor.log /usr/bin/python3 "$here/session-bus.py" inhibit gnome 600
+}
+
+start_kwin() {
+  command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
+  start_bus
+  # Debian's binary carries a file capability that a container may refuse to execute;
+  # a plain copy has none.
+  cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+  session_env+=(KWIN_WAYLAND_NO_PERMISSION_CHECKS=1)
+  # The program given last runs once Wayland and XWayland are up, with their environment.
+  printf '#!/bin/sh\nenv >%s/session.env\n' "$work" >"$work/hand-env"
+  chmod 755 "$work/hand-env"
+  spawn compositor.log "$work/kwin_wayland" --virtual --width 1280 --height 720 --xwayland \
+    --socket wayland-0 "$work/hand-env"
+  wait_for 20 grep -qs '^DISPLAY=' "$work/session.env" || fail "kwin_wayland did not come up"
+  session_env+=(WAYLAND_DISPLAY=wayland-0)
+  take_env
+}
+input_kwin() { run "$SESSION_TOOLS/kwin-fake-input"; }
+inhibit_kwin() { spawn inhibitor.log "$SESSION_TOOLS/wayland-idle-inhibitor" 600; }
+
+start_sway() {
+  command -v sway >/dev/null || skip "sway is not installed"
+  [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$work"
+  start_bus
+  local config="$work/sway.config"
+  printf 'output HEADLESS-1 resolution 1280x720\n' >"$config"
+  printf 'xwayland enable\nexec env >%s/session.env\n' "$work" >>"$config"
+  session_env+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1)
+  spawn compositor.log sway -c "$config"
+  wait_for 10 grep -qs '^DISPLAY=' "$work/session.env" || fail "sway did not come up"
+  take_env
+  session_env+=("WAYLAND_DISPLAY=$(grep '^WAYLAND_DISPLAY=' "$work/session.env" | cut -d= -f2)"
+                "SWAYSOCK=$(grep '^SWAYSOCK=' "$work/session.env" | cut -d= -f2)")
+}
+input_sway() { run swaymsg seat - cursor move 10 10 >/dev/null; }
+inhibit_sway() { spawn inhibitor.log "$SESSION_TOOLS/wayland-idle-inhibitor" 600; }
+
+# --- the agent ---------------------------------------------------------------------------
+
+start_agent() {
+  local saver=$1
+  if [ "${VEXIL_SESSION_PROBE:-0}" != 1 ] && [ -x "${VEXIL_IDLE:-}" ]; then
+    spawn agent.log "$VEXIL_IDLE" --saver "$saver" --after "$idle_seconds"
+  elif [ "$compositor" = mutter ]; then
+    spawn agent.log env QT_QPA_PLATFORM=xcb /usr/bin/python3 "$here/session-bus.py" \
+      idle-agent "$idle_seconds" "$saver" /s
+  else
+    command -v swayidle >/dev/null || skip "neither vexil-idle nor swayidle is there"
+    # swayidle follows ext-idle-notify-v1 where the compositor has it, else org_kde_kwin_idle.
+    spawn agent.log env QT_QPA_PLATFORM=xcb sh -c '
+      echo "idle source: the Wayland idle protocols (probe: swayidle)" >&2
+      exec swayidle -w timeout "$1" "\"$2\" /s & echo \$! >\"$3\"" \
+                       resume "kill \$(cat \"$3\")"' \
+      agent "$idle_seconds" "$saver" "$work/saver.pid"
+  fi
+  wait_for 5 grep -q 'idle source' "$work/agent.log" || fail "the agent named no idle source"
+  note "$(grep -m1 'idle source' "$work/agent.log")"
+}
+
+# The saver of the idle test: it only writes down what happens to it.
+write_recording_saver() {
+  cat >"$work/saver" <<EOF
+#!/bin/sh
+echo "started \$*" >>"$work/saver.events"
+trap 'echo "stopped on SIGTERM" >>"$work/saver.events"; exit 0' TERM
+while :; do sleep 0.1; done
+EOF
+  chmod 755 "$work/saver"
+  : >"$work/saver.events"
+  [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/saver" "$work/saver.events"
+}
+saver_started() { grep -q '^started' "$work/saver.events"; }
+saver_stopped() { grep -q '^stopped on SIGTERM' "$work/saver.events"; }
+
+idle_test() {
+  write_recording_saver
+  # XWayland answers: an X11 saver can show its windows.
+  run xdpyinfo >"$work/xdpyinfo.log" 2>&1 || fail "XWayland did not answer on the session's DISPLAY"
+
+  # An inhibitor held (and the user's last input after it): nothing starts.
+  "inhibit_$compositor"
+  local inhibitor=$last
+  wait_for 5 grep -q inhibiting "$work/inhibitor.log" || fail "the inhibitor did not start"
+  "input_$compositor" || fail "no input"
+  start_agent "$work/saver"
+  sleep $((idle_seconds * 2))
+  saver_started && fail "the saver started while an inhibitor was held"
+  note "no start in $((idle_seconds * 2)) s while inhibited"
+
+  # The inhibitor let go, the user's last input: the saver starts after the idle time.
+  kill -TERM "$inhibitor"
+  "input_$compositor" || fail "no input"
+  local input_at=$SECONDS
+  wait_for $((idle_seconds + 4)) saver_started || fail "the saver did not start after idle"
+  ((SECONDS - input_at >= idle_seconds - 1)) || fail "the saver started before the idle time"
+  note "started: $(head -n1 "$work/saver.events")"
+
+  # Input ends it.
+  "input_$compositor" || fail "no input"
+  wait_for 4 saver_stopped || fail "input did not end the saver with SIGTERM"
+  note "input ended the saver"
+}
+
+"start_$compositor"
+note "up: ${session_env[*]}"
+case $mode in
+  idle) idle_test ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo "PASS ($compositor $mode)"
