@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "transition/core/CopyPicture.h"
+#include "transition/loader/ExifOrientation.h"
+#include "transition/loader/TurnedTarget.h"
 
 namespace vexil {
 
@@ -127,10 +129,19 @@ bool decodePart(Decode& d, const PictureTarget& target, bool cmyk, Bitmap& canva
     return true;
 }
 
-}  // namespace
+// The orientation in the picture's Exif APP1 segment, kept by the header read.
+int exifOrientation(const jpeg_decompress_struct& cinfo) {
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 &&
+            std::memcmp(m->data, "Exif\0\0", 6) == 0)
+            return ExifOrientation({m->data, m->data_length});
+    return kUpright;
+}
 
-bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
-              std::string& error) {
+// The picture as stored, made to the stored target `turned` gives once it knows the
+// orientation.
+bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, TurnedTarget& turned,
+                std::string& error) {
     thread_local Bitmap scratch;
     // The file's read buffer: glibc ignores a size given without a buffer and reads 4 KiB
     // at a time, a system call per 4 KiB of picture. Declared first, so it outlives the file.
@@ -177,12 +188,14 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
         jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
     else
         jpeg_stdio_src(&d.cinfo, file.get());
+    jpeg_save_markers(&d.cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d.cinfo, TRUE);
+    turned.setOrientation(exifOrientation(d.cinfo));
 
     const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
     // The caller's target decides the DCT reduction (none when it is not smaller) or the
     // part that is decoded.
-    target = fit ? fit(real) : std::nullopt;
+    target = turned.stored(real);
     const bool cut = target && target->cut();
     const Size want = target ? target->size : real;
     const bool shrink = target && !cut && want.width > 0 && want.height > 0 &&
@@ -251,6 +264,17 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     CopyPicture(fitted, fitted.rect(), *decoded, decoded->rect());
     if (decoded->byteSize() > kKeptScratchBytes) *decoded = Bitmap();
     picture = std::move(fitted);
+    return true;
+}
+
+}  // namespace
+
+bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
+              std::string& error) {
+    TurnedTarget turned(fit);
+    Bitmap stored;
+    if (!decodeJpeg(input, background, stored, turned, error)) return false;
+    picture = turned.finish(std::move(stored), background);
     return true;
 }
 
