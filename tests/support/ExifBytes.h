@@ -64,7 +64,8 @@ inline uint32_t Crc32(const uint8_t* data, size_t size) {
 }
 
 // `png` with an eXIf chunk of `tiff` after its header chunk.
-inline std::vector<uint8_t> PngWithExif(std::vector<uint8_t> png, const std::vector<uint8_t>& tiff) {
+inline std::vector<uint8_t> PngWithExif(std::vector<uint8_t> png,
+                                        const std::vector<uint8_t>& tiff) {
     std::vector<uint8_t> chunk;
     const uint32_t size = uint32_t(tiff.size());
     chunk.insert(chunk.end(), {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8),

@@ -136,7 +136,8 @@ TEST(JpegLoader, PhotographsAreShownByTheirOrientation) {
 
         const Size box{60, 60};
         Bitmap fitted;
-        ASSERT_TRUE(LoadPictureFile(file, kBack, fitted, ShownPictureTarget({box, PictureFit::Shrink})));
+        ASSERT_TRUE(
+            LoadPictureFile(file, kBack, fitted, ShownPictureTarget({box, PictureFit::Shrink})));
         Bitmap shrunk = whole;
         FitPicture(shrunk, box, PictureFit::Shrink, kBack);
         ASSERT_EQ((Size{fitted.width(), fitted.height()}), (Size{shrunk.width(), shrunk.height()}));
@@ -148,7 +149,8 @@ TEST(JpegLoader, PhotographsAreShownByTheirOrientation) {
 
         Bitmap cut, crop = whole;
         FitPicture(crop, {96, 70}, PictureFit::Crop, kBack);
-        ASSERT_TRUE(LoadPictureFile(file, kBack, cut, ShownPictureTarget({{96, 70}, PictureFit::Crop})));
+        ASSERT_TRUE(
+            LoadPictureFile(file, kBack, cut, ShownPictureTarget({{96, 70}, PictureFit::Crop})));
         EXPECT_EQ(cut, crop);
         PictureView own{{96, 250}, PictureFit(3)};
         ASSERT_TRUE(LoadPictureFile(file, kBack, cut, ShownPictureTarget(own)));

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,6 +25,8 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
+#include "transition/loader/PictureLoader.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
 
@@ -58,20 +59,20 @@ QColor colorOf(ColorRef c) {
 }
 
 // The picture fitted into `size`, centred on `background`; only the background when it
-// cannot be read.
-QPixmap thumbnail(const std::string& path, QSize size, QColor background) {
+// cannot be read. Read by the saver's own loaders, so it shows as the saver shows it
+// (turned by its recorded orientation).
+QPixmap thumbnail(const std::string& path, QSize size, ColorRef background) {
     QPixmap pixmap(size);
-    pixmap.fill(background);
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    if (reader.size().isValid())
-        reader.setScaledSize(reader.size().scaled(size, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    if (!image.isNull()) {
-        QPainter painter(&pixmap);
-        painter.drawImage((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
-                          image);
-    }
+    pixmap.fill(colorOf(background));
+    InstallQtPictureLoader();
+    Bitmap picture;
+    if (!LoadFittedBitmap(picture, path, size.width(), size.height(), background)) return pixmap;
+    const QImage image = QImage(picture.data(), picture.width(), picture.height(),
+                                int(picture.stride()), QImage::Format_BGR888)
+                             .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&pixmap);
+    painter.drawImage((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
+                      image);
     return pixmap;
 }
 
@@ -277,8 +278,7 @@ void TImageForm::formShow() {
 void TImageForm::showPicture(int row) {
     const std::string path = rowPath(row);
     label1_->setText(QString::fromStdString(path));
-    image1_->setPixmap(
-        thumbnail(path, image1_->size(), colorOf(globals_.settings.BackgroundColor)));
+    image1_->setPixmap(thumbnail(path, image1_->size(), globals_.settings.BackgroundColor));
     LoadEffectsFor(path);
     editedRow_ = row;
     image1_->show();

@@ -10,19 +10,28 @@ namespace {
 // The stored pixel shown at (x, y), for a stored picture of w x h.
 Point storedPoint(int x, int y, int w, int h, int orientation) {
     switch (orientation) {
-        case 2: return {w - 1 - x, y};
-        case 3: return {w - 1 - x, h - 1 - y};
-        case 4: return {x, h - 1 - y};
-        case 5: return {y, x};
-        case 6: return {y, h - 1 - x};
-        case 7: return {w - 1 - y, h - 1 - x};
-        case 8: return {w - 1 - y, x};
-        default: return {x, y};
+        case 2:
+            return {w - 1 - x, y};
+        case 3:
+            return {w - 1 - x, h - 1 - y};
+        case 4:
+            return {x, h - 1 - y};
+        case 5:
+            return {y, x};
+        case 6:
+            return {y, h - 1 - x};
+        case 7:
+            return {w - 1 - y, h - 1 - x};
+        case 8:
+            return {w - 1 - y, x};
+        default:
+            return {x, y};
     }
 }
 
 void mirrorRow(uint8_t* row, int width) {
-    for (int l = 0, r = width - 1; l < r; ++l, --r) std::swap_ranges(row + l * 3, row + l * 3 + 3, row + r * 3);
+    for (int l = 0, r = width - 1; l < r; ++l, --r)
+        std::swap_ranges(row + l * 3, row + l * 3 + 3, row + r * 3);
 }
 
 // Rows become columns. Done in tiles, so that both pictures are walked a few cache lines
@@ -36,10 +45,18 @@ Bitmap transposed(const Bitmap& stored, int orientation) {
     const ptrdiff_t row = ptrdiff_t(shown.stride());
     ptrdiff_t origin = 0, stepX = 0, stepY = 0;
     switch (orientation) {
-        case 5: origin = 0, stepX = row, stepY = 3; break;
-        case 6: origin = ptrdiff_t(h - 1) * 3, stepX = row, stepY = -3; break;
-        case 7: origin = ptrdiff_t(w - 1) * row + ptrdiff_t(h - 1) * 3, stepX = -row, stepY = -3; break;
-        default: origin = ptrdiff_t(w - 1) * row, stepX = -row, stepY = 3; break;  // 8
+        case 5:
+            origin = 0, stepX = row, stepY = 3;
+            break;
+        case 6:
+            origin = ptrdiff_t(h - 1) * 3, stepX = row, stepY = -3;
+            break;
+        case 7:
+            origin = ptrdiff_t(w - 1) * row + ptrdiff_t(h - 1) * 3, stepX = -row, stepY = -3;
+            break;
+        default:
+            origin = ptrdiff_t(w - 1) * row, stepX = -row, stepY = 3;
+            break;  // 8
     }
     uint8_t* out = shown.data();
     for (int ty = 0; ty < h; ty += kTile)
@@ -72,8 +89,7 @@ Rect StoredRect(Rect shown, Size stored, int orientation) {
     const Point a = storedPoint(shown.left, shown.top, stored.width, stored.height, orientation);
     const Point b =
         storedPoint(shown.right - 1, shown.bottom - 1, stored.width, stored.height, orientation);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
-            std::max(a.y, b.y) + 1};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
 }
 
 void TurnBitmap(Bitmap& picture, int orientation) {
