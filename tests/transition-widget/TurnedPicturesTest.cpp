@@ -65,9 +65,9 @@ std::vector<uint8_t> encoded(const Bitmap& picture, const char* format) {
     return {data.begin(), data.end()};
 }
 
-const char* const kImageMagickOrient[] = {"",         "TopLeft",  "TopRight",
-                                          "BottomRight", "BottomLeft", "LeftTop",
-                                          "RightTop", "RightBottom", "LeftBottom"};
+const char* const kImageMagickOrient[] = {"",           "TopLeft", "TopRight", "BottomRight",
+                                          "BottomLeft", "LeftTop", "RightTop", "RightBottom",
+                                          "LeftBottom"};
 
 class TurnedPicturesTest : public testing::Test {
   protected:
@@ -128,7 +128,8 @@ TEST_F(TurnedPicturesTest, EveryOrientationShowsUprightInEveryFormat) {
 }
 
 // Fitted and cut targets speak of the picture as shown: a fitted picture has the shown
-// proportions (a decoder that cannot decode smaller leaves the fit to the preparation), and a cut is the part of the whole turned picture, pixel for pixel.
+// proportions (a decoder that cannot decode smaller leaves the fit to the preparation), and a cut
+// is the part of the whole turned picture, pixel for pixel.
 TEST_F(TurnedPicturesTest, TargetsAreInShownCoordinates) {
     for (int orientation : {3, 5, 6, 7, 8})
         for (const std::string& file : writeAll(orientation)) {
