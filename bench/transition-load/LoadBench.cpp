@@ -1,6 +1,8 @@
 // JPEG load-and-fit of a 6000x4000 picture into 1920x1080, beside a plain in-process
 // libjpeg-turbo decode at the DCT scale that still covers the target. Prints the ratio
-// (goal: at most 1.2).
+// (goal: at most 1.2). The same picture recorded as turned a quarter (EXIF orientation 6,
+// a phone's portrait photo) is shown 4000x6000, fitted to 720x1080: its covering scale is
+// 1/4, and its ratio is printed beside that decode.
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExifBytes.h"
 #include "transition/core/Bitmap.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/PictureLoader.h"
@@ -24,7 +27,7 @@ using namespace vexil;
 constexpr Size kPicture{6000, 4000};
 constexpr Size kTarget{1920, 1080};
 
-std::string g_file;
+std::string g_file, g_turnedFile;
 std::vector<unsigned char> g_jpeg;
 
 // Smooth gradients with a fine pattern on top, so the file is not trivially small.
@@ -51,6 +54,11 @@ void makeJpeg() {
                  .string();
     std::ofstream(g_file, std::ios::binary)
         .write(reinterpret_cast<const char*>(g_jpeg.data()), std::streamsize(g_jpeg.size()));
+    const std::vector<uint8_t> turned = vexil::test::JpegWithApp1(
+        {g_jpeg.begin(), g_jpeg.end()}, vexil::test::ExifApp1(vexil::test::ExifTiff(6)));
+    g_turnedFile = g_file + ".turned.jpg";
+    std::ofstream(g_turnedFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(turned.data()), std::streamsize(turned.size()));
 }
 
 void BM_LoadAndFit(benchmark::State& state) {
@@ -96,10 +104,25 @@ BENCHMARK(BM_LoadCropped)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_ScaledDecode(benchmark::State& state) {
-    // 1/2 is the largest of 1/2, 1/4, 1/8 whose size (3000x2000) covers 1620x1080.
-    tjscalingfactor half{1, 2};
-    int w = TJSCALED(kPicture.width, half), h = TJSCALED(kPicture.height, half);
+// The portrait photo: decoded at 1/4 (1500x1000 covers the stored 1080x720), stretched
+// to 1080x720 and turned to 720x1080.
+void BM_LoadAndFitTurned(benchmark::State& state) {
+    FitTarget fit = ShownPictureTarget({kTarget, PictureFit::Shrink});
+    for (auto _ : state) {
+        Bitmap picture;
+        if (!LoadPictureFile(g_turnedFile, 0, picture, fit) || picture.width() != 720)
+            state.SkipWithError("load failed");
+        FitPicture(picture, kTarget, PictureFit::Shrink, 0);
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(BM_LoadAndFitTurned)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void scaledDecode(benchmark::State& state, tjscalingfactor factor) {
+    int w = TJSCALED(kPicture.width, factor), h = TJSCALED(kPicture.height, factor);
     std::vector<unsigned char> out(size_t(w) * h * 3);
     tjhandle handle = tjInitDecompress();
     for (auto _ : state) {
@@ -107,6 +130,19 @@ void BM_ScaledDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     tjDestroy(handle);
+}
+
+void BM_ScaledDecodeQuarter(benchmark::State& state) {
+    scaledDecode(state, {1, 4});
+}
+BENCHMARK(BM_ScaledDecodeQuarter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_ScaledDecode(benchmark::State& state) {
+    // 1/2 is the largest of 1/2, 1/4, 1/8 whose size (3000x2000) covers 1620x1080.
+    scaledDecode(state, {1, 2});
 }
 BENCHMARK(BM_ScaledDecode)
     ->Unit(benchmark::kMillisecond)
@@ -138,10 +174,17 @@ int main(int argc, char** argv) {
     // CPU time is the steadier figure on a shared machine; both are printed.
     for (auto* times : {&reporter.realMs, &reporter.cpuMs}) {
         double load = (*times)["BM_LoadAndFit"], decode = (*times)["BM_ScaledDecode"];
+        double turned = (*times)["BM_LoadAndFitTurned"],
+               quarter = (*times)["BM_ScaledDecodeQuarter"];
+        const char* kind = times == &reporter.realMs ? "real" : "CPU";
         if (load > 0 && decode > 0)
-            std::printf("load-and-fit / scaled decode (%s time) = %.2f (goal <= 1.2)\n",
-                        times == &reporter.realMs ? "real" : "CPU", load / decode);
+            std::printf("load-and-fit / scaled decode (%s time) = %.2f (goal <= 1.2)\n", kind,
+                        load / decode);
+        if (turned > 0 && quarter > 0)
+            std::printf("turned load-and-fit / 1/4 decode (%s time) = %.2f (goal <= 1.2)\n", kind,
+                        turned / quarter);
     }
     std::filesystem::remove(g_file);
+    std::filesystem::remove(g_turnedFile);
     benchmark::Shutdown();
 }
