@@ -2,20 +2,27 @@
 // EXIF blocks made by hand for orientation tests, and the containers that carry them: a
 // JPEG's APP1 segment, a PNG eXIf chunk, a WebP EXIF chunk.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace vexil::test {
+
+// Appends byte by byte (GCC 12 warns, wrongly, about inserting short lists).
+inline void Append(std::vector<uint8_t>& out, std::initializer_list<uint8_t> bytes) {
+    for (uint8_t b : bytes) out.push_back(b);
+}
 
 // Bare TIFF data with one IFD holding the orientation tag (type 3, SHORT, unless asked).
 inline std::vector<uint8_t> ExifTiff(uint16_t orientation, bool bigEndian = false,
                                      uint16_t type = 3) {
     std::vector<uint8_t> out;
     auto put16 = [&](uint16_t v) {
-        bigEndian ? out.insert(out.end(), {uint8_t(v >> 8), uint8_t(v)})
-                  : out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)});
+        bigEndian ? Append(out, {uint8_t(v >> 8), uint8_t(v)})
+                  : Append(out, {uint8_t(v), uint8_t(v >> 8)});
     };
     auto put32 = [&](uint32_t v) {
         bigEndian ? (put16(uint16_t(v >> 16)), put16(uint16_t(v)))
@@ -39,8 +46,9 @@ inline std::vector<uint8_t> ExifTiff(uint16_t orientation, bool bigEndian = fals
 
 // The same as a JPEG APP1 payload.
 inline std::vector<uint8_t> ExifApp1(const std::vector<uint8_t>& tiff) {
-    std::vector<uint8_t> out{'E', 'x', 'i', 'f', 0, 0};
-    out.insert(out.end(), tiff.begin(), tiff.end());
+    std::vector<uint8_t> out(6 + tiff.size());
+    std::memcpy(out.data(), "Exif\0\0", 6);
+    std::copy(tiff.begin(), tiff.end(), out.begin() + 6);
     return out;
 }
 
@@ -68,12 +76,11 @@ inline std::vector<uint8_t> PngWithExif(std::vector<uint8_t> png,
                                         const std::vector<uint8_t>& tiff) {
     std::vector<uint8_t> chunk;
     const uint32_t size = uint32_t(tiff.size());
-    chunk.insert(chunk.end(), {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8),
-                               uint8_t(size), 'e', 'X', 'I', 'f'});
+    Append(chunk, {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size), 'e',
+                   'X', 'I', 'f'});
     chunk.insert(chunk.end(), tiff.begin(), tiff.end());
     const uint32_t crc = Crc32(chunk.data() + 4, chunk.size() - 4);
-    chunk.insert(chunk.end(),
-                 {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
+    Append(chunk, {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
     png.insert(png.begin() + 33, chunk.begin(), chunk.end());  // signature 8, IHDR 25
     return png;
 }
@@ -83,18 +90,18 @@ inline std::vector<uint8_t> PngWithExif(std::vector<uint8_t> png,
 inline std::vector<uint8_t> WebpWithExif(const std::vector<uint8_t>& webp, int width, int height,
                                          const std::vector<uint8_t>& tiff) {
     auto le32 = [](std::vector<uint8_t>& v, uint32_t x) {
-        v.insert(v.end(), {uint8_t(x), uint8_t(x >> 8), uint8_t(x >> 16), uint8_t(x >> 24)});
+        Append(v, {uint8_t(x), uint8_t(x >> 8), uint8_t(x >> 16), uint8_t(x >> 24)});
     };
     auto le24 = [](std::vector<uint8_t>& v, uint32_t x) {
-        v.insert(v.end(), {uint8_t(x), uint8_t(x >> 8), uint8_t(x >> 16)});
+        Append(v, {uint8_t(x), uint8_t(x >> 8), uint8_t(x >> 16)});
     };
     std::vector<uint8_t> body{'W', 'E', 'B', 'P', 'V', 'P', '8', 'X'};
     le32(body, 10);
-    body.insert(body.end(), {0x08, 0, 0, 0});  // flags: EXIF present
+    Append(body, {0x08, 0, 0, 0});  // flags: EXIF present
     le24(body, uint32_t(width - 1));
     le24(body, uint32_t(height - 1));
     body.insert(body.end(), webp.begin() + 12, webp.end());  // the picture's own chunk
-    body.insert(body.end(), {'E', 'X', 'I', 'F'});
+    Append(body, {'E', 'X', 'I', 'F'});
     le32(body, uint32_t(tiff.size()));
     body.insert(body.end(), tiff.begin(), tiff.end());
     if (tiff.size() & 1) body.push_back(0);

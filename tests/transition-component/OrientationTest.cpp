@@ -158,20 +158,36 @@ TEST(JpegLoader, PhotographsAreShownByTheirOrientation) {
     }
 }
 
-// A damaged EXIF block is no reason to refuse a photograph: it is shown as stored.
-TEST(JpegLoader, DamagedExifIsShownAsStored) {
+// The Exif segment is found among other APP1 segments (XMP, a second Exif copy: the first
+// counts), and a damaged one is no reason to refuse a photograph: it is shown as stored.
+TEST(JpegLoader, ExifIsFoundAmongOtherSegmentsAndDamageIsIgnored) {
     TempDir dir;
     const std::vector<uint8_t> plain = jpegOf(Gradient(40, 30));
     WriteBytes(dir.file("plain.jpg"), plain);
-    Bitmap expected;
-    ASSERT_TRUE(LoadPictureFile(dir.file("plain.jpg"), kBack, expected));
+    Bitmap stored;
+    ASSERT_TRUE(LoadPictureFile(dir.file("plain.jpg"), kBack, stored));
+    Bitmap turned = stored;
+    TurnBitmap(turned, 3);
+    const std::string xmpText = "http://ns.adobe.com/xap/1.0/";
+    const std::vector<uint8_t> xmp(xmpText.begin(), xmpText.end() + 1);
     std::vector<uint8_t> cut = ExifApp1(ExifTiff(6));
     cut.resize(12);
-    for (const std::vector<uint8_t>& payload : {cut, ExifApp1(std::vector<uint8_t>(300, 0xFF))}) {
-        WriteBytes(dir.file("bad.jpg"), JpegWithApp1(plain, payload));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> jpeg;
+        const Bitmap& expected;
+    } cases[] = {
+        {"after XMP", JpegWithApp1(JpegWithApp1(plain, ExifApp1(ExifTiff(3))), xmp), turned},
+        {"first of two",
+         JpegWithApp1(JpegWithApp1(plain, ExifApp1(ExifTiff(6))), ExifApp1(ExifTiff(3))), turned},
+        {"cut short", JpegWithApp1(plain, cut), stored},
+        {"garbage", JpegWithApp1(plain, ExifApp1(std::vector<uint8_t>(300, 0xFF))), stored},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir.file("p.jpg"), c.jpeg);
         Bitmap picture;
-        ASSERT_TRUE(LoadPictureFile(dir.file("bad.jpg"), kBack, picture));
-        EXPECT_EQ(picture, expected);
+        ASSERT_TRUE(LoadPictureFile(dir.file("p.jpg"), kBack, picture)) << c.what;
+        EXPECT_EQ(picture, c.expected) << c.what;
     }
 }
 

@@ -83,6 +83,9 @@ struct Decode {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
     bool created = false;
+    // The first Exif APP1 segment's payload (room made before decoding starts).
+    std::vector<uint8_t> exif;
+    size_t exifBytes = 0;
     std::vector<JSAMPROW> rows;
     std::vector<JSAMPLE> inks;
     ~Decode() {
@@ -129,13 +132,30 @@ bool decodePart(Decode& d, const PictureTarget& target, bool cmyk, Bitmap& canva
     return true;
 }
 
-// The orientation in the picture's Exif APP1 segment, kept by the header read.
-int exifOrientation(const jpeg_decompress_struct& cinfo) {
-    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
-        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 &&
-            std::memcmp(m->data, "Exif\0\0", 6) == 0)
-            return ExifOrientation({m->data, m->data_length});
-    return kUpright;
+int nextByte(j_decompress_ptr cinfo) {
+    jpeg_source_mgr* source = cinfo->src;
+    if (source->bytes_in_buffer == 0 && !source->fill_input_buffer(cinfo))
+        ERREXIT(cinfo, JERR_CANT_SUSPEND);
+    source->bytes_in_buffer--;
+    return *source->next_input_byte++;
+}
+
+// Reads an APP1 segment: the first that holds Exif data is kept for its orientation, the
+// others (XMP, further Exif copies) are skipped, so a file of many segments costs no more
+// memory than one.
+boolean readApp1(j_decompress_ptr cinfo) {
+    auto* d = static_cast<Decode*>(cinfo->client_data);
+    int length = nextByte(cinfo) << 8;
+    length = (length | nextByte(cinfo)) - 2;
+    if (length <= 0) return TRUE;
+    if (d->exifBytes > 0 || size_t(length) > d->exif.size()) {
+        cinfo->src->skip_input_data(cinfo, long(length));
+        return TRUE;
+    }
+    for (int i = 0; i < length; ++i) d->exif[size_t(i)] = uint8_t(nextByte(cinfo));
+    if (length >= 6 && std::memcmp(d->exif.data(), "Exif\0\0", 6) == 0)
+        d->exifBytes = size_t(length);
+    return TRUE;
 }
 
 // The picture as stored, made to the stored target `turned` gives once it knows the
@@ -170,6 +190,7 @@ bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, Tu
     // Only `d` and `scratch` are looked at after a jump back from the decoder; nothing that
     // changes after the jump point lives in a register across it.
     Decode d;
+    d.exif.resize(0xFFFF);  // the largest segment payload
     Bitmap full;
     std::optional<PictureTarget> target;
     const long workingMemory = long(JpegWorkingMemoryLimit(inputBytes));
@@ -188,9 +209,10 @@ bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, Tu
         jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
     else
         jpeg_stdio_src(&d.cinfo, file.get());
-    jpeg_save_markers(&d.cinfo, JPEG_APP0 + 1, 0xFFFF);
+    d.cinfo.client_data = &d;
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, readApp1);
     jpeg_read_header(&d.cinfo, TRUE);
-    turned.setOrientation(exifOrientation(d.cinfo));
+    if (d.exifBytes > 0) turned.setOrientation(ExifOrientation({d.exif.data(), d.exifBytes}));
 
     const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
     // The caller's target decides the DCT reduction (none when it is not smaller) or the
