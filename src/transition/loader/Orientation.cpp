@@ -63,9 +63,9 @@ Bitmap transposed(const Bitmap& stored, int orientation) {
         for (int tx = 0; tx < w; tx += kTile)
             for (int y = ty; y < std::min(ty + kTile, h); ++y) {
                 const uint8_t* in = stored.row(y) + size_t(tx) * 3;
-                uint8_t* to = out + origin + ptrdiff_t(tx) * stepX + ptrdiff_t(y) * stepY;
+                ptrdiff_t to = origin + ptrdiff_t(tx) * stepX + ptrdiff_t(y) * stepY;
                 for (int x = tx; x < std::min(tx + kTile, w); ++x, in += 3, to += stepX)
-                    std::memcpy(to, in, 3);
+                    std::memcpy(out + to, in, 3);
             }
     return shown;
 }
