@@ -29,6 +29,14 @@ pattern 24x16 -quality 70 -colorspace CMYK "$out/jpeg/cmyk.jpg"
 pattern 96x72 -quality 70 -colorspace CMYK -interlace Plane "$out/jpeg/cmyk-progressive.jpg"
 pattern 17x9 -quality 90 -sampling-factor 1x1 "$out/jpeg/odd-444.jpg"
 head -c 300 "$out/jpeg/half-scale.jpg" >"$out/jpeg/truncated.jpg"
+# A phone's portrait photo: an Exif APP1 segment with orientation 6 after the start marker,
+# so the EXIF reader and the turned decode are fuzzed too.
+{
+  head -c 2 "$out/jpeg/half-scale.jpg"
+  printf '\xff\xe1\x00\x22Exif\x00\x00II*\x00\x08\x00\x00\x00\x01\x00'
+  printf '\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00\x00'
+  tail -c +3 "$out/jpeg/half-scale.jpg"
+} >"$out/jpeg/turned.jpg"
 
 # GIF: the first frame is drawn on the logical screen at its own offset.
 pattern 16x12 -colors 16 "$out/gif/plain.gif"
