@@ -1,7 +1,10 @@
 // JPEG load-and-fit of a 6000x4000 picture into 1920x1080, beside a plain in-process
 // libjpeg-turbo decode at the DCT scale that still covers the target. Prints the ratio
 // (goal: at most 1.2), also for the same picture carrying a Display P3 profile as phones
-// write it, and the parts of that profile's conversion to sRGB per picture.
+// write it, and the parts of that profile's conversion to sRGB per picture. The same
+// picture recorded as turned a quarter (EXIF orientation 6, a phone's portrait photo) is
+// shown 4000x6000, fitted to 720x1080: its covering scale is 1/4, and its ratio is printed
+// beside that decode.
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExifBytes.h"
 #include "transition/core/Bitmap.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/ColorProfile.h"
@@ -35,7 +39,7 @@ double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-std::string g_file, g_p3File;
+std::string g_file, g_p3File, g_turnedFile;
 std::vector<unsigned char> g_jpeg, g_p3Jpeg;
 std::vector<uint8_t> g_p3;
 
@@ -101,6 +105,10 @@ void makeJpeg() {
     g_p3Jpeg = withProfile(g_jpeg);
     g_p3File = base + "-p3.jpg";
     writeFile(g_p3File, g_p3Jpeg);
+    const std::vector<uint8_t> turned = vexil::test::JpegWithApp1(
+        {g_jpeg.begin(), g_jpeg.end()}, vexil::test::ExifApp1(vexil::test::ExifTiff(6)));
+    g_turnedFile = base + "-turned.jpg";
+    writeFile(g_turnedFile, {turned.begin(), turned.end()});
 }
 
 void loadAndFit(benchmark::State& state, const std::string& file) {
@@ -222,10 +230,26 @@ BENCHMARK(BM_ProfileConvertFittedGeneral)
     ->ComputeStatistics("min", fastest)
     ->ReportAggregatesOnly(true);
 
-void BM_ScaledDecode(benchmark::State& state) {
-    // 1/2 is the largest of 1/2, 1/4, 1/8 whose size (3000x2000) covers 1620x1080.
-    tjscalingfactor half{1, 2};
-    int w = TJSCALED(kPicture.width, half), h = TJSCALED(kPicture.height, half);
+// The portrait photo: decoded at 1/4 (1500x1000 covers the stored 1080x720), stretched
+// to 1080x720 and turned to 720x1080.
+void BM_LoadAndFitTurned(benchmark::State& state) {
+    FitTarget fit = ShownPictureTarget({kTarget, PictureFit::Shrink});
+    for (auto _ : state) {
+        Bitmap picture;
+        if (!LoadPictureFile(g_turnedFile, 0, picture, fit) || picture.width() != 720)
+            state.SkipWithError("load failed");
+        FitPicture(picture, kTarget, PictureFit::Shrink, 0);
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(BM_LoadAndFitTurned)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
+
+void scaledDecode(benchmark::State& state, tjscalingfactor factor) {
+    int w = TJSCALED(kPicture.width, factor), h = TJSCALED(kPicture.height, factor);
     std::vector<unsigned char> out(size_t(w) * h * 3);
     tjhandle handle = tjInitDecompress();
     for (auto _ : state) {
@@ -233,6 +257,20 @@ void BM_ScaledDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     tjDestroy(handle);
+}
+
+void BM_ScaledDecodeQuarter(benchmark::State& state) {
+    scaledDecode(state, {1, 4});
+}
+BENCHMARK(BM_ScaledDecodeQuarter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
+
+void BM_ScaledDecode(benchmark::State& state) {
+    // 1/2 is the largest of 1/2, 1/4, 1/8 whose size (3000x2000) covers 1620x1080.
+    scaledDecode(state, {1, 2});
 }
 BENCHMARK(BM_ScaledDecode)
     ->Unit(benchmark::kMillisecond)
@@ -273,8 +311,14 @@ int main(int argc, char** argv) {
                 if (times[load] > 0 && decode > 0)
                     std::printf("%s / scaled decode (%s, %s time) = %.2f (goal <= 1.2)\n", load,
                                 statistic.c_str(), clock.c_str(), times[load] / decode);
+            const double turned = times["BM_LoadAndFitTurned"],
+                         quarter = times["BM_ScaledDecodeQuarter"];
+            if (turned > 0 && quarter > 0)
+                std::printf("BM_LoadAndFitTurned / 1/4 decode (%s, %s time) = %.2f (goal <= 1.2)\n",
+                            statistic.c_str(), clock.c_str(), turned / quarter);
         }
     std::filesystem::remove(g_file);
     std::filesystem::remove(g_p3File);
+    std::filesystem::remove(g_turnedFile);
     benchmark::Shutdown();
 }

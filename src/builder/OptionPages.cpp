@@ -24,7 +24,7 @@
 #include "builder/Controls.h"
 #include "builder/VexilConfigForm.h"
 #include "platform/AtomicFile.h"
-#include "transition/qt/QtPictureSupport.h"
+#include "transition/loader/PictureLoader.h"
 
 namespace vexil {
 
@@ -74,7 +74,7 @@ std::vector<QAbstractButton*> buttons(const std::vector<QRadioButton*>& radios) 
     return {radios.begin(), radios.end()};
 }
 
-// A picture scaled into `size`, or nothing when it cannot be read.
+// An icon scaled into `size`, or nothing when it cannot be read.
 QPixmap pictureOf(const QString& file, QSize size) {
     QImageReader reader(file);
     const QImage image = reader.read();
@@ -717,14 +717,22 @@ void TVexilConfigForm::splashLabelClick() {
     splashLabel->setText(QString("<a href=\"#\">(Image: %1)</a>").arg(file.toHtmlEscaped()));
 }
 
+// The backdrop picture as the saver's loaders read it (turned by its recorded
+// orientation, transparency over the background colour), scaled into the preview.
+QPixmap TVexilConfigForm::shownPicture(const QString& file) const {
+    const QSize size = BackImage->contentsRect().size();
+    Bitmap picture;
+    if (!LoadFittedBitmap(picture, file.toStdString(), size.width(), size.height(),
+                          settings_.BackgroundColor))
+        return {};
+    const QImage image(picture.data(), picture.width(), picture.height(), int(picture.stride()),
+                       QImage::Format_BGR888);
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void TVexilConfigForm::setBackgroundPicture(const QString& file) {
     backImagePath_ = file;
-    // The backdrop as the saver loads it, so that every picture the dialog offers shows.
-    const QImage picture =
-        file.isEmpty() ? QImage()
-                       : LoadFittedImage(file.toStdString(), BackImage->contentsRect().size(),
-                                         settings_.BackgroundColor);
-    BackImage->setPixmap(QPixmap::fromImage(picture));
+    BackImage->setPixmap(file.isEmpty() ? QPixmap() : shownPicture(file));
 }
 
 void TVexilConfigForm::setIcon(const QString& file) {

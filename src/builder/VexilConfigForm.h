@@ -169,6 +169,7 @@ class TVexilConfigForm : public QMainWindow {
     void FontLabelClick();
     void splashLabelClick();
     void setBackgroundPicture(const QString& file);
+    QPixmap shownPicture(const QString& file) const;
     void setIcon(const QString& file);
     struct CheckRow {
         const char* name;

@@ -207,6 +207,7 @@ std::string DebianPackageFor(const std::string& soname) {
         {"libdrm.so.2", "libdrm2"},
         {"libdvdnav.so.4", "libdvdnav4"},
         {"libevent-2.1.so.7", "libevent-2.1-7"},
+        {"libexif.so.12", "libexif12"},
         {"libfluidsynth.so.3", "libfluidsynth3"},
         {"libfontconfig.so.1", "libfontconfig1"},
         {"libfreetype.so.6", "libfreetype6"},

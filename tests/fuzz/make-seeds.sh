@@ -39,6 +39,14 @@ if [ -f "$adobe_rgb" ]; then
 else
   echo "make-seeds.sh: no colour profile seeds ($adobe_rgb is missing)" >&2
 fi
+# A phone's portrait photo: an Exif APP1 segment with orientation 6 after the start marker,
+# so the EXIF reader and the turned decode are fuzzed too.
+{
+  head -c 2 "$out/jpeg/half-scale.jpg"
+  printf '\xff\xe1\x00\x22Exif\x00\x00II*\x00\x08\x00\x00\x00\x01\x00'
+  printf '\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00\x00'
+  tail -c +3 "$out/jpeg/half-scale.jpg"
+} >"$out/jpeg/turned.jpg"
 
 # GIF: the first frame is drawn on the logical screen at its own offset.
 pattern 16x12 -colors 16 "$out/gif/plain.gif"

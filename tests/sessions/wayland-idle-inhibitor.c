@@ -36,7 +36,8 @@ static void announced(void* data, struct wl_registry* registry, uint32_t name,
     else if (strcmp(interface, xdg_wm_base_interface.name) == 0)
         wmBase = wl_registry_bind(registry, name, &xdg_wm_base_interface, 1);
     else if (strcmp(interface, zwp_idle_inhibit_manager_v1_interface.name) == 0)
-        inhibitManager = wl_registry_bind(registry, name, &zwp_idle_inhibit_manager_v1_interface, 1);
+        inhibitManager =
+            wl_registry_bind(registry, name, &zwp_idle_inhibit_manager_v1_interface, 1);
 }
 
 static void removed(void* data, struct wl_registry* registry, uint32_t name) {

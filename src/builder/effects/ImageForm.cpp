@@ -25,6 +25,7 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
+#include "transition/loader/PictureLoader.h"
 #include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
@@ -57,17 +58,21 @@ QColor colorOf(ColorRef c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-// The picture fitted into `size` as the saver fits it, centred on `background`; only the
-// background when it cannot be read.
+// The picture fitted into `size`, centred on `background`; only the background when it
+// cannot be read. Read by the saver's own loaders, so it shows as the saver shows it
+// (turned by its recorded orientation).
 QPixmap thumbnail(const std::string& path, QSize size, ColorRef background) {
     QPixmap pixmap(size);
     pixmap.fill(colorOf(background));
-    const QImage image = LoadFittedImage(path, size, background);
-    if (!image.isNull()) {
-        QPainter painter(&pixmap);
-        painter.drawImage((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
-                          image);
-    }
+    InstallQtPictureLoader();
+    Bitmap picture;
+    if (!LoadFittedBitmap(picture, path, size.width(), size.height(), background)) return pixmap;
+    const QImage image = QImage(picture.data(), picture.width(), picture.height(),
+                                int(picture.stride()), QImage::Format_BGR888)
+                             .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&pixmap);
+    painter.drawImage((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
+                      image);
     return pixmap;
 }
 

@@ -17,6 +17,8 @@
 
 #include "transition/core/CopyPicture.h"
 #include "transition/loader/ColorProfile.h"
+#include "transition/loader/ExifOrientation.h"
+#include "transition/loader/TurnedTarget.h"
 
 namespace vexil {
 
@@ -147,6 +149,9 @@ struct Decode {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
     bool created = false;
+    // The first Exif APP1 segment's payload (room made before decoding starts).
+    std::vector<uint8_t> exif;
+    size_t exifBytes = 0;
     std::vector<JSAMPROW> rows;
     std::vector<JSAMPLE> inks;
     IccPieces icc;
@@ -205,10 +210,36 @@ bool decodePart(Decode& d, const PictureTarget& target, bool cmyk, Bitmap& canva
     return true;
 }
 
-}  // namespace
+int nextByte(j_decompress_ptr cinfo) {
+    jpeg_source_mgr* source = cinfo->src;
+    if (source->bytes_in_buffer == 0 && !source->fill_input_buffer(cinfo))
+        ERREXIT(cinfo, JERR_CANT_SUSPEND);
+    source->bytes_in_buffer--;
+    return *source->next_input_byte++;
+}
 
-bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
-              std::string& error) {
+// Reads an APP1 segment: the first that holds Exif data is kept for its orientation, the
+// others (XMP, further Exif copies) are skipped, so a file of many segments costs no more
+// memory than one.
+boolean readApp1(j_decompress_ptr cinfo) {
+    auto* d = static_cast<Decode*>(cinfo->client_data);
+    int length = nextByte(cinfo) << 8;
+    length = (length | nextByte(cinfo)) - 2;
+    if (length <= 0) return TRUE;
+    if (d->exifBytes > 0 || size_t(length) > d->exif.size()) {
+        cinfo->src->skip_input_data(cinfo, long(length));
+        return TRUE;
+    }
+    for (int i = 0; i < length; ++i) d->exif[size_t(i)] = uint8_t(nextByte(cinfo));
+    if (length >= 6 && std::memcmp(d->exif.data(), "Exif\0\0", 6) == 0)
+        d->exifBytes = size_t(length);
+    return TRUE;
+}
+
+// The picture as stored, made to the stored target `turned` gives once it knows the
+// orientation.
+bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, TurnedTarget& turned,
+                std::string& error) {
     thread_local Bitmap scratch;
     // The file's read buffer: glibc ignores a size given without a buffer and reads 4 KiB
     // at a time, a system call per 4 KiB of picture. Declared first, so it outlives the file.
@@ -237,6 +268,7 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     // Only `d` and `scratch` are looked at after a jump back from the decoder; nothing that
     // changes after the jump point lives in a register across it.
     Decode d;
+    d.exif.resize(0xFFFF);  // the largest segment payload
     Bitmap full;
     std::optional<PictureTarget> target;
     const long workingMemory = long(JpegWorkingMemoryLimit(inputBytes));
@@ -257,12 +289,15 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
         jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
     else
         jpeg_stdio_src(&d.cinfo, file.get());
+    d.cinfo.client_data = &d;
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, readApp1);
     jpeg_read_header(&d.cinfo, TRUE);
+    if (d.exifBytes > 0) turned.setOrientation(ExifOrientation({d.exif.data(), d.exifBytes}));
 
     const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
     // The caller's target decides the DCT reduction (none when it is not smaller) or the
     // part that is decoded.
-    target = fit ? fit(real) : std::nullopt;
+    target = turned.stored(real);
     const bool cut = target && target->cut();
     const Size want = target ? target->size : real;
     const bool shrink = target && !cut && want.width > 0 && want.height > 0 &&
@@ -343,6 +378,17 @@ bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, cons
     if (decoded->byteSize() > kKeptScratchBytes) *decoded = Bitmap();
     if (convert) d.colours.convert(fitted, fitted.rect());
     picture = std::move(fitted);
+    return true;
+}
+
+}  // namespace
+
+bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
+              std::string& error) {
+    TurnedTarget turned(fit);
+    Bitmap stored;
+    if (!decodeJpeg(input, background, stored, turned, error)) return false;
+    picture = turned.finish(std::move(stored), background);
     return true;
 }
 

@@ -17,8 +17,10 @@ namespace vexil {
 // (the rest is entropy-decoded, never transformed or stored) onto a bitmap of
 // `background`; the limit then applies to that bitmap.
 // Truncated data is refused, as the moment it shows; other recoverable damage is shown as
-// decoded. The decoder's working memory for multi-scan (progressive) files is bounded by
-// what the file's size can describe (see JpegWorkingMemoryLimit).
+// decoded. The picture is turned by its EXIF orientation after the (reduced or cut)
+// decode, so only the fitted picture or the part is turned. The decoder's working memory for
+// multi-scan (progressive) files is bounded by what the file's size can describe (see
+// JpegWorkingMemoryLimit).
 bool LoadJpeg(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
               std::string& error);
 

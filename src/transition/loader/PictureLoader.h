@@ -6,6 +6,10 @@
 // (Qt's image reader). Failures are reported by return value; the output bitmap is left
 // untouched then.
 //
+// A picture comes out as it is shown: turned by the orientation it records (EXIF in JPEG,
+// PNG and WebP, the TIFF tag), and targets speak of it turned. A damaged orientation
+// record leaves the picture as stored.
+//
 // Every loader reads and checks a picture's header before it reads the rest, and never
 // makes a bitmap of more than kMaxPicturePixels pixels. That limit is on what is made:
 // given a fit target, a loader that can decode at a reduced size (JPEG) or compose

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "transition/loader/ColorProfile.h"
+#include "transition/loader/ExifOrientation.h"
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
+#include "transition/loader/TurnedTarget.h"
 
 namespace vexil {
 
@@ -17,7 +19,9 @@ namespace {
 // Everything that lives across libpng's error jump is held here, on the heap, and none of
 // it is changed in the frame that calls setjmp.
 struct PngDecode {
+    explicit PngDecode(const FitTarget& fit) : turned(fit) {}
     PictureBytes bytes;
+    TurnedTarget turned;  // the caller's target, for the picture as stored
     RowPlacer placer;
     std::vector<uint8_t> rgba;  // one row, or the whole picture when interlaced
     std::vector<uint8_t> bgr;   // one row over the background
@@ -56,8 +60,13 @@ void blendRow(PngDecode& d, uint8_t* rgba) {
 
 // The part of the decode that libpng may jump out of: only trivially destructible
 // locals here.
-bool decodeRows(png_structp png, png_infop info, PngDecode& d, const FitTarget& fit) {
+bool decodeRows(png_structp png, png_infop info, PngDecode& d) {
     png_read_info(png, info);
+    // The orientation, from an eXIf chunk before the picture data.
+    png_uint_32 exifBytes = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &exifBytes, &exif) && exif)
+        d.turned.setOrientation(ExifOrientation({exif, exifBytes}));
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
@@ -82,7 +91,8 @@ bool decodeRows(png_structp png, png_infop info, PngDecode& d, const FitTarget& 
         d.error = "unexpected PNG row layout";
         return false;
     }
-    if (!d.placer.start({int(width), int(height)}, fit, d.background, d.error)) return false;
+    if (!d.placer.start({int(width), int(height)}, d.turned.storedFit(), d.background, d.error))
+        return false;
     d.bgr.resize(size_t(width) * 3);
     const size_t rowBytes = size_t(width) * 4;
     if (passes == 1) {
@@ -116,7 +126,7 @@ bool decodeRows(png_structp png, png_infop info, PngDecode& d, const FitTarget& 
 
 bool LoadPng(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
              std::string& error) {
-    const auto decode = std::make_unique<PngDecode>();
+    const auto decode = std::make_unique<PngDecode>(fit);
     decode->background = background;
     if (!decode->bytes.open(input, error)) return false;
     png_structp png =
@@ -132,19 +142,20 @@ bool LoadPng(const PictureInput& input, Color background, Bitmap& picture, const
         // Only the chunks that make the pixels are read. libpng holds any other chunk whole
         // before reading it, so a text chunk claiming gigabytes in a short file would be
         // allocated first; skipped chunks are read past in small pieces.
+        // eXIf is held whole too, within libpng's limit on any chunk it holds.
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         // The colour profile is compressed and read in small pieces, its size checked
         // against libpng's chunk limit before it is inflated.
-        static constexpr png_byte kIccp[] = {'i', 'C', 'C', 'P', 0};
-        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kIccp, 1);
-        ok = decodeRows(png, info, *decode, fit);
+        static constexpr png_byte kKept[] = {'i', 'C', 'C', 'P', 0, 'e', 'X', 'I', 'f', 0};
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kKept, 2);
+        ok = decodeRows(png, info, *decode);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (!ok) {
         error = decode->error.empty() ? "bad PNG picture" : decode->error;
         return false;
     }
-    picture = decode->placer.take();
+    picture = decode->turned.finish(decode->placer.take(), background);
     return true;
 }
 

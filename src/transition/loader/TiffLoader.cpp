@@ -12,6 +12,7 @@
 #include "transition/loader/ColorProfile.h"
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
+#include "transition/loader/TurnedTarget.h"
 
 namespace vexil {
 
@@ -278,8 +279,18 @@ bool readRgba(TIFF* tif, Size real, RowPlacer& placer, Color background,
         return false;
     }
     std::vector<uint32_t> raster(size_t(real.width) * size_t(real.height));
-    if (!TIFFReadRGBAImageOriented(tif, uint32_t(real.width), uint32_t(real.height), raster.data(),
-                                   ORIENTATION_TOPLEFT, 0)) {
+    TIFFRGBAImage image{};
+    if (!TIFFRGBAImageBegin(&image, tif, 0, message)) {
+        error = message[0] ? message : "unsupported TIFF layout";
+        return false;
+    }
+    // The rows as stored, top row first: the orientation is turned afterwards, as the row
+    // path's is (libtiff would only mirror, never turn a quarter).
+    image.req_orientation = image.orientation;
+    const int got =
+        TIFFRGBAImageGet(&image, raster.data(), uint32_t(real.width), uint32_t(real.height));
+    TIFFRGBAImageEnd(&image);
+    if (!got) {
         error = "damaged TIFF data";
         return false;
     }
@@ -340,8 +351,12 @@ bool LoadTiff(const PictureInput& input, Color background, Bitmap& picture, cons
         return false;
     }
     const Size real{int(width), int(height)};
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
+    TurnedTarget turned(fit);
+    turned.setOrientation(orientation);
     RowPlacer placer;
-    if (!placer.start(real, fit, background, error)) return false;
+    if (!placer.start(real, turned.storedFit(), background, error)) return false;
     RowFormat format;
     const bool byRows = rowFormat(tif.get(), format);
     const ColorConversion colours =
@@ -349,7 +364,7 @@ bool LoadTiff(const PictureInput& input, Color background, Bitmap& picture, cons
     bool ok = byRows ? readRows(tif.get(), format, real, placer, background, colours, error)
                      : readRgba(tif.get(), real, placer, background, colours, error);
     if (!ok) return false;
-    picture = placer.take();
+    picture = turned.finish(placer.take(), background);
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include <mutex>
 
 #include "transition/loader/ColorProfile.h"
+#include "transition/loader/ExifOrientation.h"
+#include "transition/loader/TurnedTarget.h"
 
 namespace vexil {
 
@@ -48,6 +50,31 @@ QFont toQFont(const FontSpec& desc) {
 void allowAllocationFor(int64_t pixels) {
     int64_t mib = (pixels * 8 + (1 << 20) - 1) >> 20;
     QImageReader::setAllocationLimit(int(std::clamp<int64_t>(mib, 1, kMaxPicturePixels * 8 >> 20)));
+}
+
+// The orientation Qt's handler reads (JPEG, TIFF); WebP's handler reads none, so its EXIF
+// chunk is looked up here.
+int orientationOf(QImageReader& reader, const PictureInput& input) {
+    if (!reader.supportsOption(QImageIOHandler::ImageTransformation))
+        return WebpExifOrientation(input);
+    switch (reader.transformation()) {
+        case QImageIOHandler::TransformationMirror:
+            return 2;
+        case QImageIOHandler::TransformationRotate180:
+            return 3;
+        case QImageIOHandler::TransformationFlip:
+            return 4;
+        case QImageIOHandler::TransformationFlipAndRotate90:
+            return 5;
+        case QImageIOHandler::TransformationRotate90:
+            return 6;
+        case QImageIOHandler::TransformationMirrorAndRotate90:
+            return 7;
+        case QImageIOHandler::TransformationRotate270:
+            return 8;
+        default:
+            return kUpright;
+    }
 }
 
 const QImage& metricsDevice() {
@@ -109,14 +136,19 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
     // The extension names the format first; the content decides when it does not fit.
     QByteArray format = QFileInfo(QString::fromStdString(input.name)).suffix().toLower().toLatin1();
     QImageReader reader(device, format);
+    // Decoded as stored, with the clip rectangle and size below in stored coordinates;
+    // turned at the end as every loader's picture is.
+    reader.setAutoTransform(false);
     QSize announced = reader.size();
+    TurnedTarget turned(fit);
+    turned.setOrientation(orientationOf(reader, input));
     int64_t pixels = kMaxPicturePixels;
     std::optional<PictureTarget> target;
     Rect part;  // the part of the decoded image that is kept, when the picture is cut
     if (announced.isValid()) {
         const Size real{announced.width(), announced.height()};
         pixels = int64_t(real.width) * real.height;
-        target = fit ? fit(real) : std::nullopt;
+        target = turned.stored(real);
         if (target && target->cut()) {
             part = Intersect(target->part, {0, 0, real.width, real.height});
             if (part.isEmpty() || !PictureSizeAcceptable(target->size.width, target->size.height)) {
@@ -187,7 +219,7 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
                         image.constScanLine(part.top + y) + size_t(part.left) * 3,
                         size_t(part.width()) * 3);
     }
-    picture = std::move(out);
+    picture = turned.finish(std::move(out), background);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
+#include "support/ExifBytes.h"
 #include "support/FakeCommandRunner.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -134,6 +135,15 @@ TEST_F(DesktopActionsTest, WallpaperRegistryValuesAndBitmapCopy) {
     ASSERT_TRUE(written.load(QString::fromStdString(copy.string()), "BMP"));
     EXPECT_EQ(written.size(), QSize(40, 30));
     EXPECT_EQ(readFile(copy).substr(0, 2), "BM");
+
+    // A photograph stored on its side (EXIF orientation 8) is copied upright.
+    const std::string stored = readFile(jpg);
+    const std::vector<uint8_t> turned =
+        test::JpegWithApp1({stored.begin(), stored.end()}, test::ExifApp1(test::ExifTiff(8)));
+    writeFile(dir() / "pics/phone.jpg", std::string(turned.begin(), turned.end()));
+    SetWallpaper(runner, WallpaperMode::Tiled, file("pics/phone.jpg"), SaveAsBitmap, {});
+    ASSERT_TRUE(written.load(QString::fromStdString(copy.string()), "BMP"));
+    EXPECT_EQ(written.size(), QSize(30, 40));
 
     // Clear empties the picture only.
     EXPECT_EQ(SetWallpaper(runner, WallpaperMode::Clear, "", SaveAsBitmap, {}).status,

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,8 +14,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -29,9 +32,11 @@
 #include "builder/lists/MediaFormats.h"
 #include "platform/IniFile.h"
 #include "support/BuilderWindow.h"
+#include "support/ExifBytes.h"
 #include "support/TempFolder.h"
 #include "transition/loader/PictureLoader.h"
 #include "transition/qt/QtPictureSupport.h"
+#include "transition/qt/TVexilscreen.h"
 
 namespace vexil {
 namespace {
@@ -378,6 +383,48 @@ TEST_F(BuilderWindowTest, EveryPictureTypeTheListsTakeLoads) {
         EXPECT_GT(RedOf(middle), 200);
         EXPECT_LT(GreenOf(middle), 60);
     }
+}
+
+// A phone's portrait photo: landscape pixels, blue left and red right, with EXIF
+// orientation 6 (a quarter turn clockwise), so blue is its top. The thumbnail and the
+// picture show stand it upright.
+TEST_F(BuilderWindowTest, APhotoStoredOnItsSideIsUprightInTheThumbnailAndTheShow) {
+    QImage stored(96, 48, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    QPainter(&stored).fillRect(48, 0, 48, 48, Qt::red);
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stored.save(&encoded, "JPEG", 95));
+    const std::vector<uint8_t> jpeg = test::JpegWithApp1(
+        {encoded.data().begin(), encoded.data().end()}, test::ExifApp1(test::ExifTiff(6)));
+    writeFile(dir() / "pics/phone.jpg", std::string(jpeg.begin(), jpeg.end()));
+    // The show's first picture comes after one interval.
+    writeFile(settingsPath_, "[set]\nImageInterval=1\n");
+    TVexilConfigForm& form = open();
+    QListWidget* list = form.listPage(ListKind::Pictures)->listBox();
+    drop(list->viewport(), {QUrl::fromLocalFile(QString::fromStdString(file("pics/phone.jpg")))});
+    auto isBlue = [](QColor c) { return c.blue() > 180 && c.red() < 80; };
+    auto isRed = [](QColor c) { return c.red() > 180 && c.blue() < 80; };
+
+    list->setCurrentRow(-1);
+    list->setCurrentRow(0);
+    const QImage thumbnail = form.findChild<QLabel*>("Image1")->pixmap().toImage();
+    EXPECT_GT(thumbnail.height(), thumbnail.width());
+    EXPECT_TRUE(isBlue(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 4)));
+    EXPECT_TRUE(isRed(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() * 3 / 4)));
+
+    form.PreviewB2Click();
+    auto* show =
+        form.findChild<QStackedWidget*>("fsPanel")->currentWidget()->findChild<TVexilscreen*>();
+    ASSERT_NE(show, nullptr);
+    auto shown = [&] { return !show->component().Picture().empty() && !show->component().Busy(); };
+    for (int i = 0; i < 250 && !shown(); ++i) QTest::qWait(20);
+    ASSERT_TRUE(shown());
+    // Upright, the picture is higher than wide: both points are on it, one above the other.
+    const QImage frame = show->grab().toImage();
+    const int x = frame.width() / 2;
+    EXPECT_TRUE(isBlue(frame.pixelColor(x, frame.height() / 4)));
+    EXPECT_TRUE(isRed(frame.pixelColor(x, frame.height() * 3 / 4)));
 }
 
 TEST_F(BuilderWindowTest, UndoAndExitAsksOnlyAfterAChangeAndKeepsTheFile) {

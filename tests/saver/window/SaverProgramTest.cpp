@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "support/ExifBytes.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
@@ -186,6 +187,33 @@ TEST_F(SaverProgramTest, PreviewDrawsInsideTheGivenWindow) {
     XResizeWindow(display_, parent, 300, 220);      // and follows its size
     XSync(display_, False);
     EXPECT_TRUE(waitFor([&] { return childSize(parent) == std::pair{300, 220}; }));
+    EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
+}
+
+// A phone's portrait photo: landscape pixels, the picture's colour left and red right,
+// with EXIF orientation 6 (a quarter turn clockwise). Shown upright, the picture's colour
+// is its top half and red its bottom half.
+TEST_F(SaverProgramTest, APhotoStoredOnItsSideIsShownUpright) {
+    const std::string make =
+        "convert -size 48x48 xc:'#2060C0' xc:'#C02020' +append " + file("stored.jpg");
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string stored = readFile(file("stored.jpg"));
+    const std::vector<uint8_t> photo =
+        test::JpegWithApp1({stored.begin(), stored.end()}, test::ExifApp1(test::ExifTiff(6)));
+    writeFile(file("phone.jpg"), std::string(photo.begin(), photo.end()));
+    writeFile(file("CreatedImageSaver.002"),
+              "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\n[Pictures]\n" +
+                  file("phone.jpg") + "=1\n");
+    Window parent = makeWindow(200, 150);
+    start({"/p", std::to_string(parent)});
+    // The picture fills the window's height, 75 pixels wide in its middle. Lying on its
+    // side it would fill the width instead, the picture's colour left and red right.
+    EXPECT_TRUE(waitForPicture(parent, 115, 35)) << std::hex << pixel(parent, 115, 35);
+    auto red = [](unsigned long rgb) {
+        return (rgb >> 16 & 0xFF) > 0x90 && (rgb >> 8 & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60;
+    };
+    EXPECT_TRUE(waitFor([&] { return red(pixel(parent, 85, 115)); }))
+        << std::hex << pixel(parent, 85, 115);
     EXPECT_TRUE(program_->stopBy(SIGTERM, 5s));
 }
 

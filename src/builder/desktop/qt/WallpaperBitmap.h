@@ -1,6 +1,7 @@
 #pragma once
-// The wallpaper's bitmap copy: a picture of any format Qt reads, saved as a Windows
-// bitmap at its own size.
+// The wallpaper's bitmap copy: a picture read by the saver's loaders (any format they or
+// Qt read, turned by its recorded orientation, transparent parts on black), saved as a
+// Windows bitmap at its shown size.
 
 #include <filesystem>
 
