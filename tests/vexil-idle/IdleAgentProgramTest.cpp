@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "FakeSessionServices.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/XScreenSaverDaemon.h"
@@ -34,12 +35,14 @@ using namespace std::chrono_literals;
 constexpr int kIdleSeconds = 2;
 constexpr unsigned long kPictureRgb = 0x2060C0;
 
-// Polls `done` until it holds or `timeout` passed.
+// Polls `done` until it holds or `timeout` passed; the test's own D-Bus services answer
+// meanwhile.
 template <typename F>
 bool WaitFor(F&& done, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
+        QCoreApplication::processEvents();
         std::this_thread::sleep_for(50ms);
     }
     return true;
@@ -76,8 +79,8 @@ class IdleAgentProgramTest : public test::TempFolderTest {
         bus_ = std::make_unique<test::Process>(
             "dbus-daemon", std::vector<std::string>{"--session", "--nofork", "--print-address"},
             test::Process::Env{}, dir() / "dbus.log", dir() / "bus");
-        ASSERT_TRUE(WaitFor([&] { return readFile(dir() / "bus").find('\n') != std::string::npos; },
-                            10s))
+        ASSERT_TRUE(
+            WaitFor([&] { return readFile(dir() / "bus").find('\n') != std::string::npos; }, 10s))
             << readFile(dir() / "dbus.log");
         busAddress_ = readFile(dir() / "bus");
         busAddress_.erase(busAddress_.find('\n'));
@@ -90,7 +93,10 @@ class IdleAgentProgramTest : public test::TempFolderTest {
     }
 
     void TearDown() override {
-        for (const std::string& name : connections_) QDBusConnection::disconnectFromBus(QString::fromStdString(name));
+        for (const std::string& name : connections_)
+            QDBusConnection::disconnectFromBus(QString::fromStdString(name));
+        // Ended as the session ends it, so that it ends its saver.
+        if (agent_) agent_->stopBy(SIGTERM);
         agent_.reset();
         bus_.reset();
         TempFolderTest::TearDown();
@@ -115,7 +121,7 @@ class IdleAgentProgramTest : public test::TempFolderTest {
             IDLE_AGENT,
             std::vector<std::string>{"--saver", saver.string(), "--after",
                                      std::to_string(kIdleSeconds)},
-            env(), dir() / "agent.log");
+            env(), dir() / "agent.log", dir() / "agent.out");
         ASSERT_TRUE(agent_->started());
     }
     std::string agentLog() const { return readFile(dir() / "agent.log"); }
@@ -138,10 +144,9 @@ class IdleAgentProgramTest : public test::TempFolderTest {
                                              QString::fromStdString(name));
     }
     static QDBusMessage screenSaverCall(const char* path, const char* method) {
-        return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                              QString::fromLatin1(path),
-                                              QStringLiteral("org.freedesktop.ScreenSaver"),
-                                              QString::fromLatin1(method));
+        return QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.ScreenSaver"), QString::fromLatin1(path),
+            QStringLiteral("org.freedesktop.ScreenSaver"), QString::fromLatin1(method));
     }
     static uint inhibit(QDBusConnection bus, const char* path) {
         QDBusMessage call = screenSaverCall(path, "Inhibit");
@@ -167,22 +172,23 @@ TEST_F(IdleAgentProgramTest, TheImageSaverComesWhenIdleAndGoesOnInput) {
     std::filesystem::create_symlink(IMAGE_SAVER, dir() / "CreatedImageSaver.scr");
     ASSERT_EQ(std::system(("convert -size 64x48 xc:'#2060C0' " + file("blue.jpg")).c_str()), 0);
     writeFile(dir() / "CreatedImageSaver.002",
-              "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\n[Pictures]\n" +
-                  file("blue.jpg") + "=1\n");
+              "[set]\nuseeffects=\nImageInterval=60\nImageSize=2\n[Pictures]\n" + file("blue.jpg") +
+                  "=1\n");
     startAgent(dir() / "CreatedImageSaver.scr");
-    ASSERT_TRUE(waitForAgentLine("vexil-idle: idle source: MIT-SCREEN-SAVER (X11)\n")) << agentLog();
+    ASSERT_TRUE(waitForAgentLine("vexil-idle: idle source: MIT-SCREEN-SAVER (X11)\n"))
+        << agentLog();
 
     Display* display = XOpenDisplay(display_.c_str());
     ASSERT_NE(display, nullptr);
     auto centre = [display] {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), 320, 240, 1, 1, AllPlanes,
-                                  ZPixmap);
+        XImage* image =
+            XGetImage(display, DefaultRootWindow(display), 320, 240, 1, 1, AllPlanes, ZPixmap);
         const unsigned long rgb = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
         if (image) XDestroyImage(image);
         return rgb;
     };
-    EXPECT_TRUE(WaitFor([&] { return NearPicture(centre()); }, 20s))
-        << std::hex << centre() << "\n" << agentLog();
+    EXPECT_TRUE(WaitFor([&] { return NearPicture(centre()); }, 20s)) << std::hex << centre() << "\n"
+                                                                     << agentLog();
     input();
     EXPECT_TRUE(WaitFor([&] { return !NearPicture(centre()); }, 10s)) << agentLog();
     XCloseDisplay(display);
@@ -263,9 +269,44 @@ TEST_F(IdleAgentProgramTest, AnInhibitorGoesWithTheProgramThatTookIt) {
     EXPECT_TRUE(waitForSaverStarts(1, 5s)) << agentLog();
 }
 
+// GNOME's monitor comes first where it answers (on a GNOME session beside X11's extension),
+// and a power manager's inhibitor keeps the saver away as our own service's would.
+TEST_F(IdleAgentProgramTest, GnomesIdleMonitorDrivesTheSaver) {
+    QDBusConnection shell = connect("shell");
+    test::FakeIdleMonitor monitor;
+    test::FakePowerManagement power;
+    ASSERT_TRUE(shell.registerObject(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), &monitor,
+                                     QDBusConnection::ExportAllContents));
+    ASSERT_TRUE(shell.registerService(QStringLiteral("org.gnome.Mutter.IdleMonitor")));
+    ASSERT_TRUE(shell.registerObject(QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
+                                     &power, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(shell.registerService(QStringLiteral("org.freedesktop.PowerManagement")));
+
+    startAgent(dir() / "saver.sh");
+    ASSERT_TRUE(waitForAgentLine("vexil-idle: idle source: Mutter IdleMonitor (GNOME)\n"))
+        << agentLog();
+    EXPECT_EQ(monitor.idleInterval, 1000u * kIdleSeconds);
+    // Only the monitor says when the session is idle: X11's own idle time is not looked at.
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds + 1));
+    EXPECT_EQ(saverLog(), "");
+
+    power.inhibited = true;
+    emit monitor.WatchFired(monitor.idleWatch);
+    ASSERT_TRUE(waitForAgentLine("an inhibitor holds the screen awake")) << agentLog();
+    EXPECT_EQ(saverLog(), "");
+    power.inhibited = false;
+    ASSERT_TRUE(waitForSaverStarts(1, 5s)) << agentLog();
+
+    ASSERT_NE(monitor.activeWatch, 0u);
+    emit monitor.WatchFired(monitor.activeWatch);
+    EXPECT_TRUE(WaitFor([&] { return saverLog().find("term") != std::string::npos; }, 5s))
+        << agentLog();
+}
+
 TEST_F(IdleAgentProgramTest, TheStoredChoiceRunsOneAgentPerUser) {
     const auto run = [&](std::vector<std::string> args, const std::string& log) {
-        return std::make_unique<test::Process>(IDLE_AGENT, std::move(args), env(), dir() / log);
+        return std::make_unique<test::Process>(IDLE_AGENT, std::move(args), env(), dir() / log,
+                                               dir() / (log + ".out"));
     };
     EXPECT_EQ(run({}, "none.log")->waitExit(10s), 1);
     EXPECT_NE(readFile(dir() / "none.log").find("no saver chosen"), std::string::npos)
@@ -281,6 +322,9 @@ TEST_F(IdleAgentProgramTest, TheStoredChoiceRunsOneAgentPerUser) {
     EXPECT_EQ(readFile(dir() / "second.log"), "");
     EXPECT_TRUE(waitForSaverStarts(1)) << readFile(dir() / "first.log");
     EXPECT_TRUE(first->running());
+    // The session ends: the agent takes its saver along.
+    EXPECT_TRUE(first->stopBy(SIGTERM) || first->waitExit(0ms) == 0);
+    EXPECT_TRUE(WaitFor([&] { return saverLog().find("term") != std::string::npos; }, 5s));
 }
 
 TEST_F(IdleAgentProgramTest, WithoutAnIdleSourceItSaysSoAndFails) {
@@ -308,8 +352,7 @@ TEST_F(IdleAgentProgramTest, WhereXScreenSaverRunsItLeavesTheJobToIt) {
     if (auto failed = daemon.start({{"HOME", dir().string()}}, dir())) FAIL() << *failed;
     ASSERT_TRUE(daemon.command("time")) << daemon.log();
     test::Process agent(IDLE_AGENT, {"--saver", file("saver.sh"), "--after", "1"},
-                        env({{"DISPLAY", daemon.display()}}),
-                        dir() / "agent.log");
+                        env({{"DISPLAY", daemon.display()}}), dir() / "agent.log");
     EXPECT_EQ(agent.waitExit(10s), 0);
     EXPECT_NE(agentLog().find("an XScreenSaver daemon runs on this display"), std::string::npos)
         << agentLog();

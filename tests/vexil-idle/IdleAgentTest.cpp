@@ -30,15 +30,24 @@ class RecordingHost : public IdleAgentHost {
 void Play(IdleAgent& agent, RecordingHost& host, const std::string& script) {
     std::istringstream events(script);
     for (std::string e; events >> e;) {
-        if (e == "I") agent.idle();
-        else if (e == "A") agent.active();
-        else if (e == "R") agent.recheck();
-        else if (e == "L") agent.sessionLocked();
-        else if (e == "X") agent.saverExited();
-        else if (e == "+i" || e == "-i") host.inhibited = e[0] == '+';
-        else if (e == "+l" || e == "-l") host.locked = e[0] == '+';
-        else if (e == "!s") host.startWorks = false;
-        else FAIL() << "unknown event " << e;
+        if (e == "I")
+            agent.idle();
+        else if (e == "A")
+            agent.active();
+        else if (e == "R")
+            agent.recheck();
+        else if (e == "L")
+            agent.sessionLocked();
+        else if (e == "X")
+            agent.saverExited();
+        else if (e == "+i" || e == "-i")
+            host.inhibited = e[0] == '+';
+        else if (e == "+l" || e == "-l")
+            host.locked = e[0] == '+';
+        else if (e == "!s")
+            host.startWorks = false;
+        else
+            FAIL() << "unknown event " << e;
     }
 }
 

@@ -24,7 +24,9 @@ const Case kCases[] = {
     // Input between two polls that still left the time above the idle time (a long poll
     // interval): the time went down, so input came.
     {"InputSeenByTheTimeGoingDown", {5000, 2500}, {C::BecameIdle, C::BecameActive}},
-    {"AndTheNextPollIsIdleAgain", {5000, 2500, 3500}, {C::BecameIdle, C::BecameActive, C::BecameIdle}},
+    {"AndTheNextPollIsIdleAgain",
+     {5000, 2500, 3500},
+     {C::BecameIdle, C::BecameActive, C::BecameIdle}},
     {"InputWhileActiveIsNoEvent", {1500, 100, 1900}, {C::Same, C::Same, C::Same}},
     {"AlreadyIdleAtTheFirstPoll", {60000}, {C::BecameIdle}},
 };

@@ -14,17 +14,20 @@ void say(const QString& text) {
 }  // namespace
 
 AgentSession::AgentSession(std::unique_ptr<IdleSource> source,
-                           std::unique_ptr<ScreenSaverService> service,
-                           std::filesystem::path saver, int afterSeconds)
+                           std::unique_ptr<ScreenSaverService> service, std::filesystem::path saver,
+                           int afterSeconds)
     : source_(std::move(source)),
       service_(std::move(service)),
       session_(service_.get()),
       saver_(saver),
       saverPath_(std::move(saver)),
       afterSeconds_(afterSeconds) {
+    if (session_.sessionPath().isEmpty())
+        say(QStringLiteral("no logind session: a locked screen cannot be seen"));
     recheck_.setInterval(kRecheckMs);
     connect(&recheck_, &QTimer::timeout, this, [this] { step([this] { agent_.recheck(); }); });
-    connect(source_.get(), &IdleSource::becameIdle, this, [this] { step([this] { agent_.idle(); }); });
+    connect(source_.get(), &IdleSource::becameIdle, this,
+            [this] { step([this] { agent_.idle(); }); });
     connect(source_.get(), &IdleSource::becameActive, this,
             [this] { step([this] { agent_.active(); }); });
     connect(source_.get(), &IdleSource::lost, this, [this](const QString& why) {
@@ -34,7 +37,8 @@ AgentSession::AgentSession(std::unique_ptr<IdleSource> source,
     });
     connect(&saver_, &SaverProcess::exited, this, [this](bool byItself) {
         if (byItself && agent_.state() == IdleAgent::State::Running)
-            say(QStringLiteral("the saver ended by itself; waiting for input and a new idle "
+            say(
+                QStringLiteral("the saver ended by itself; waiting for input and a new idle "
                                "period"));
         step([this] { agent_.saverExited(); });
     });

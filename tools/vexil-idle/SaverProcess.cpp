@@ -1,6 +1,8 @@
 #include "SaverProcess.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QProcessEnvironment>
 
@@ -43,6 +45,13 @@ bool SaverProcess::start(QString& error) {
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->setProgram(QString::fromStdString(program_.string()));
     process_->setArguments({QStringLiteral("/s")});
+    // A saver left behind by an agent that died would cover the screen with nobody to end
+    // it where it cannot see input itself: it goes with the agent.
+    const pid_t agent = ::getpid();
+    process_->setChildProcessModifier([agent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != agent) ::_exit(1);
+    });
     connect(process_.get(), &QProcess::finished, this, &SaverProcess::finished);
     process_->start();
     if (!process_->waitForStarted()) {

@@ -20,7 +20,9 @@ class ScreenSaverService : public QObject, protected QDBusContext {
   public:
     explicit ScreenSaverService(QDBusConnection bus);
     // What GetActive answers: whether the saver runs.
-    void setSaverActive(std::function<bool()> saverActive) { saverActive_ = std::move(saverActive); }
+    void setSaverActive(std::function<bool()> saverActive) {
+        saverActive_ = std::move(saverActive);
+    }
     ~ScreenSaverService() override;
     // Takes the name and serves it; false when someone else has it (or the bus refuses).
     bool claim();

@@ -59,7 +59,8 @@ QString SessionState::findSession() const {
     QDBusMessage message;
     const QString id = qEnvironmentVariable("XDG_SESSION_ID");
     if (!id.isEmpty()) {
-        message = QDBusMessage::createMethodCall(kLogin, path, manager, QStringLiteral("GetSession"));
+        message =
+            QDBusMessage::createMethodCall(kLogin, path, manager, QStringLiteral("GetSession"));
         message << id;
     } else {
         message = QDBusMessage::createMethodCall(kLogin, path, manager,

@@ -81,7 +81,8 @@ bool WaylandIdleSource::watch(int idleMs) {
     wl_registry_add_listener(registry_, &kRegistryListener, this);
     if (wl_display_roundtrip(display_) < 0 || !seat_) return false;
     if (notifier_) {
-        notification_ = ext_idle_notifier_v1_get_idle_notification(notifier_, uint32_t(idleMs), seat_);
+        notification_ =
+            ext_idle_notifier_v1_get_idle_notification(notifier_, uint32_t(idleMs), seat_);
         ext_idle_notification_v1_add_listener(notification_, &kNotificationListener, this);
     } else if (kdeIdle_) {
         kdeTimeout_ = org_kde_kwin_idle_get_idle_timeout(kdeIdle_, seat_, uint32_t(idleMs));
@@ -90,8 +91,8 @@ bool WaylandIdleSource::watch(int idleMs) {
         return false;
     }
     if (wl_display_roundtrip(display_) < 0) return false;
-    readable_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_),
-                                                  QSocketNotifier::Read);
+    readable_ =
+        std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
     connect(readable_.get(), &QSocketNotifier::activated, this, &WaylandIdleSource::onReadable);
     return true;
 }

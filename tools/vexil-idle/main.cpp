@@ -46,8 +46,7 @@ void onSignal(int) {
 void quitOnSignals() {
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp,
-                     [] { QCoreApplication::quit(); });
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] { QCoreApplication::quit(); });
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -138,6 +137,8 @@ int main(int argc, char** argv) {
 
     // On X11 the browsers' and players' inhibitors go to org.freedesktop.ScreenSaver; with
     // nobody there, they would reach no one.
+    if (!QDBusConnection::sessionBus().isConnected())
+        say("no session bus: inhibitors cannot be asked");
     std::unique_ptr<ScreenSaverService> service;
     if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
         service = std::make_unique<ScreenSaverService>(QDBusConnection::sessionBus());
@@ -147,8 +148,7 @@ int main(int argc, char** argv) {
             service.reset();
     }
 
-    AgentSession session(std::move(source), std::move(service), choice.saver,
-                         choice.afterSeconds);
+    AgentSession session(std::move(source), std::move(service), choice.saver, choice.afterSeconds);
     QObject::connect(&session, &AgentSession::failed, &app, [] { QCoreApplication::exit(1); });
     quitOnSignals();
     say("waiting for " + std::to_string(choice.afterSeconds) + " s without input to start " +
