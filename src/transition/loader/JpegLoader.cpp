@@ -99,50 +99,6 @@ struct IccPieces {
     }
 };
 
-// Our sources never suspend: at the end of the data they supply an end marker.
-int nextByte(j_decompress_ptr cinfo) {
-    jpeg_source_mgr* src = cinfo->src;
-    if (src->bytes_in_buffer == 0) src->fill_input_buffer(cinfo);
-    --src->bytes_in_buffer;
-    return *src->next_input_byte++;
-}
-
-boolean readApp2(j_decompress_ptr cinfo) {
-    auto* icc = static_cast<IccPieces*>(cinfo->client_data);
-    long length = long(nextByte(cinfo)) << 8;
-    length = (length | nextByte(cinfo)) - 2;
-    constexpr char kTag[] = "ICC_PROFILE";  // with its terminating zero: 12 bytes
-    uint8_t head[14];
-    int got = 0;
-    for (; got < 14 && length > 0; ++got, --length) head[got] = uint8_t(nextByte(cinfo));
-    if (got == 14 && std::memcmp(head, kTag, sizeof kTag) == 0 && !icc->broken) {
-        const size_t number = head[12], count = head[13];
-        if (icc->pieces.empty() && count > 0) {
-            icc->pieces.resize(count);
-            icc->seen.resize(count);
-        }
-        icc->total += size_t(length);
-        if (number == 0 || count != icc->pieces.size() || number > count || icc->seen[number - 1] ||
-            icc->total > kMaxIccProfileBytes) {
-            icc->broken = true;
-        } else {
-            icc->seen[number - 1] = true;
-            std::vector<uint8_t>& piece = icc->pieces[number - 1];
-            jpeg_source_mgr* src = cinfo->src;
-            while (length > 0) {
-                if (src->bytes_in_buffer == 0) src->fill_input_buffer(cinfo);
-                const size_t n = std::min(size_t(length), src->bytes_in_buffer);
-                piece.insert(piece.end(), src->next_input_byte, src->next_input_byte + n);
-                src->next_input_byte += n;
-                src->bytes_in_buffer -= n;
-                length -= long(n);
-            }
-        }
-    }
-    if (length > 0) cinfo->src->skip_input_data(cinfo, length);
-    return TRUE;
-}
-
 // Everything that must survive a jump back from the decoder lives here, set up before
 // the jump point; the decode itself calls only C functions and writes into these.
 struct Decode {
@@ -236,6 +192,44 @@ boolean readApp1(j_decompress_ptr cinfo) {
     return TRUE;
 }
 
+// Reads an APP2 segment: the pieces of an ICC profile are gathered, everything else
+// is skipped.
+boolean readApp2(j_decompress_ptr cinfo) {
+    IccPieces* icc = &static_cast<Decode*>(cinfo->client_data)->icc;
+    long length = long(nextByte(cinfo)) << 8;
+    length = (length | nextByte(cinfo)) - 2;
+    constexpr char kTag[] = "ICC_PROFILE";  // with its terminating zero: 12 bytes
+    uint8_t head[14];
+    int got = 0;
+    for (; got < 14 && length > 0; ++got, --length) head[got] = uint8_t(nextByte(cinfo));
+    if (got == 14 && std::memcmp(head, kTag, sizeof kTag) == 0 && !icc->broken) {
+        const size_t number = head[12], count = head[13];
+        if (icc->pieces.empty() && count > 0) {
+            icc->pieces.resize(count);
+            icc->seen.resize(count);
+        }
+        icc->total += size_t(length);
+        if (number == 0 || count != icc->pieces.size() || number > count || icc->seen[number - 1] ||
+            icc->total > kMaxIccProfileBytes) {
+            icc->broken = true;
+        } else {
+            icc->seen[number - 1] = true;
+            std::vector<uint8_t>& piece = icc->pieces[number - 1];
+            jpeg_source_mgr* src = cinfo->src;
+            while (length > 0) {
+                if (src->bytes_in_buffer == 0) src->fill_input_buffer(cinfo);
+                const size_t n = std::min(size_t(length), src->bytes_in_buffer);
+                piece.insert(piece.end(), src->next_input_byte, src->next_input_byte + n);
+                src->next_input_byte += n;
+                src->bytes_in_buffer -= n;
+                length -= long(n);
+            }
+        }
+    }
+    if (length > 0) cinfo->src->skip_input_data(cinfo, length);
+    return TRUE;
+}
+
 // The picture as stored, made to the stored target `turned` gives once it knows the
 // orientation.
 bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, TurnedTarget& turned,
@@ -283,14 +277,13 @@ bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, Tu
     jpeg_create_decompress(&d.cinfo);
     d.created = true;
     d.cinfo.mem->max_memory_to_use = workingMemory;
-    d.cinfo.client_data = &d.icc;
-    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 2, readApp2);
     if (input.inMemory)
         jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
     else
         jpeg_stdio_src(&d.cinfo, file.get());
     d.cinfo.client_data = &d;
     jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, readApp1);
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 2, readApp2);
     jpeg_read_header(&d.cinfo, TRUE);
     if (d.exifBytes > 0) turned.setOrientation(ExifOrientation({d.exif.data(), d.exifBytes}));
 
