@@ -12,9 +12,9 @@
 namespace vexil {
 
 struct SessionFacts {
-    bool wayland = false;            // a Wayland session: no X screensaver daemon counts
-    std::string desktop;             // $XDG_CURRENT_DESKTOP as set ("GNOME", "ubuntu:GNOME")
-    bool xscreensaverRuns = false;   // XScreenSaver's daemon runs for the X display
+    bool wayland = false;           // a Wayland session: no X screensaver daemon counts
+    std::string desktop;            // $XDG_CURRENT_DESKTOP as set ("GNOME", "ubuntu:GNOME")
+    bool xscreensaverRuns = false;  // XScreenSaver's daemon runs for the X display
 };
 
 enum class SaverHost { XScreenSaver, IdleAgent };

@@ -45,8 +45,10 @@ TEST_F(IdleAgentInstallTest, TheChoiceAndTheEntryAreWrittenAndTheAgentStarts) {
     EXPECT_EQ(readFile(entry()),
               "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Vexil idle agent\n"
               "Comment=Starts the chosen screensaver after the idle time\n"
-              "Exec=\"" + agent.string() + "\"\nTerminal=false\n"
-              "NoDisplay=true\nX-GNOME-Autostart-enabled=true\n");
+              "Exec=\"" +
+                  agent.string() +
+                  "\"\nTerminal=false\n"
+                  "NoDisplay=true\nX-GNOME-Autostart-enabled=true\n");
 
     test::FakeCommandRunner runner;
     runner.installed = {agent.string()};
@@ -61,10 +63,10 @@ TEST_F(IdleAgentInstallTest, UndoingPutsBackWhatWasThereOnlyWhileTheChoiceIsOurs
     const std::string oldEntry = "[Desktop Entry]\nExec=/old/vexil-idle\n";
     struct Case {
         const char* what;
-        bool before;          // another saver was chosen, with its entry
-        bool previousGone;    // that saver was removed since
-        bool otherSetSince;   // a third saver was chosen after ours
-        std::string userKeys; // the settings file's other keys
+        bool before;           // another saver was chosen, with its entry
+        bool previousGone;     // that saver was removed since
+        bool otherSetSince;    // a third saver was chosen after ours
+        std::string userKeys;  // the settings file's other keys
     };
     const Case cases[] = {
         {"nothing before", false, false, false, ""},
