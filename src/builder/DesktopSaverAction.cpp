@@ -13,11 +13,10 @@ std::optional<int> AskIdleSeconds(QWidget* parent, const QString& saver, int pro
     QInputDialog dialog(parent);
     dialog.setObjectName("idleTimeDialog");
     dialog.setWindowTitle(QObject::tr("Set as Desktop Screensaver"));
-    dialog.setLabelText(
-        QObject::tr("Start \"%1\" after this many minutes without input.\n\n"
-                    "Keep it shorter than the desktop's own screen blank time\n"
-                    "(in its power settings), or the screen goes dark first.")
-            .arg(saver));
+    dialog.setLabelText(QObject::tr("Start \"%1\" after this many minutes without input.\n\n"
+                                    "Keep it shorter than the desktop's own screen blank time\n"
+                                    "(in its power settings), or the screen goes dark first.")
+                            .arg(saver));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, 24 * 60);
     dialog.setIntValue(std::max(1, (proposedSeconds + 30) / 60));
@@ -33,9 +32,9 @@ void SetAsDesktopSaver(QWidget* parent, const std::string& saverFileName,
         const QString saver = QString::fromStdString(fs::path(saverFileName).stem().string());
         const auto seconds = AskIdleSeconds(parent, saver, desktop::ProposedIdleSeconds());
         if (!seconds) return;
-        const auto done = desktop::InstallAgentSaver(desktop::Runner(), saverFileName,
-                                                     runningProgram,
-                                                     programFolder / "vexil-idle", *seconds);
+        const auto done =
+            desktop::InstallAgentSaver(desktop::Runner(), saverFileName, runningProgram,
+                                       programFolder / "vexil-idle", *seconds);
         if (!done.registered)
             QMessageBox::warning(parent, title,
                                  QObject::tr("The screensaver could not be set:\n%1")
@@ -45,8 +44,8 @@ void SetAsDesktopSaver(QWidget* parent, const std::string& saverFileName,
                 parent, title, QString::fromStdString(desktop::AgentSaverMessage(done, session)));
         return;
     }
-    const auto done = desktop::InstallDesktopSaver(desktop::Runner(), saverFileName,
-                                                   runningProgram, desktop::CurrentDesktops());
+    const auto done = desktop::InstallDesktopSaver(desktop::Runner(), saverFileName, runningProgram,
+                                                   desktop::CurrentDesktops());
     if (!done.registered)
         QMessageBox::warning(parent, title,
                              QObject::tr("The screensaver settings could not be written:\n%1")

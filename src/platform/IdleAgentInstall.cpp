@@ -77,6 +77,12 @@ bool StartIdleAgent(CommandRunner& runner, const fs::path& agent) {
     return runner.start(agent.string(), {});
 }
 
+std::string IdleTimeText(int seconds) {
+    if (seconds % 60 != 0) return std::to_string(seconds) + " seconds";
+    const int minutes = seconds / 60;
+    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+}
+
 bool UninstallIdleAgent(const IdleAgentInstall& install) {
     const std::optional<IdleAgentChoice> now = ReadIdleAgentChoice();
     if (!now || now->saver != install.choice.saver) return true;  // another saver's now

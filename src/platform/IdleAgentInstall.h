@@ -38,6 +38,9 @@ IdleAgentInstall InstallIdleAgent(const IdleAgentChoice& choice,
 // Starts the agent without waiting for it; false when it could not start.
 bool StartIdleAgent(CommandRunner& runner, const std::filesystem::path& agent);
 
+// An idle time for messages: "1 minute", "10 minutes", "90 seconds".
+std::string IdleTimeText(int seconds);
+
 // Undoes `install`, but only while the stored choice still names its saver: a saver set
 // since keeps its choice and entry. The previous choice comes back when its saver is still
 // there, else the choice goes (the settings file with it when nothing else is left in

@@ -280,12 +280,6 @@ SaverInstall InstallAgentSaver(CommandRunner& runner, const std::string& saverFi
     return result;
 }
 
-std::string IdleTimeText(int seconds) {
-    if (seconds % 60 != 0) return std::to_string(seconds) + " seconds";
-    const int minutes = seconds / 60;
-    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
-}
-
 std::string AgentSaverMessage(const SaverInstall& done, const SessionFacts& session) {
     std::string text =
         "\"" + done.program.stem().string() + "\" starts after " + IdleTimeText(done.idleSeconds) +

@@ -74,9 +74,6 @@ SaverInstall InstallAgentSaver(CommandRunner& runner, const std::string& saverFi
 // What the user is told after InstallAgentSaver succeeded.
 std::string AgentSaverMessage(const SaverInstall& done, const SessionFacts& session);
 
-// "1 minute", "10 minutes", "90 seconds".
-std::string IdleTimeText(int seconds);
-
 // The theme id xfce4-screensaver and mate-screensaver give an entry of their
 // "screensavers" menu folder: "screensavers-" + the file's base name.
 std::string ThemeIdFor(const std::filesystem::path& entry);

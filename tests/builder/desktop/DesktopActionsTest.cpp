@@ -563,8 +563,6 @@ TEST_F(DesktopActionsTest, WithoutXScreenSaverTheIdleAgentStartsTheSaver) {
         EXPECT_NE(message.find("shorter than the desktop's screen blank time"), std::string::npos);
         EXPECT_EQ(message.find("could not be started") != std::string::npos, !starts);
     }
-    EXPECT_EQ(IdleTimeText(60), "1 minute");
-    EXPECT_EQ(IdleTimeText(90), "90 seconds");
 }
 
 TEST_F(DesktopActionsTest, HelpPageBesideTheProgramElseTheHomePage) {

@@ -189,6 +189,8 @@ class SetupWizard::FinishedPage : public QWizardPage {
     // The choices come from the plan as installed (the folder may have changed).
     void initializePage() override {
         const SetupPlan& plan = wizard_->plan_;
+        if (!wizard_->saverHostMessage_.empty())
+            choiceLayout_->addWidget(wrapped(q(wizard_->saverHostMessage_)));
         for (const PlannedRun& run : plan.runs)
             if (run.postInstall)
                 add(run.description.empty() ? q(run.program.filename().string())
@@ -280,6 +282,8 @@ void SetupWizard::startInstall(InstallPage* page) {
     }
     installing_ = false;
     outcome_ = Outcome::Installed;
+    SystemCommandRunner runner;
+    saverHostMessage_ = StartSaverHost(plan_, runner, CurrentSession());
     setButtonLayout(buttons);
     for (const PlannedRun& run : plan_.runs)
         if (!run.postInstall) StartPlannedRun(run);
