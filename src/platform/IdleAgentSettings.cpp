@@ -37,8 +37,8 @@ bool WriteIdleAgentChoice(const IdleAgentChoice& choice, const fs::path& file) {
     fs::create_directories(file.parent_path(), error);
     IniFile ini(file);
     ini.writeString(kSection, "Saver", choice.saver.string());
-    ini.writeInteger(kSection, "After", choice.afterSeconds > 0 ? choice.afterSeconds
-                                                                 : kDefaultIdleSeconds);
+    ini.writeInteger(kSection, "After",
+                     choice.afterSeconds > 0 ? choice.afterSeconds : kDefaultIdleSeconds);
     return ini.flush();
 }
 
