@@ -175,16 +175,19 @@ TEST_F(DesktopMenuTest, WithoutXScreenSaverTheIdleAgentIsSetAfterAskingTheTime) 
             if (auto* dialog = qobject_cast<QInputDialog*>(modal)) {
                 asked = dialog->labelText();
                 proposed = dialog->intValue();
-                if (const char* folder = std::getenv("VEXIL_SCREENSHOT_DIR"))
-                    dialog->grab().save(QString(folder) + "/idle-time-dialog.png");
                 if (!minutes) {
                     dialog->reject();
                     return;
                 }
                 dialog->setIntValue(*minutes);
+                // The picture for the documentation, when asked for.
+                if (const char* folder = std::getenv("VEXIL_SCREENSHOT_DIR"))
+                    dialog->grab().save(QString(folder) + "/builder-idle-time.png");
                 dialog->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 told = box->text();
+                if (const char* folder = std::getenv("VEXIL_SCREENSHOT_DIR"))
+                    box->grab().save(QString(folder) + "/builder-idle-agent-set.png");
                 box->button(QMessageBox::Ok)->click();
             }
         });

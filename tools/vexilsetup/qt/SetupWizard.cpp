@@ -249,7 +249,9 @@ SetupWizard::~SetupWizard() = default;
 
 bool SetupWizard::usePlanFor(const QString& folder) {
     try {
+        const SaverHost host = plan_.saverHost;  // the session's, chosen at the start
         plan_ = MakeSetupPlan(source_, folder.toStdString());
+        plan_.saverHost = host;
         return true;
     } catch (const SetupError& error) {
         QMessageBox::warning(this, windowTitle(), q(error.what()));
