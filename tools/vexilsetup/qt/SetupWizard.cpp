@@ -189,8 +189,10 @@ class SetupWizard::FinishedPage : public QWizardPage {
     // The choices come from the plan as installed (the folder may have changed).
     void initializePage() override {
         const SetupPlan& plan = wizard_->plan_;
-        if (!wizard_->saverHostMessage_.empty())
+        if (!wizard_->saverHostMessage_.empty()) {
             choiceLayout_->addWidget(wrapped(q(wizard_->saverHostMessage_)));
+            choiceLayout_->addSpacing(8);
+        }
         for (const PlannedRun& run : plan.runs)
             if (run.postInstall)
                 add(run.description.empty() ? q(run.program.filename().string())
