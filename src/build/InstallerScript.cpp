@@ -64,6 +64,11 @@ std::vector<std::string> ScriptLines(const BuildInputs& in, const BuildNames& na
         "; DestDir: \"{sys}\\\"; DestName: \"" + name + ".002\"");
     add("Source:" + inQuotes(FolderText(in.folders.programFolder) + "VexilSaver.001") +
         "; DestDir: \"{sys}\\\"; flags: uninsneveruninstall");
+    // The idle agent, which starts the saver where no XScreenSaver daemon runs; the savers
+    // share one copy, counted like the MP3 library. Carried when it is beside the builder.
+    const fs::path agent = in.folders.programFolder / "vexil-idle";
+    if (std::error_code ec; fs::is_regular_file(agent, ec))
+        add("Source:" + inQuotes(agent.string()) + "; DestDir: \"{sys}\\\"; flags: sharedfile");
     const auto icon = IconPicture(in);
     if (icon)
         add("Source:" + inQuotes(icon->string()) +

@@ -32,6 +32,7 @@
 #include "builder/AboutForm.h"
 #include "builder/CommerceForm.h"
 #include "builder/Controls.h"
+#include "builder/DesktopSaverAction.h"
 #include "builder/desktop/BuilderSavers.h"
 #include "builder/desktop/DesktopActions.h"
 #include "builder/desktop/qt/WallpaperBitmap.h"
@@ -229,18 +230,8 @@ void TVexilConfigForm::createMenus() {
     }
     setting->addSeparator();
     connect(setting->addAction("Set as Desktop Screensaver"), &QAction::triggered, this, [this] {
-        const auto done = desktop::InstallDesktopSaver(
-            desktop::Runner(), settings_.saverFileNames[int(globals_.saverKind)],
-            globals_.executablePath, desktop::CurrentDesktops());
-        if (!done.registered)
-            QMessageBox::warning(this, windowTitle(),
-                                 QString("The screensaver settings could not be written:\n%1")
-                                     .arg(QString::fromStdString(done.error)));
-        else if (done.settingsProgram.empty())
-            QMessageBox::information(
-                this, windowTitle(),
-                QString("\"%1\" is now the desktop screensaver.")
-                    .arg(QString::fromStdString(done.program.filename().string())));
+        SetAsDesktopSaver(this, settings_.saverFileNames[int(globals_.saverKind)],
+                          globals_.executablePath, globals_.programFolder);
     });
     connect(setting->addAction("Set Desktop Screensaver Password"), &QAction::triggered, this,
             [] { desktop::StorePasswordUse(RunPasswordChange(0)); });

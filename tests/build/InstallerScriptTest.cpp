@@ -260,5 +260,21 @@ TEST_F(InstallerScriptTest, LineBreakInAPathFailsWithoutAScript) {
     EXPECT_FALSE(std::filesystem::exists(dir() / "builder" / "Compile" / "temp.iss"));
 }
 
+// The idle agent beside the builder goes with every saver, shared between the savers.
+TEST_F(InstallerScriptTest, TheIdleAgentBesideTheBuilderIsCarried) {
+    list(ListKind::Web, {{"http://example.org/"}});
+    const auto linesWith = [&](const std::string& part) {
+        std::vector<std::string> found;
+        for (const std::string& line : BuildInstallerScript(inputs(SaverKind::Web)).script)
+            if (line.find(part) != std::string::npos) found.push_back(line);
+        return found;
+    };
+    EXPECT_TRUE(linesWith("vexil-idle").empty());
+    writeFile(dir() / "prog" / "vexil-idle", "#!/bin/sh\n");
+    EXPECT_EQ(linesWith("vexil-idle"),
+              std::vector<std::string>{
+                  expand("Source:\"%P%vexil-idle\"; DestDir: \"{sys}\\\"; flags: sharedfile")});
+}
+
 }  // namespace
 }  // namespace vexil

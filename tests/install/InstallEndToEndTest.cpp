@@ -49,13 +49,18 @@ class InstallEndToEndTest : public test::TempFolderTest {
         return {{"VEXIL_ROOT", (dir() / "author").string()},
                 {"HOME", (dir() / "author-home").string()}};
     }
-    // The friend's machine: another Windows world, another home.
+    // The friend's machine: another Windows world, another home. An XFCE session on X11,
+    // whose daemon runs the savers of XScreenSaver's list, so that the setup registers the
+    // saver there (the idle agent's way is tested with the setup program itself).
     test::Process::Env friendsMachine() const {
         const fs::path home = dir() / "friend-home";
         return {{"VEXIL_ROOT", (dir() / "friend").string()},
                 {"HOME", home.string()},
                 {"XDG_DATA_HOME", (home / ".local/share").string()},
-                {"XDG_CONFIG_HOME", (home / ".config").string()}};
+                {"XDG_CONFIG_HOME", (home / ".config").string()},
+                {"XDG_CURRENT_DESKTOP", "XFCE"},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"XDG_SESSION_TYPE", std::nullopt}};
     }
     int run(const fs::path& program, const std::vector<std::string>& args,
             const test::Process::Env& env, std::chrono::seconds timeout = 120s) {

@@ -7,9 +7,11 @@
 #include "SetupFixture.h"
 #include "platform/DesktopEntry.h"
 #include "platform/Folders.h"
+#include "platform/IdleAgentInstall.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
+#include "support/FakeCommandRunner.h"
 #include "tools/vexilsetup/Installer.h"
 #include "tools/vexilsetup/SetupError.h"
 #include "tools/vexilsetup/Uninstaller.h"
@@ -187,6 +189,75 @@ TEST_F(InstallTest, ASharedFileStaysUntilItsLastUserIsUninstalled) {
         EXPECT_EQ(fs::exists(library), presentBefore);
         // The user found before stays counted.
         EXPECT_EQ(SharedFileUsers(library), presentBefore ? std::optional(1) : std::nullopt);
+    }
+}
+
+// Without XScreenSaver the idle agent, carried along, starts the saver: its choice and
+// autostart entry are set, and the uninstaller puts back what was there, unless another
+// saver was chosen since.
+TEST_F(InstallTest, WithoutXScreenSaverTheIdleAgentStartsTheSaverUntilUninstalled) {
+    test::ScriptParts parts = test::RealBuildLike();
+    parts.files.push_back(test::IdleAgentLine("#!/bin/sh\n"));
+    const SetupSource source = ReadSetupSource(parts.payload());
+    SetupPlan plan = MakeSetupPlan(source, app());
+    const fs::path agent = sys() / "vexil-idle", saver = sys() / "My Saver.scr";
+    EXPECT_EQ(plan.idleAgent, agent);
+    EXPECT_FALSE(plan.usesIdleAgent());  // XScreenSaver unless the session says otherwise
+    plan.saverHost = SaverHost::IdleAgent;
+    plan_.saverHost = SaverHost::IdleAgent;
+    EXPECT_FALSE(plan_.usesIdleAgent()) << "a setup without the agent keeps XScreenSaver";
+    const fs::path entry = home() / ".config/autostart/vexil-idle.desktop";
+    const std::string oldEntry = "[Desktop Entry]\nExec=/old/vexil-idle\n";
+
+    for (const bool otherSetSince : {false, true}) {
+        SCOPED_TRACE(otherSetSince ? "another saver set since" : "ours to the end");
+        WriteFile(sys() / "Old.scr", "an older saver");
+        ASSERT_TRUE(WriteIdleAgentChoice({sys() / "Old.scr", 120}));
+        WriteFile(entry, oldEntry);
+        const std::vector<std::string> before = writtenFiles();
+
+        Install(plan, kStub);
+        EXPECT_EQ(modeOf(agent), 0755u);
+        EXPECT_EQ(SharedFileUsers(agent), 1);
+        auto choice = ReadIdleAgentChoice();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->saver, saver);
+        EXPECT_EQ(choice->afterSeconds, 120);  // the user's idle time stays
+        EXPECT_NE(ReadFile(entry).find("\nExec=" + agent.string() + "\n"), std::string::npos);
+        EXPECT_FALSE(fs::exists(home() / ".xscreensaver"));
+
+        test::FakeCommandRunner runner;
+        runner.installed = {agent.string()};
+        EXPECT_EQ(StartSaverHost(plan, runner, {true, "GNOME", false}),
+                  "My Saver starts after 2 minutes of idle time through the vexil idle agent "
+                  "(GNOME on Wayland runs no XScreenSaver). Keep that time shorter than the "
+                  "desktop's screen blank time; the idle time is set in " +
+                      (home() / ".config/vexil/idle.ini").string() + ".");
+        EXPECT_EQ(runner.lines(), std::vector<std::string>{"start " + agent.string()});
+
+        if (otherSetSince) InstallIdleAgent({sys() / "Old.scr", 60}, "/opt/other/vexil-idle");
+        const std::string settingsThen = ReadFile(home() / ".config/vexil/idle.ini");
+        const std::string entryThen = ReadFile(entry);
+        EXPECT_TRUE(
+            Uninstall(ReadUninstallLog(app() / "unins000.dat"), app() / "unins000.dat").empty());
+        EXPECT_FALSE(fs::exists(agent));
+        EXPECT_EQ(ReadFile(entry), otherSetSince ? entryThen : oldEntry);
+        choice = ReadIdleAgentChoice();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->saver, sys() / "Old.scr");
+        EXPECT_EQ(choice->afterSeconds, otherSetSince ? 60 : 120);
+        if (otherSetSince) {
+            EXPECT_EQ(ReadFile(home() / ".config/vexil/idle.ini"), settingsThen);
+        } else {
+            // The shared catalogue and plugin stay, and system.INI, emptied of ours.
+            std::vector<std::string> kept = before;
+            for (const char* file :
+                 {"root/windows/system.INI", "root/windows/system32/VexilSaver.001",
+                  "root/windows/system32/libvexilpassword.so"})
+                kept.push_back(file);
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(writtenFiles(), kept);
+        }
     }
 }
 

@@ -119,6 +119,12 @@ inline ScriptParts RealBuildLike() {
     return parts;
 }
 
+// The idle agent's line, as the build writes it when the agent is beside the builder.
+inline FilesLine IdleAgentLine(const std::string& bytes) {
+    return {"Source:\"/home/maker/prog/vexil-idle\"; DestDir: \"{sys}\\\"; flags: sharedfile",
+            {{"vexil-idle", bytes}}};
+}
+
 // A temporary folder holding the Windows world ("root", also VEXIL_ROOT), a home folder
 // with its data and config folders, and "outside" for anything that must stay untouched.
 class SetupWorldTest : public ::testing::Test {

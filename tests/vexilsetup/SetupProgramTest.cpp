@@ -7,10 +7,12 @@
 #include <zstd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "SetupFixture.h"
 #include "platform/DesktopEntry.h"
 #include "platform/Folders.h"
+#include "platform/IdleAgentSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
@@ -44,12 +46,16 @@ class SetupProgramTest : public test::SetupWorldTest {
     }
     // Runs the program silently; its exit code, its stderr in `errors`.
     int run(const fs::path& program, std::vector<std::string> args = {"--silent"}) {
-        test::Process process(program, std::move(args), childEnv(), dist() / "stderr");
+        test::Process::Env env = childEnv();
+        env.insert(env.end(), session.begin(), session.end());
+        test::Process process(program, std::move(args), env, dist() / "stderr", dist() / "stdout");
         const int code = process.waitExit(std::chrono::seconds(60));
         errors = ReadFile(dist() / "stderr");
+        output = ReadFile(dist() / "stdout");
         return code;
     }
-    std::string errors;
+    std::string errors, output;
+    test::Process::Env session;  // the desktop session the programs run in
 };
 
 TEST_F(SetupProgramTest, SilentInstallThenItsUninstallerLeavesTheMachineAsItWas) {
@@ -96,6 +102,46 @@ TEST_F(SetupProgramTest, SilentInstallThenItsUninstallerLeavesTheMachineAsItWas)
               "old.scr");
     EXPECT_FALSE(Registry::keyExists(RegistryRoot::LocalMachine, "Software\\Quendrel\\My Saver"));
     EXPECT_FALSE(fs::exists(app()));
+}
+
+// GNOME on Wayland: the setup carries the idle agent, sets it up for the saver and starts
+// it, and says so; the uninstaller takes it all back.
+TEST_F(SetupProgramTest, OnWaylandTheIdleAgentStartsTheSaverUntilUninstalled) {
+    test::ScriptParts parts = test::RealBuildLike();
+    parts.files.push_back(
+        test::IdleAgentLine("#!/bin/sh\necho \"$0 $*\" >> \"$HOME/agent-started\"\n"));
+    make(parts);
+    session = {{"WAYLAND_DISPLAY", "wayland-vexil-test"}, {"XDG_CURRENT_DESKTOP", "GNOME"}};
+    const std::vector<std::string> before = writtenFiles();
+
+    ASSERT_EQ(run(setupFile()), 0) << errors;
+    EXPECT_EQ(errors, "");
+    const fs::path agent = sys() / "vexil-idle";
+    EXPECT_EQ(output.find("My Saver starts after 10 minutes of idle time through the vexil idle "
+                          "agent (GNOME on Wayland runs no XScreenSaver)."),
+              0u)
+        << output;
+    const auto choice = ReadIdleAgentChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->saver, sys() / "My Saver.scr");
+    EXPECT_NE(ReadFile(IdleAgentAutostartFile()).find("\nExec=" + agent.string() + "\n"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(home() / ".xscreensaver"));
+    // The agent was started, without arguments: it reads its choice.
+    for (int i = 0; i < 100 && !fs::exists(home() / "agent-started"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadFile(home() / "agent-started"), agent.string() + " \n");
+    fs::remove(home() / "agent-started");
+
+    ASSERT_EQ(run(app() / "unins000"), 0) << errors;
+    std::vector<std::string> kept = before;
+    kept.push_back("root/windows/system32/VexilSaver.001");
+    kept.push_back("root/windows/system32/libvexilpassword.so");
+    kept.push_back("root/windows/system.INI");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(writtenFiles(), kept);
+    EXPECT_FALSE(fs::exists(home() / ".config/autostart"));
+    EXPECT_FALSE(fs::exists(home() / ".config/vexil"));
 }
 
 TEST_F(SetupProgramTest, RefusedSetupFilesWriteNothing) {

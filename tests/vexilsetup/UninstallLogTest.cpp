@@ -33,6 +33,11 @@ TEST_F(UninstallLogTest, WhatIsWrittenReadsBack) {
         LoggedXScreenSaver{home() / ".xscreensaver",
                            {"\"My Saver\"  'x' -root", true, "", "2", "one", "5", "digest"}},
         LoggedSharedFile{root() / "windows/system32/libmpegdll.so"},
+        LoggedIdleAgent{{{root() / "windows/system32/My Saver.scr", 300},
+                         IdleAgentChoice{"/opt/Old.scr", 60},
+                         "[Desktop Entry]\nExec=/old/vexil-idle\n"}},
+        LoggedIdleAgent{
+            {{root() / "windows/system32/My Saver.scr", 600}, std::nullopt, std::nullopt}},
     };
     fs::create_directories(app());
     test::WriteFile(logFile(), UninstallLogText(log));
@@ -44,6 +49,10 @@ TEST_F(UninstallLogTest, WhatIsWrittenReadsBack) {
     const auto& xss = std::get<LoggedXScreenSaver>(read.records[5]).registration;
     EXPECT_TRUE(xss.createdFile);
     EXPECT_EQ(xss.previousSelected, "2");
+    const auto& agent = std::get<LoggedIdleAgent>(read.records[7]).install;
+    EXPECT_EQ(agent.previousChoice->afterSeconds, 60);
+    EXPECT_EQ(agent.previousEntry, "[Desktop Entry]\nExec=/old/vexil-idle\n");
+    EXPECT_FALSE(std::get<LoggedIdleAgent>(read.records[8]).install.previousEntry);
 }
 
 TEST_F(UninstallLogTest, ALogNamingAnythingOutsideIsRefused) {
@@ -61,6 +70,14 @@ TEST_F(UninstallLogTest, ALogNamingAnythingOutsideIsRefused) {
         "folder\t" + root().string() + "\n",
         "ini\t" + (outside() / "x.ini").string() + "\ts\tk\tv\t-\n",
         "xscreensaver\t" + (outside() / ".xscreensaver").string() + "\te\t0\t\t\t\t\t\n",
+        "idleagent\t" + (outside() / "idle.ini").string() + "\t" +
+            IdleAgentAutostartFile().string() + "\t/s.scr\t60\t-\t0\t-\n",
+        "idleagent\t" + IdleAgentSettingsFile().string() + "\t" +
+            (outside() / "a.desktop").string() + "\t/s.scr\t60\t-\t0\t-\n",
+        "idleagent\t" + IdleAgentSettingsFile().string() + "\t" +
+            IdleAgentAutostartFile().string() + "\ts.scr\t60\t-\t0\t-\n",
+        "idleagent\t" + IdleAgentSettingsFile().string() + "\t" +
+            IdleAgentAutostartFile().string() + "\t/s.scr\tsoon\t-\t0\t-\n",
         "regkey\tHKXX\tSoftware\n",
         "unknown\tx\n",
         "file\t" + (app() / "x").string() + "\textra field\n",

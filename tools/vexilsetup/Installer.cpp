@@ -12,6 +12,7 @@
 #include "SetupError.h"
 #include "SetupPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/IdleAgentInstall.h"
 #include "platform/IniFile.h"
 
 namespace vexil {
@@ -255,6 +256,15 @@ void writeLauncher(Transaction& t, const PlannedLauncher& launcher) {
     t.log.records.push_back(LoggedFile{written});
 }
 
+// The stored idle time stays; the saver is ours now.
+void setUpIdleAgent(Transaction& t, const SetupPlan& plan) {
+    const auto stored = ReadIdleAgentChoice();
+    const IdleAgentInstall install = InstallIdleAgent(
+        {*plan.saverProgram, stored ? stored->afterSeconds : kDefaultIdleSeconds}, *plan.idleAgent);
+    t.onUndo([install] { UninstallIdleAgent(install); });
+    t.log.records.push_back(LoggedIdleAgent{install});
+}
+
 void registerSaver(Transaction& t, const SetupPlan& plan) {
     const fs::path file = XScreenSaverFile();
     const XScreenSaverRegistration registration =
@@ -264,11 +274,16 @@ void registerSaver(Transaction& t, const SetupPlan& plan) {
 }
 
 // An earlier installation into the same folder: what its log names and this one does not
-// write stays listed, so that one uninstall removes both; the INI values and the
-// XScreenSaver entry it found are the ones to go back to.
+// write stays listed, so that one uninstall removes both; the INI values, the XScreenSaver
+// entry and the idle agent's choice it found are the ones to go back to. A saver set the
+// other way then (the session changed) keeps that record too.
 void carryOver(UninstallLog& log, const UninstallLog& earlier) {
     const auto listed = [&log](const LogRecord& record) {
         return std::find(log.records.begin(), log.records.end(), record) != log.records.end();
+    };
+    const auto kindListed = [&log](const LogRecord& record) {
+        return std::any_of(log.records.begin(), log.records.end(),
+                           [&](const LogRecord& other) { return other.index() == record.index(); });
     };
     std::vector<LogRecord> kept;
     for (const LogRecord& record : earlier.records) {
@@ -276,7 +291,10 @@ void carryOver(UninstallLog& log, const UninstallLog& earlier) {
                                std::holds_alternative<LoggedSharedFile>(record) ||
                                std::holds_alternative<LoggedFolder>(record) ||
                                std::holds_alternative<LoggedRegistryKey>(record);
-        if (removable && !listed(record)) kept.push_back(record);
+        const bool saverHost = std::holds_alternative<LoggedXScreenSaver>(record) ||
+                               std::holds_alternative<LoggedIdleAgent>(record);
+        if ((removable && !listed(record)) || (saverHost && !kindListed(record)))
+            kept.push_back(record);
     }
     for (LogRecord& record : log.records) {
         for (const LogRecord& old : earlier.records) {
@@ -295,6 +313,15 @@ void carryOver(UninstallLog& log, const UninstallLog& earlier) {
                 now.createdDigest = then.createdDigest;
                 now.previousMode = then.previousMode;
                 now.previousSelected = then.previousSelected;
+            }
+            // Set again: what was there before the first time is what comes back.
+            auto* agent = std::get_if<LoggedIdleAgent>(&record);
+            const auto* oldAgent = std::get_if<LoggedIdleAgent>(&old);
+            if (agent && oldAgent && agent->install.previousChoice &&
+                agent->install.previousChoice->saver == agent->install.choice.saver &&
+                oldAgent->install.choice.saver == agent->install.choice.saver) {
+                agent->install.previousChoice = oldAgent->install.previousChoice;
+                agent->install.previousEntry = oldAgent->install.previousEntry;
             }
         }
     }
@@ -350,7 +377,10 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
             step("Creating the launcher " + launcher.fileBase);
             writeLauncher(t, launcher);
         }
-        if (plan.saverProgram) {
+        if (plan.usesIdleAgent()) {
+            step("Setting up the idle agent");
+            setUpIdleAgent(t, plan);
+        } else if (plan.saverProgram) {
             step("Registering the screensaver");
             registerSaver(t, plan);
         }
@@ -364,6 +394,23 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
     t.commit();
     if (progress) progress(total, total, "Done");
     return t.log;
+}
+
+std::string StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
+                           const SessionFacts& session) {
+    if (!plan.saverProgram) return {};
+    if (!plan.usesIdleAgent()) return plan.appName + " is now XScreenSaver's screensaver.";
+    const auto choice = ReadIdleAgentChoice();
+    std::string text = plan.appName + " starts after " +
+                       IdleTimeText(choice ? choice->afterSeconds : kDefaultIdleSeconds) +
+                       " of idle time through the vexil idle agent (" +
+                       SessionDescription(session) +
+                       " runs no XScreenSaver). Keep that time shorter than the desktop's "
+                       "screen blank time; the idle time is set in " +
+                       IdleAgentSettingsFile().string() + ".";
+    if (!StartIdleAgent(runner, *plan.idleAgent))
+        text += " The agent could not be started now; it starts with your next session.";
+    return text;
 }
 
 }  // namespace vexil

@@ -14,14 +14,21 @@
 
 #include "SetupPlan.h"
 #include "UninstallLog.h"
+#include "platform/CommandRunner.h"
 
 namespace vexil {
 
 // Called before each step: steps done so far, steps in all, what comes next.
 using InstallProgress = std::function<void(int done, int total, const std::string& step)>;
 
-// Installs; returns the log written beside the uninstaller.
+// Installs; returns the log written beside the uninstaller. The saver goes to the idle
+// agent (its choice and autostart entry) when the plan says so, else to XScreenSaver.
 UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
                      const InstallProgress& progress = {});
+
+// After Install: starts the idle agent when the plan set it up, and tells who starts the
+// saver, for the user.
+std::string StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
+                           const SessionFacts& session);
 
 }  // namespace vexil

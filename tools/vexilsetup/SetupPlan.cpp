@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kIdleAgent = "vexil-idle";
+
 bool endsWithNoCase(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(),
@@ -94,6 +96,7 @@ class Planner {
             if (folder.constant == "sys" && endsWithNoCase(name.string(), ".scr") &&
                 !plan_.saverProgram)
                 plan_.saverProgram = planned.target;
+            if (folder.constant == "sys" && name == kIdleAgent) plan_.idleAgent = planned.target;
         }
     }
 
@@ -192,7 +195,7 @@ class Planner {
     }
 
     static bool executable(const std::string& name) {
-        return endsWithNoCase(name, ".scr") || endsWithNoCase(name, ".so");
+        return endsWithNoCase(name, ".scr") || endsWithNoCase(name, ".so") || name == kIdleAgent;
     }
 
     const SetupSource& source_;

@@ -18,6 +18,7 @@
 #include "SetupSource.h"
 #include "platform/DesktopEntry.h"
 #include "platform/Registry.h"
+#include "platform/ScreenSaverSession.h"
 
 namespace vexil {
 
@@ -67,7 +68,15 @@ struct SetupPlan {
     std::optional<MenuFolder> menu;  // when a launcher goes into the group's menu folder
     std::vector<PlannedRun> runs;
     std::optional<std::filesystem::path> readme;
-    std::optional<std::filesystem::path> saverProgram;  // registered with XScreenSaver
+    std::optional<std::filesystem::path> saverProgram;  // the screensaver, set as the desktop's
+    std::optional<std::filesystem::path> idleAgent;     // vexil-idle in {sys}, when carried
+    // Who starts the saver; the setup program sets it from the session it runs in. The
+    // idle agent needs `idleAgent`: without it the saver goes to XScreenSaver.
+    SaverHost saverHost = SaverHost::XScreenSaver;
+
+    bool usesIdleAgent() const {
+        return saverProgram && idleAgent && saverHost == SaverHost::IdleAgent;
+    }
 
     std::filesystem::path uninstaller() const { return appFolder / "unins000"; }
     std::filesystem::path uninstallLog() const { return appFolder / "unins000.dat"; }

@@ -93,7 +93,47 @@ struct RecordText {
                 x.mode,         x.selected,
                 x.createdDigest};
     }
+    std::vector<std::string> operator()(const LoggedIdleAgent& r) const {
+        const IdleAgentInstall& a = r.install;
+        return {"idleagent",
+                IdleAgentSettingsFile(),
+                IdleAgentAutostartFile(),
+                a.choice.saver,
+                std::to_string(a.choice.afterSeconds),
+                a.previousChoice ? a.previousChoice->saver.string() : "-",
+                std::to_string(a.previousChoice ? a.previousChoice->afterSeconds : 0),
+                a.previousEntry ? "=" + *a.previousEntry : "-"};
+    }
 };
+
+// The idle agent's record: its files are the user's own, the savers named absolutely.
+LoggedIdleAgent idleAgentOf(const std::vector<std::string>& f, int number) {
+    const auto damaged = [number] {
+        return SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
+    };
+    if (ResolvedPath(f[1]) != ResolvedPath(IdleAgentSettingsFile()))
+        throw SetupError("The uninstall log names a place outside the installation: " + f[1]);
+    if (ResolvedPath(f[2]) != ResolvedPath(IdleAgentAutostartFile()))
+        throw SetupError("The uninstall log names a place outside the installation: " + f[2]);
+    const auto seconds = [&](const std::string& text) {
+        if (text.empty() || text.size() > 9 ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            throw damaged();
+        return std::stoi(text);
+    };
+    LoggedIdleAgent record;
+    record.install.choice = {f[3], seconds(f[4])};
+    if (!record.install.choice.saver.is_absolute()) throw damaged();
+    if (f[5] != "-") {
+        record.install.previousChoice = IdleAgentChoice{f[5], seconds(f[6])};
+        if (!record.install.previousChoice->saver.is_absolute()) throw damaged();
+    }
+    if (f[7].starts_with("="))
+        record.install.previousEntry = f[7].substr(1);
+    else if (f[7] != "-")
+        throw damaged();
+    return record;
+}
 
 // Checks paths against the folders a log may name: strictly below one of them, the
 // parent resolved, the name itself not (a link is removed, never followed).
@@ -166,6 +206,10 @@ LogRecord recordOf(const std::vector<std::string>& f, const PathCheck& check, in
             throw SetupError("The uninstall log names a place outside the installation: " + f[1]);
         return LoggedXScreenSaver{XScreenSaverFile(),
                                   {f[2], f[3] == "1", f[4], f[5], f[6], f[7], f[8]}};
+    }
+    if (kind == "idleagent") {
+        expectFields(f, 8, number);
+        return idleAgentOf(f, number);
     }
     throw SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
 }

@@ -21,14 +21,21 @@
 //                                                  only while the key still holds our value
 //   xscreensaver	<file>	<entry>	<created 0|1>	<previous mode>	<previous selected>
 //                	<mode>	<selected>	<created digest>
+//   idleagent	<settings file>	<autostart entry>	<saver>	<seconds>	<previous saver>
+//            	<previous seconds>	<previous entry>
+//                                                  the idle agent's choice; previous saver
+//                                                  is "-" when none was chosen, previous
+//                                                  entry "-" when there was none, "=" + its
+//                                                  text otherwise; undone only while the
+//                                                  choice still names this saver
 //
 // Records are undone in reverse order, folders last (deepest first). A file is removed
 // even when the user changed it since: it is one the installation wrote.
 //
 // Reading checks every path: absolute, no "..", and inside the application folder (which
 // must be the folder that holds the log) or a folder a per-user installation writes to
-// (SharedFolders); the XScreenSaver file must be the user's own. One bad record refuses the
-// whole log, so a tampered log removes nothing.
+// (SharedFolders); the XScreenSaver file and the idle agent's files must be the user's own. One bad
+// record refuses the whole log, so a tampered log removes nothing.
 //
 // Qt-free.
 
@@ -38,6 +45,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/IdleAgentInstall.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
 
@@ -74,8 +82,15 @@ struct LoggedXScreenSaver {
     }
 };
 
+struct LoggedIdleAgent {
+    IdleAgentInstall install;
+    bool operator==(const LoggedIdleAgent& other) const {
+        return install.choice.saver == other.install.choice.saver;
+    }
+};
+
 using LogRecord = std::variant<LoggedFile, LoggedSharedFile, LoggedFolder, LoggedRegistryKey,
-                               LoggedIniValue, LoggedXScreenSaver>;
+                               LoggedIniValue, LoggedXScreenSaver, LoggedIdleAgent>;
 
 struct UninstallLog {
     std::filesystem::path appFolder;

@@ -50,6 +50,12 @@ class Undo {
         }
     }
 
+    void operator()(const LoggedIdleAgent& record) {
+        if (!UninstallIdleAgent(record.install))
+            problems_.push_back("Cannot put back the idle agent's settings in " +
+                                IdleAgentSettingsFile().string());
+    }
+
     // Removes a file or a link (never what it points to); a missing one is fine.
     void removeFile(const fs::path& path) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)

@@ -10,6 +10,7 @@
 #include "build/SaverNames.h"
 #include "platform/DesktopEntry.h"
 #include "platform/Folders.h"
+#include "platform/IdleAgentInstall.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 CommandRunner* g_runner = nullptr;
+const SessionFacts* g_session = nullptr;
 
 constexpr const char* kDesktopKey = "Control Panel\\Desktop";
 
@@ -153,6 +155,14 @@ void SetRunner(CommandRunner* runner) {
     g_runner = runner;
 }
 
+SessionFacts Session() {
+    return g_session ? *g_session : CurrentSession();
+}
+
+void SetSession(const SessionFacts* session) {
+    g_session = session;
+}
+
 std::vector<std::string> CurrentDesktops() {
     std::vector<std::string> out;
     const char* value = std::getenv("XDG_CURRENT_DESKTOP");
@@ -181,13 +191,22 @@ std::string ThemeIdFor(const fs::path& entry) {
     return "screensavers-" + entry.stem().string();
 }
 
+namespace {
+
+// The builder's own saver file of the kind, or the running program when it is missing.
+fs::path ChosenSaverProgram(const std::string& saverFileName, const fs::path& runningProgram) {
+    std::error_code error;
+    const fs::path own = Folders::system() / saverFileName;
+    return fs::is_regular_file(own, error) ? own : runningProgram;
+}
+
+}  // namespace
+
 SaverInstall InstallDesktopSaver(CommandRunner& runner, const std::string& saverFileName,
                                  const fs::path& runningProgram,
                                  const std::vector<std::string>& desktops) {
     SaverInstall result;
-    std::error_code error;
-    const fs::path own = Folders::system() / saverFileName;
-    result.program = fs::is_regular_file(own, error) ? own : runningProgram;
+    result.program = ChosenSaverProgram(saverFileName, runningProgram);
     const std::string label = fs::path(saverFileName).stem().string();
     try {
         RegisterXScreenSaverProgram(XScreenSaverFile(), label, result.program);
@@ -231,6 +250,49 @@ SaverInstall InstallDesktopSaver(CommandRunner& runner, const std::string& saver
         }
     }
     return result;
+}
+
+int ProposedIdleSeconds() {
+    const auto stored = ReadIdleAgentChoice();
+    return stored ? stored->afterSeconds : kDefaultIdleSeconds;
+}
+
+SaverInstall InstallAgentSaver(CommandRunner& runner, const std::string& saverFileName,
+                               const fs::path& runningProgram, const fs::path& agent,
+                               int idleSeconds) {
+    SaverInstall result;
+    result.idleAgent = true;
+    result.program = fs::absolute(ChosenSaverProgram(saverFileName, runningProgram));
+    result.idleSeconds = idleSeconds > 0 ? idleSeconds : kDefaultIdleSeconds;
+    std::error_code error;
+    if (!fs::is_regular_file(agent, error)) {
+        result.error = "The idle agent " + agent.string() + " is missing.";
+        return result;
+    }
+    try {
+        InstallIdleAgent({result.program, result.idleSeconds}, fs::absolute(agent));
+    } catch (const std::exception& e) {
+        result.error = e.what();
+        return result;
+    }
+    result.registered = true;
+    result.agentStarted = StartIdleAgent(runner, fs::absolute(agent));
+    return result;
+}
+
+std::string AgentSaverMessage(const SaverInstall& done, const SessionFacts& session) {
+    std::string text =
+        "\"" + done.program.stem().string() + "\" starts after " + IdleTimeText(done.idleSeconds) +
+        " of idle time through the vexil idle agent (" + SessionDescription(session) +
+        " runs no XScreenSaver).\n\n" + "The agent starts with every session from " +
+        IdleAgentAutostartFile().string() +
+        ". The desktop's own screen lock and blanking stay as they are: keep "
+        "the idle time shorter than the desktop's screen blank time.";
+    if (!done.agentStarted)
+        text +=
+            "\n\nThe agent could not be started now; it starts with "
+            "your next session.";
+    return text;
 }
 
 // --- Screensaver password ----------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/CommandRunner.h"
+#include "platform/ScreenSaverSession.h"
 
 namespace vexil::desktop {
 
@@ -21,6 +22,11 @@ namespace vexil::desktop {
 // (nullptr puts the real one back).
 CommandRunner& Runner();
 void SetRunner(CommandRunner* runner);
+
+// The session the window's actions see: CurrentSession() unless a test set another
+// (nullptr puts the real one back).
+SessionFacts Session();
+void SetSession(const SessionFacts* session);
 
 // --- Default screensaver -----------------------------------------------------------------
 
@@ -37,7 +43,11 @@ struct SaverInstall {
     bool registered = false;           // ~/.xscreensaver holds it and selects it
     std::filesystem::path themeEntry;  // xfce4/mate-screensaver entry written, or empty
     std::string settingsProgram;       // the settings program started, or empty
-    std::string error;                 // why ~/.xscreensaver could not be written
+    std::string error;                 // why the settings could not be written
+    // Where no XScreenSaver daemon runs: our idle agent starts the saver.
+    bool idleAgent = false;
+    int idleSeconds = 0;
+    bool agentStarted = false;  // the agent was started now (it also starts with the session)
 };
 
 // "Set as Desktop Screensaver": the saver file `saverFileName` in the system folder, or
@@ -49,6 +59,20 @@ struct SaverInstall {
 SaverInstall InstallDesktopSaver(CommandRunner& runner, const std::string& saverFileName,
                                  const std::filesystem::path& runningProgram,
                                  const std::vector<std::string>& desktops);
+
+// The idle time to propose for the idle agent: the stored choice's, else the default.
+int ProposedIdleSeconds();
+
+// "Set as Desktop Screensaver" where no XScreenSaver daemon runs: the saver (chosen as
+// above) becomes the idle agent's choice, started after `idleSeconds` without input; the
+// agent `agent` (vexil-idle beside the builder) gets its autostart entry and is started
+// now. `error` tells why nothing was set: a missing agent or a file that cannot be written.
+SaverInstall InstallAgentSaver(CommandRunner& runner, const std::string& saverFileName,
+                               const std::filesystem::path& runningProgram,
+                               const std::filesystem::path& agent, int idleSeconds);
+
+// What the user is told after InstallAgentSaver succeeded.
+std::string AgentSaverMessage(const SaverInstall& done, const SessionFacts& session);
 
 // The theme id xfce4-screensaver and mate-screensaver give an entry of their
 // "screensavers" menu folder: "screensavers-" + the file's base name.

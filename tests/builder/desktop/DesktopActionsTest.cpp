@@ -14,6 +14,7 @@
 #include "builder/desktop/DesktopActions.h"
 #include "builder/desktop/qt/WallpaperBitmap.h"
 #include "platform/Folders.h"
+#include "platform/IdleAgentSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
@@ -41,9 +42,11 @@ class DesktopActionsTest : public test::TempFolderTest {
         TempFolderTest::SetUp();
         home_.emplace("HOME", file("home").c_str());
         dataHome_.emplace("XDG_DATA_HOME", file("home/.local/share").c_str());
+        configHome_.emplace("XDG_CONFIG_HOME", file("home/.config").c_str());
         fs::create_directories(dir() / "home");
     }
     void TearDown() override {
+        configHome_.reset();
         dataHome_.reset();
         home_.reset();
         TempFolderTest::TearDown();
@@ -56,7 +59,7 @@ class DesktopActionsTest : public test::TempFolderTest {
         EXPECT_TRUE(image.save(QString::fromStdString(path.string())));
         return path;
     }
-    std::optional<test::EnvGuard> home_, dataHome_;
+    std::optional<test::EnvGuard> home_, dataHome_, configHome_;
 };
 
 TEST_F(DesktopActionsTest, DefaultSaverValuesUseTheShortName) {
@@ -520,6 +523,56 @@ TEST_F(DesktopActionsTest, MateScreensaverSettingsThroughRealGSettings) {
     EXPECT_EQ(get("themes"), "['screensavers-vexil-imagesaverorvane']");
     EXPECT_EQ(get("mode"), "'single'");
     EXPECT_EQ(runner.started.size(), 1u);
+}
+
+// Where no XScreenSaver daemon runs: the idle agent's choice and autostart entry, the agent
+// started now, and what the user is told.
+TEST_F(DesktopActionsTest, WithoutXScreenSaverTheIdleAgentStartsTheSaver) {
+    const fs::path running = dir() / "bin/vexilpro";
+    const fs::path agent = dir() / "my bin/vexil-idle";
+    writeFile(running, "");
+    const fs::path own = Folders::system() / "Image Saver(Orvane).scr";
+    writeFile(own, "");
+    const fs::path entry = dir() / "home/.config/autostart/vexil-idle.desktop";
+    EXPECT_EQ(ProposedIdleSeconds(), 600);
+
+    // No agent beside the builder: nothing is set.
+    test::FakeCommandRunner runner;
+    auto done = InstallAgentSaver(runner, "Image Saver(Orvane).scr", running, agent, 300);
+    EXPECT_FALSE(done.registered);
+    EXPECT_NE(done.error.find(agent.string()), std::string::npos) << done.error;
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_TRUE(runner.calls.empty());
+
+    writeFile(agent, "#!/bin/sh\n");
+    for (const bool starts : {true, false}) {
+        test::FakeCommandRunner runner;
+        if (starts) runner.installed = {agent.string()};
+        done = InstallAgentSaver(runner, "Image Saver(Orvane).scr", running, agent, 300);
+        EXPECT_TRUE(done.registered) << done.error;
+        EXPECT_TRUE(done.idleAgent);
+        EXPECT_EQ(done.program, own);
+        EXPECT_EQ(done.agentStarted, starts);
+        EXPECT_EQ(runner.lines(), Lines{"start " + agent.string()});
+        const auto choice = ReadIdleAgentChoice();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->saver, own);
+        EXPECT_EQ(choice->afterSeconds, 300);
+        EXPECT_EQ(ProposedIdleSeconds(), 300);
+        const std::string text = readFile(entry);
+        EXPECT_NE(text.find("\nExec=\"" + agent.string() + "\"\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nX-GNOME-Autostart-enabled=true\n"), std::string::npos) << text;
+        EXPECT_FALSE(fs::exists(XScreenSaverFile()));
+
+        const std::string message = AgentSaverMessage(done, {true, "ubuntu:GNOME", false});
+        EXPECT_EQ(message.find("\"Image Saver(Orvane)\" starts after 5 minutes of idle time "
+                               "through the vexil idle agent (GNOME on Wayland runs no "
+                               "XScreenSaver)."),
+                  0u)
+            << message;
+        EXPECT_NE(message.find("shorter than the desktop's screen blank time"), std::string::npos);
+        EXPECT_EQ(message.find("could not be started") != std::string::npos, !starts);
+    }
 }
 
 TEST_F(DesktopActionsTest, HelpPageBesideTheProgramElseTheHomePage) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "builder/VexilConfigForm.h"
 #include "builder/desktop/DesktopActions.h"
 #include "platform/Folders.h"
+#include "platform/IdleAgentSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/XScreenSaverSettings.h"
@@ -43,6 +45,7 @@ class DesktopMenuTest : public test::TempFolderTest {
         TempFolderTest::SetUp();
         home_.emplace("HOME", file("home").c_str());
         desktopName_.emplace("XDG_CURRENT_DESKTOP", "GNOME");
+        configHome_.emplace("XDG_CONFIG_HOME", file("home/.config").c_str());
         fs::create_directories(dir() / "home");
         QImage image(16, 12, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
@@ -56,6 +59,8 @@ class DesktopMenuTest : public test::TempFolderTest {
     void TearDown() override {
         form_.reset();
         desktop::SetRunner(nullptr);
+        desktop::SetSession(nullptr);
+        configHome_.reset();
         desktopName_.reset();
         home_.reset();
         TempFolderTest::TearDown();
@@ -87,7 +92,7 @@ class DesktopMenuTest : public test::TempFolderTest {
         return text;
     }
 
-    std::optional<test::EnvGuard> home_, desktopName_;
+    std::optional<test::EnvGuard> home_, desktopName_, configHome_;
     test::FakeCommandRunner runner_;
     fs::path settingsPath_;
     std::unique_ptr<StartupGlobals> globals_;
@@ -130,6 +135,8 @@ TEST_F(DesktopMenuTest, WallpaperFromTheSelectedPicture) {
 }
 
 TEST_F(DesktopMenuTest, SetAsDesktopScreensaverRegistersTheKindsSaver) {
+    const SessionFacts withXScreenSaver{false, "GNOME", true};
+    desktop::SetSession(&withXScreenSaver);
     open(SaverKind::Flash);
     const fs::path own = Folders::system() / "Flash Saver(Orvane).scr";
     // The builder's own saver file is missing: the running program is registered.
@@ -147,6 +154,72 @@ TEST_F(DesktopMenuTest, SetAsDesktopScreensaverRegistersTheKindsSaver) {
     EXPECT_EQ(trigger(item("Set as Desktop Screensaver")), "");  // the settings open instead
     EXPECT_EQ(selected(), own.string());
     EXPECT_EQ(runner_.lines().back(), "start xscreensaver-settings");
+}
+
+// GNOME on Wayland: the idle time is asked for, with the desktop's blank time named, and
+// the idle agent set up and started; cancelling sets nothing.
+TEST_F(DesktopMenuTest, WithoutXScreenSaverTheIdleAgentIsSetAfterAskingTheTime) {
+    const SessionFacts wayland{true, "GNOME", false};
+    desktop::SetSession(&wayland);
+    const fs::path agent = dir() / "vexil-idle";
+    writeFile(agent, "#!/bin/sh\n");
+    runner_.installed = {agent.string()};
+    open(SaverKind::Flash);
+
+    // Answers the idle time dialog with `minutes` (or cancels it), then the message with OK.
+    auto answer = [this](std::optional<int> minutes, QString& asked, int& proposed) {
+        QString told;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QInputDialog*>(modal)) {
+                asked = dialog->labelText();
+                proposed = dialog->intValue();
+                if (!minutes) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->setIntValue(*minutes);
+                // The picture for the documentation, when asked for.
+                if (const char* folder = std::getenv("VEXIL_SCREENSHOT_DIR"))
+                    dialog->grab().save(QString(folder) + "/builder-idle-time.png");
+                dialog->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                told = box->text();
+                if (const char* folder = std::getenv("VEXIL_SCREENSHOT_DIR"))
+                    box->grab().save(QString(folder) + "/builder-idle-agent-set.png");
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer->start(50);
+        item("Set as Desktop Screensaver")->trigger();
+        delete timer;
+        return told;
+    };
+    QString asked;
+    int proposed = 0;
+    EXPECT_EQ(answer(std::nullopt, asked, proposed), "");
+    EXPECT_NE(asked.indexOf("shorter than the desktop's own screen blank time"), -1)
+        << asked.toStdString();
+    EXPECT_EQ(proposed, 10);
+    EXPECT_FALSE(ReadIdleAgentChoice());
+    EXPECT_TRUE(runner_.calls.empty());
+
+    const QString told = answer(5, asked, proposed);
+    EXPECT_TRUE(
+        told.startsWith("\"vexilpro\" starts after 5 minutes of idle time through the "
+                        "vexil idle agent (GNOME on Wayland runs no XScreenSaver)."))
+        << told.toStdString();
+    const auto choice = ReadIdleAgentChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->saver, dir() / "vexilpro");
+    EXPECT_EQ(choice->afterSeconds, 300);
+    EXPECT_NE(readFile(IdleAgentAutostartFile()).find("\nExec=" + agent.string() + "\n"),
+              std::string::npos);
+    EXPECT_EQ(runner_.lines(), std::vector<std::string>{"start " + agent.string()});
+    EXPECT_FALSE(fs::exists(XScreenSaverFile()));
+    answer(std::nullopt, asked, proposed);
+    EXPECT_EQ(proposed, 5);  // the stored time comes first next time
 }
 
 TEST_F(DesktopMenuTest, SaveAndExitMakesTheKindTheDefaultSaver) {

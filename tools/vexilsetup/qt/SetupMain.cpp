@@ -70,6 +70,8 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
     } catch (const SetupError& error) {
         return reporter.fail(title, error.what());
     }
+    const SessionFacts session = CurrentSession();
+    plan.saverHost = ChooseSaverHost(session);
     const QString appTitle = QObject::tr("Setup - %1").arg(QString::fromStdString(plan.appName));
     if (const auto missing = MissingRuntimeLibraries(plan); !missing.empty())
         return reporter.fail(appTitle, MissingLibrariesMessage(missing));
@@ -80,6 +82,9 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
         } catch (const SetupError& error) {
             return reporter.fail(appTitle, error.what());
         }
+        SystemCommandRunner runner;
+        if (const std::string host = StartSaverHost(plan, runner, session); !host.empty())
+            std::cout << host << "\n";
         for (const PlannedRun& run : plan.runs)
             if (!run.skipIfSilent) StartPlannedRun(run);
         return kDone;

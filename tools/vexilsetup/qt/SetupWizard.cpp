@@ -189,6 +189,10 @@ class SetupWizard::FinishedPage : public QWizardPage {
     // The choices come from the plan as installed (the folder may have changed).
     void initializePage() override {
         const SetupPlan& plan = wizard_->plan_;
+        if (!wizard_->saverHostMessage_.empty()) {
+            choiceLayout_->addWidget(wrapped(q(wizard_->saverHostMessage_)));
+            choiceLayout_->addSpacing(8);
+        }
         for (const PlannedRun& run : plan.runs)
             if (run.postInstall)
                 add(run.description.empty() ? q(run.program.filename().string())
@@ -247,7 +251,9 @@ SetupWizard::~SetupWizard() = default;
 
 bool SetupWizard::usePlanFor(const QString& folder) {
     try {
+        const SaverHost host = plan_.saverHost;  // the session's, chosen at the start
         plan_ = MakeSetupPlan(source_, folder.toStdString());
+        plan_.saverHost = host;
         return true;
     } catch (const SetupError& error) {
         QMessageBox::warning(this, windowTitle(), q(error.what()));
@@ -280,6 +286,8 @@ void SetupWizard::startInstall(InstallPage* page) {
     }
     installing_ = false;
     outcome_ = Outcome::Installed;
+    SystemCommandRunner runner;
+    saverHostMessage_ = StartSaverHost(plan_, runner, CurrentSession());
     setButtonLayout(buttons);
     for (const PlannedRun& run : plan_.runs)
         if (!run.postInstall) StartPlannedRun(run);

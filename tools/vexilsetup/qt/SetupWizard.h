@@ -55,6 +55,7 @@ class SetupWizard : public QWizard {
     Outcome outcome_ = Outcome::Cancelled;
     bool installing_ = false;
     FinishedPage* finished_ = nullptr;
+    std::string saverHostMessage_;  // who starts the saver, once installed
 };
 
 // Starts a planned program detached, with its argument list (no shell).

@@ -1,0 +1,83 @@
+#include "platform/ScreenSaverSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Text.h"
+#include "platform/XErrorTrap.h"
+
+namespace vexil {
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool NamesDesktop(const std::string& list, std::string_view name) {
+    for (std::string_view entry : SplitText(list, ':'))
+        if (ToUpperAscii(entry) == name) return true;
+    return false;
+}
+
+}  // namespace
+
+SaverHost ChooseSaverHost(const SessionFacts& session) {
+    if (session.xscreensaverRuns) return SaverHost::XScreenSaver;
+    if (NamesDesktop(session.desktop, "XFCE") || NamesDesktop(session.desktop, "MATE"))
+        return SaverHost::XScreenSaver;
+    return SaverHost::IdleAgent;
+}
+
+std::string SessionDescription(const SessionFacts& session) {
+    // "ubuntu:GNOME" names the desktop last.
+    std::string desktop;
+    for (std::string_view entry : SplitText(session.desktop, ':'))
+        if (!entry.empty()) desktop = std::string(entry);
+    const char* kind = session.wayland ? "Wayland" : "X11";
+    if (desktop.empty()) return std::string(session.wayland ? "a Wayland" : "an X11") + " session";
+    return desktop + " on " + kind;
+}
+
+bool XScreenSaverDaemonRuns(const std::string& display) {
+    const std::unique_ptr<Display, int (*)(Display*)> connection(
+        XOpenDisplay(display.empty() ? nullptr : display.c_str()), XCloseDisplay);
+    if (!connection) return false;
+    Display* x = connection.get();
+    const Atom version = XInternAtom(x, "_SCREENSAVER_VERSION", False);
+    // Windows may go while they are looked at.
+    XErrorTrap trap(x);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x, children[i], version, 0, 64, False, XA_STRING, &type, &format,
+                               &items, &after, &data) == Success &&
+            type != None)
+            found = true;
+        if (data) XFree(data);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+SessionFacts CurrentSession() {
+    SessionFacts session;
+    session.desktop = Environment("XDG_CURRENT_DESKTOP");
+    session.wayland =
+        !Environment("WAYLAND_DISPLAY").empty() || Environment("XDG_SESSION_TYPE") == "wayland";
+    if (!session.wayland && !Environment("DISPLAY").empty())
+        session.xscreensaverRuns = XScreenSaverDaemonRuns();
+    return session;
+}
+
+}  // namespace vexil
