@@ -43,31 +43,43 @@ std::string SessionDescription(const SessionFacts& session) {
     return desktop + " on " + kind;
 }
 
+namespace {
+
+bool hasVersionProperty(Display* display, Window window, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       type != None;
+    if (data) XFree(data);
+    return found;
+}
+
+}  // namespace
+
+bool XScreenSaverDaemonRuns(Display* display) {
+    const Atom property = XInternAtom(display, "_SCREENSAVER_VERSION", True);
+    if (property == None) return false;  // nobody ever named it
+    const Window root = DefaultRootWindow(display);
+    // Windows may go while they are looked at.
+    XErrorTrap trap(display);
+    if (hasVersionProperty(display, root, property)) return true;
+    Window rootReturn = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count))
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = hasVersionProperty(display, children[i], property);
+    if (children) XFree(children);
+    return found;
+}
+
 bool XScreenSaverDaemonRuns(const std::string& display) {
     const std::unique_ptr<Display, int (*)(Display*)> connection(
         XOpenDisplay(display.empty() ? nullptr : display.c_str()), XCloseDisplay);
-    if (!connection) return false;
-    Display* x = connection.get();
-    const Atom version = XInternAtom(x, "_SCREENSAVER_VERSION", False);
-    // Windows may go while they are looked at.
-    XErrorTrap trap(x);
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(x, children[i], version, 0, 64, False, XA_STRING, &type, &format,
-                               &items, &after, &data) == Success &&
-            type != None)
-            found = true;
-        if (data) XFree(data);
-    }
-    if (children) XFree(children);
-    return found;
+    return connection && XScreenSaverDaemonRuns(connection.get());
 }
 
 SessionFacts CurrentSession() {

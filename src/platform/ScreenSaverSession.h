@@ -9,6 +9,8 @@
 
 #include <string>
 
+struct _XDisplay;
+
 namespace vexil {
 
 struct SessionFacts {
@@ -29,6 +31,8 @@ std::string SessionDescription(const SessionFacts& session);
 // daemon keeps a window with the property _SCREENSAVER_VERSION among the root's children,
 // which is how its own command tool finds it. False when the display cannot be opened.
 bool XScreenSaverDaemonRuns(const std::string& display = {});
+// The same on an open connection (an Xlib Display).
+bool XScreenSaverDaemonRuns(_XDisplay* display);
 
 // This process's session: its environment ($WAYLAND_DISPLAY, $XDG_SESSION_TYPE,
 // $XDG_CURRENT_DESKTOP) and, outside Wayland, its X display.

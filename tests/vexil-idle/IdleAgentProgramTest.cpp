@@ -327,6 +327,29 @@ TEST_F(IdleAgentProgramTest, TheStoredChoiceRunsOneAgentPerUser) {
     EXPECT_TRUE(WaitFor([&] { return saverLog().find("term") != std::string::npos; }, 5s));
 }
 
+// "Set as Desktop Screensaver" or a setup changes the choice while the agent runs; an
+// uninstall removes it.
+TEST_F(IdleAgentProgramTest, TheAgentFollowsTheStoredChoice) {
+    const auto choose = [&](const std::string& after) {
+        writeFile(dir() / "config/vexil/idle.ini",
+                  "[Idle]\nSaver=" + file("saver.sh") + "\nAfter=" + after + "\n");
+    };
+    const auto logged = [&](const std::string& text) {
+        return WaitFor([&] { return agentLog().find(text) != std::string::npos; }, 10s);
+    };
+    choose("20");
+    test::Process agent(IDLE_AGENT, {}, env(), dir() / "agent.log");
+    ASSERT_TRUE(logged("waiting for 20 s")) << agentLog();
+    choose("2");
+    EXPECT_TRUE(logged("the saver choice changed")) << agentLog();
+    EXPECT_TRUE(logged("waiting for 2 s")) << agentLog();
+    EXPECT_TRUE(waitForSaverStarts(1)) << agentLog();
+    std::filesystem::remove(dir() / "config/vexil/idle.ini");
+    EXPECT_EQ(agent.waitExit(10s), 0) << agentLog();
+    EXPECT_NE(agentLog().find("the saver choice was removed"), std::string::npos) << agentLog();
+    EXPECT_TRUE(WaitFor([&] { return saverLog().find("term") != std::string::npos; }, 5s));
+}
+
 TEST_F(IdleAgentProgramTest, WithoutAnIdleSourceItSaysSoAndFails) {
     struct Case {
         test::Process::Env env;

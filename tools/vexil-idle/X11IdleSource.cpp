@@ -4,44 +4,14 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 
-#include "platform/XErrorTrap.h"
+#include "platform/ScreenSaverSession.h"
 
 namespace vexil::idle {
 
 namespace {
 constexpr int kWaitingPollMs = 1000;
 constexpr int kIdlePollMs = 200;
-
-bool hasVersionProperty(Display* display, Window window, Atom property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       type != None;
-    if (data) XFree(data);
-    return found;
-}
 }  // namespace
-
-bool XScreenSaverDaemonRuns(Display* display) {
-    const Atom property = XInternAtom(display, "_SCREENSAVER_VERSION", True);
-    if (property == None) return false;  // nobody ever named it
-    const Window root = DefaultRootWindow(display);
-    // A window may go between the listing and the look at it.
-    XErrorTrap trap(display);
-    if (hasVersionProperty(display, root, property)) return true;
-    Window rootReturn = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    bool found = false;
-    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = hasVersionProperty(display, children[i], property);
-    }
-    if (children) XFree(children);
-    return found;
-}
 
 std::unique_ptr<X11IdleSource> X11IdleSource::open(int idleMs, Refusal& refusal) {
     Display* display = XOpenDisplay(nullptr);

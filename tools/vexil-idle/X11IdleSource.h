@@ -31,8 +31,4 @@ class X11IdleSource : public IdleSource {
     QTimer timer_;
 };
 
-// Whether an XScreenSaver daemon runs on the display: it marks a window of its own, a
-// child of the root window, with the _SCREENSAVER_VERSION property.
-bool XScreenSaverDaemonRuns(Display* display);
-
 }  // namespace vexil::idle

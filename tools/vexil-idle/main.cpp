@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +31,8 @@ using namespace vexil;
 using namespace vexil::idle;
 
 namespace {
+
+constexpr int kChoiceCheckMs = 2000;
 
 void say(const std::string& text) {
     std::fprintf(stderr, "vexil-idle: %s\n", text.c_str());
@@ -130,9 +135,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    int exitCode = 1;
-    std::unique_ptr<IdleSource> source = openIdleSource(choice.afterSeconds * 1000, exitCode);
-    if (!source) return exitCode;
+    int sourceExitCode = 1;
+    std::unique_ptr<IdleSource> source = openIdleSource(choice.afterSeconds * 1000, sourceExitCode);
+    if (!source) return sourceExitCode;
     say("idle source: " + source->name().toStdString());
 
     // On X11 the browsers' and players' inhibitors go to org.freedesktop.ScreenSaver; with
@@ -148,10 +153,37 @@ int main(int argc, char** argv) {
             service.reset();
     }
 
-    AgentSession session(std::move(source), std::move(service), choice.saver, choice.afterSeconds);
-    QObject::connect(&session, &AgentSession::failed, &app, [] { QCoreApplication::exit(1); });
-    quitOnSignals();
-    say("waiting for " + std::to_string(choice.afterSeconds) + " s without input to start " +
-        choice.saver.string());
-    return app.exec();
+    // Started with the session, the agent follows the stored choice: "Set as Desktop
+    // Screensaver" or a setup may change it while the agent runs, an uninstall remove it.
+    // A changed choice starts the agent afresh, its idle source set to the new time.
+    bool startAgain = false;
+    QTimer choiceWatch;
+    if (!options->saver) {
+        QObject::connect(&choiceWatch, &QTimer::timeout, &app, [&] {
+            const std::optional<IdleAgentChoice> now = ReadIdleAgentChoice();
+            if (now && now->saver == choice.saver && now->afterSeconds == choice.afterSeconds)
+                return;
+            say(now ? "the saver choice changed: starting again with it"
+                    : "the saver choice was removed: ending");
+            startAgain = now.has_value();
+            QCoreApplication::exit(0);
+        });
+        choiceWatch.start(kChoiceCheckMs);
+    }
+
+    int exitCode = 0;
+    {
+        AgentSession session(std::move(source), std::move(service), choice.saver,
+                             choice.afterSeconds);
+        QObject::connect(&session, &AgentSession::failed, &app, [] { QCoreApplication::exit(1); });
+        quitOnSignals();
+        say("waiting for " + std::to_string(choice.afterSeconds) + " s without input to start " +
+            choice.saver.string());
+        exitCode = app.exec();
+    }  // a running saver ends with its session
+    if (!startAgain) return exitCode;
+    onlyAgent.reset();
+    ::execv("/proc/self/exe", argv);
+    say(std::string("cannot start again: ") + std::strerror(errno));
+    return 1;
 }
