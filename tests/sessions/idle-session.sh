@@ -5,11 +5,16 @@
 #   idle-session.sh mutter|kwin|sway idle        the agent starts the saver after 2 s idle,
 #                                                 not while an inhibitor is held, and ends it
 #                                                 with SIGTERM on input
+#   idle-session.sh mutter|kwin|sway saver       the same agent with the real image saver on
+#                                                 the bundled pictures: its window covers the
+#                                                 screen through XWayland, and input ends it
 #
 # The agent is $VEXIL_IDLE (vexil-idle) when set and built; otherwise a probe agent built
 # from the compositor's own idle interface (swayidle, or mutter's idle monitor). Either
 # must print a line containing "idle source" on stderr.
 # Environment: SESSION_TOOLS (kwin-fake-input, wayland-idle-inhibitor), VEXIL_IDLE,
+# VEXIL_IMAGE_SAVER (CreatedImageSaver.scr, for "saver"), VEXIL_SESSION_SHOTS (a folder
+# for the saver's picture),
 # VEXIL_SESSION_PROBE=1 (the probe even when vexil-idle is built), VEXIL_SESSION_KEEP=1
 # (the session's folder, with its logs, is kept). Exits 77 (skipped) when the compositor
 # is not installed.
@@ -241,10 +246,48 @@ idle_test() {
   note "input ended the saver"
 }
 
+# The image saver as a user sets it up: beside its settings, on the bundled pictures.
+saver_test() {
+  [ -x "${VEXIL_IMAGE_SAVER:-}" ] || skip "the image saver is not built"
+  [ -x "${VEXIL_IDLE:-}" ] || skip "vexil-idle is not built"
+  local saver="$work/saver-folder/CreatedImageSaver.scr" pictures="$here/../../data/demo"
+  mkdir -p "$work/saver-folder"
+  ln -s "$VEXIL_IMAGE_SAVER" "$saver"
+  printf '[set]\nImageInterval=30\nImageSize=2\nBackgroundColor=1315860\n[Pictures]\n%s=1\n' \
+    "$pictures/02-meadow.jpg" >"$work/saver-folder/CreatedImageSaver.002"
+  [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$work/saver-folder"
+  "input_$compositor" || fail "no input"
+  start_agent "$saver"
+  wait_for 15 grep -q 'started the saver' "$work/agent.log" || fail "the saver did not start"
+  # Its window covers the whole output.
+  local window=
+  find_window() {
+    window=$(run xwininfo -root -tree 2>/dev/null | awk '/ 1280x720\+0\+0 / { print $1; exit }')
+    [ -n "$window" ]
+  }
+  wait_for 10 find_window || fail "no full-screen saver window on XWayland"
+  note "the saver's window $window covers the output"
+  if [ -n "${VEXIL_SESSION_SHOTS:-}" ]; then
+    sleep 2
+    run import -window "$window" "$work/shot.png" &&
+      convert "$work/shot.png" -resize 640x360 "$VEXIL_SESSION_SHOTS/idle-$compositor.png" &&
+      note "picture: $VEXIL_SESSION_SHOTS/idle-$compositor.png"
+  fi
+  local pid
+  pid=$(pgrep -f "$work/saver-folder/CreatedImageSaver.scr /s" | head -n1)
+  [ -n "$pid" ] || fail "no saver process"
+  "input_$compositor" || fail "no input"
+  wait_for 6 grep -q 'input: ending the saver' "$work/agent.log" || fail "input did not end it"
+  # (Idle again, the agent starts the next one two seconds later.)
+  wait_for 6 sh -c "! kill -0 $pid 2>/dev/null" || fail "the saver did not end"
+  note "input ended the saver"
+}
+
 "start_$compositor"
 note "up: ${session_env[*]}"
 case $mode in
   idle) idle_test ;;
+  saver) saver_test ;;
   *) fail "unknown mode $mode" ;;
 esac
 echo "PASS ($compositor $mode)"
