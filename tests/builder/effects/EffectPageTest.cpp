@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "EffectsFixture.h"
-#include "builder/effects/EffectPage.h"
+#include "builder/effects/qt/EffectPage.h"
 #include "saver/driver/qt/VexilscreenShow.h"
 
 namespace vexil {

@@ -16,8 +16,8 @@
 #include <QToolButton>
 
 #include "EffectsFixture.h"
-#include "builder/effects/EffectPage.h"
-#include "builder/effects/ImageForm.h"
+#include "builder/effects/qt/EffectPage.h"
+#include "builder/effects/qt/ImageForm.h"
 #include "saver/driver/qt/VexilscreenShow.h"
 
 namespace vexil {

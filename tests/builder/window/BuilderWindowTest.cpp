@@ -27,8 +27,8 @@
 
 #include "app/SaverSetting.h"
 #include "builder/VexilConfigForm.h"
-#include "builder/effects/EffectPage.h"
-#include "builder/effects/EffectTree.h"
+#include "builder/effects/qt/EffectPage.h"
+#include "builder/effects/qt/EffectTree.h"
 #include "builder/lists/MediaFormats.h"
 #include "platform/IniFile.h"
 #include "support/BuilderWindow.h"

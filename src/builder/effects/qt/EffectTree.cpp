@@ -1,4 +1,4 @@
-#include "builder/effects/EffectTree.h"
+#include "builder/effects/qt/EffectTree.h"
 
 #include <QHeaderView>
 

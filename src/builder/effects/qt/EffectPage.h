@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "app/Startup.h"
-#include "builder/effects/EffectTree.h"
+#include "builder/effects/qt/EffectTree.h"
 
 class QFrame;
 

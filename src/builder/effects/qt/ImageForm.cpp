@@ -1,4 +1,4 @@
-#include "builder/effects/ImageForm.h"
+#include "builder/effects/qt/ImageForm.h"
 
 #include <algorithm>
 
@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 
 #include "builder/effects/EffectCatalogue.h"
-#include "builder/effects/EffectPage.h"
-#include "builder/effects/EffectTree.h"
 #include "builder/effects/PictureRows.h"
+#include "builder/effects/qt/EffectPage.h"
+#include "builder/effects/qt/EffectTree.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"

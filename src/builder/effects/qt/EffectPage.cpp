@@ -1,4 +1,4 @@
-#include "builder/effects/EffectPage.h"
+#include "builder/effects/qt/EffectPage.h"
 
 #include <QFormLayout>
 #include <QFrame>
