@@ -399,6 +399,16 @@ TEST(ColorConversion, CurvesAndMatrixAgreeWithLittleCms) {
             ASSERT_EQ(rgba[4 * i + 3], alphaSource[3 * i] ^ alphaSource[3 * i + 2]) << i;
         }
         EXPECT_LE(worst, 1);
+
+        // A picture large enough to be converted in two halves comes out as row by row.
+        const ColorConversion asBgr = ColorConversion::ToSrgb(bytes, IccPixels::Bgr);
+        Bitmap large(1024, 768);
+        for (size_t i = 0; i < large.byteSize(); ++i) large.data()[i] = uint8_t(i * 7 + i / 3071);
+        Bitmap byRows = large;
+        asBgr.convert(large, large.rect());
+        for (int y = 0; y < byRows.height(); ++y)
+            asBgr.convert(byRows.row(y), byRows.row(y), size_t(byRows.width()));
+        EXPECT_TRUE(large == byRows);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -123,15 +124,29 @@ void ColorConversion::convert(const uint8_t* in, uint8_t* out, size_t count) con
     }
 }
 
+namespace {
+constexpr int64_t kSplitPixels = 512 * 1024;
+}  // namespace
+
 void ColorConversion::convert(Bitmap& bitmap, Rect area) const {
     area = Intersect(area, bitmap.rect());
     if (area.isEmpty()) return;
     const size_t stride = bitmap.stride();
     if (shaper_) {
-        for (int y = area.top; y < area.bottom; ++y) {
-            uint8_t* row = bitmap.row(y) + size_t(area.left) * 3;
-            shaper_->convert(row, row, size_t(area.width()), 3);
-        }
+        const auto rows = [&](int top, int bottom) {
+            for (int y = top; y < bottom; ++y) {
+                uint8_t* row = bitmap.row(y) + size_t(area.left) * 3;
+                shaper_->convert(row, row, size_t(area.width()), 3);
+            }
+        };
+        // A picture of screen size takes a few milliseconds: a second core halves them
+        // (the rows are apart, the shaper only read).
+        if (int64_t(area.width()) * area.height() < kSplitPixels)
+            return rows(area.top, area.bottom);
+        const int middle = area.top + area.height() / 2;
+        std::thread lower(rows, middle, area.bottom);
+        rows(area.top, middle);
+        lower.join();
         return;
     }
     uint8_t* first = bitmap.row(area.top) + size_t(area.left) * 3;
