@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/ExifBytes.h"
+#include "support/MadeProfiles.h"
 #include "transition/core/Bitmap.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/ColorProfile.h"
@@ -42,22 +43,6 @@ double fastest(const std::vector<double>& times) {
 std::string g_file, g_p3File, g_turnedFile;
 std::vector<unsigned char> g_jpeg, g_p3Jpeg;
 std::vector<uint8_t> g_p3;
-
-// Display P3: the P3 primaries with D65 white and the sRGB curve.
-void makeP3Profile() {
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const double srgbCurve[] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    g_p3.resize(size);
-    cmsSaveProfileToMem(profile, g_p3.data(), &size);
-    cmsCloseProfile(profile);
-    cmsFreeToneCurve(curve);
-}
 
 // The picture with the profile in an APP2 marker after its start-of-image marker.
 std::vector<unsigned char> withProfile(const std::vector<unsigned char>& jpeg) {
@@ -101,7 +86,7 @@ void makeJpeg() {
             .string();
     g_file = base + ".jpg";
     writeFile(g_file, g_jpeg);
-    makeP3Profile();
+    g_p3 = vexil::test::DisplayP3Profile();
     g_p3Jpeg = withProfile(g_jpeg);
     g_p3File = base + "-p3.jpg";
     writeFile(g_p3File, g_p3Jpeg);

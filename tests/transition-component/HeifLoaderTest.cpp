@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Fixtures.h"
+#include "support/Colours.h"
 #include "transition/loader/PictureLoader.h"
 
 namespace vexil::test {
@@ -20,15 +21,7 @@ constexpr Color kRed = MakeColor(255, 0, 0), kGreen = MakeColor(0, 255, 0),
                 kBlue = MakeColor(0, 0, 255), kWhite = MakeColor(255, 255, 255);
 
 bool near(Color a, Color b, int tolerance = 40) {
-    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
-           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
-           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
-}
-
-std::string hex(Color c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
-    return text;
+    return test::ColoursNear(a, b, tolerance);
 }
 
 // The colours at the centres of a picture's four quarters: top left, top right, bottom
@@ -42,8 +35,8 @@ std::vector<Color> quarters(const Bitmap& b) {
 void expectQuarters(const Bitmap& b, const std::vector<Color>& expected) {
     const std::vector<Color> got = quarters(b);
     for (size_t i = 0; i < got.size(); ++i)
-        EXPECT_TRUE(near(got[i], expected[i]))
-            << "quarter " << i << ": " << hex(got[i]) << ", expected " << hex(expected[i]);
+        EXPECT_TRUE(near(got[i], expected[i])) << "quarter " << i << ": " << test::ColourHex(got[i])
+                                               << ", expected " << test::ColourHex(expected[i]);
 }
 
 // A 64 x 32 picture of four coloured quarters: red, green / blue, white. heif-enc reads
@@ -178,8 +171,8 @@ TEST_F(HeifLoaderTest, AlphaIsDrawnOverTheBackground) {
     Bitmap picture;
     std::string error;
     ASSERT_TRUE(LoadPictureFile(dir.file("clear.heic"), kBack, picture, {}, &error)) << error;
-    EXPECT_TRUE(near(picture.pixel(4, 8), kRed)) << hex(picture.pixel(4, 8));
-    EXPECT_TRUE(near(picture.pixel(27, 8), kBack, 12)) << hex(picture.pixel(27, 8));
+    EXPECT_TRUE(near(picture.pixel(4, 8), kRed)) << test::ColourHex(picture.pixel(4, 8));
+    EXPECT_TRUE(near(picture.pixel(27, 8), kBack, 12)) << test::ColourHex(picture.pixel(27, 8));
 }
 
 // Damaged files and pictures beyond the limits are refused and leave the bitmap alone;

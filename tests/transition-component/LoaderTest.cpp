@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Fixtures.h"
+#include "support/Colours.h"
 #include "transition/core/Blit.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/core/Vexilscreen.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr Color kBack = MakeColor(10, 20, 30);
 
 bool near(Color a, Color b, int tolerance = 6) {
-    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
-           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
-           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
+    return test::ColoursNear(a, b, tolerance);
 }
 
 // Sets the frame size fields of the first SOF marker of a JPEG.

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Colours.h"
+#include "support/MadeProfiles.h"
 #include "transition/loader/ColorProfile.h"
 #include "transition/loader/PictureLoader.h"
 #include "transition/qt/QtPictureSupport.h"
@@ -35,18 +37,6 @@ struct Rgb {
 // Colours of an Adobe RGB picture: out of sRGB's gamut, and inside it where they shift.
 constexpr Rgb kColours[] = {{0, 255, 0}, {255, 0, 0}, {128, 64, 32}, {60, 180, 200}};
 constexpr int kHalfAlpha = 128;  // the alpha ImageMagick writes for 0.5
-
-std::string hex(Color c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
-    return text;
-}
-
-bool near(Color a, Color b, int tolerance) {
-    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
-           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
-           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
-}
 
 Color colourOf(Rgb c) {
     return MakeColor(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b));
@@ -132,10 +122,7 @@ std::vector<uint8_t> madeCmykProfile() {
         toLab, 0);
     cmsPipelineInsertStage(pipeline, cmsAT_BEGIN, table);
     cmsWriteTag(profile, cmsSigAToB0Tag, pipeline);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    std::vector<uint8_t> bytes = test::ProfileBytes(profile);
     cmsPipelineFree(pipeline);
     cmsCloseProfile(profile);
     cmsDeleteTransform(toLab);
@@ -218,9 +205,9 @@ TEST_F(ColorProfileTest, EveryDecoderShowsTheProfilesColours) {
             auto shown = [&](Rgb c) { return adobe ? adobeToSrgb(c) : colourOf(c); };
             for (size_t i = 0; i < std::size(kColours); ++i) {
                 const Color got = loaded.pixel(int(i) * kPatch + kPatch / 2, kPatch / 2);
-                EXPECT_TRUE(near(got, shown(kColours[i]), 4))
-                    << "patch " << i << ": " << hex(got) << " instead of "
-                    << hex(shown(kColours[i]));
+                EXPECT_TRUE(test::ColoursNear(got, shown(kColours[i]), 4))
+                    << "patch " << i << ": " << test::ColourHex(got) << " instead of "
+                    << test::ColourHex(shown(kColours[i]));
             }
             if (!format.alpha) continue;
             const Color solid = shown(kColours[2]);
@@ -231,7 +218,8 @@ TEST_F(ColorProfileTest, EveryDecoderShowsTheProfilesColours) {
                 MakeColor(blend(RedOf(solid), RedOf(kBack)), blend(GreenOf(solid), GreenOf(kBack)),
                           blend(BlueOf(solid), BlueOf(kBack)));
             const Color got = loaded.pixel(4 * kPatch + kPatch / 2, kPatch / 2);
-            EXPECT_TRUE(near(got, over, 4)) << hex(got) << " instead of " << hex(over);
+            EXPECT_TRUE(test::ColoursNear(got, over, 4))
+                << test::ColourHex(got) << " instead of " << test::ColourHex(over);
         }
 }
 
@@ -272,8 +260,8 @@ TEST_F(ColorProfileTest, JpegConvertsFittedAndCutPictures) {
         for (size_t i = 0; i < std::size(kColours); ++i) {
             const int x = c.at.x + (int(i) * 2 * kPatch + kPatch) / c.scale;
             const Color got = loaded.pixel(x, c.at.y + kPatch / c.scale);
-            EXPECT_TRUE(near(got, adobeToSrgb(kColours[i]), 4))
-                << "patch " << i << ": " << hex(got);
+            EXPECT_TRUE(test::ColoursNear(got, adobeToSrgb(kColours[i]), 4))
+                << "patch " << i << ": " << test::ColourHex(got);
         }
         if (c.at.x > 0) EXPECT_EQ(loaded.pixel(1, 1), kBack);
     }
@@ -311,7 +299,8 @@ TEST_F(ColorProfileTest, CmykJpegGoesThroughItsProfile) {
         ASSERT_TRUE(LoadPictureFile(path("cmyk.jpg"), kBack, loaded));
         for (int i = 0; i < 4; ++i) {
             const Color got = loaded.pixel(i * kPatch + kPatch / 2, kPatch / 2);
-            EXPECT_TRUE(near(got, c.shown[size_t(i)], 6)) << "ink " << i << ": " << hex(got);
+            EXPECT_TRUE(test::ColoursNear(got, c.shown[size_t(i)], 6))
+                << "ink " << i << ": " << test::ColourHex(got);
         }
     }
 }
@@ -335,23 +324,6 @@ TEST(ColorConversion, PlainAndAdobeInvertedInks) {
     EXPECT_GE(fromPlain[2], 253);
 }
 
-// Display P3 as phones write it: the P3 primaries, D65 white, the sRGB curve.
-std::vector<uint8_t> madeDisplayP3Profile() {
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const double srgbCurve[] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    cmsFreeToneCurve(curve);
-    return bytes;
-}
-
 // Profiles of curves and a matrix are converted by their numbers, not by Little CMS's
 // general transform: both give the same colours, within a level, in either pixel layout.
 TEST(ColorConversion, CurvesAndMatrixAgreeWithLittleCms) {
@@ -359,7 +331,7 @@ TEST(ColorConversion, CurvesAndMatrixAgreeWithLittleCms) {
         readFile(std::string(kIccFolder) + "compatibleWithAdobeRGB1998.icc");
     if (adobe.empty())
         GTEST_SKIP() << "the icc-profiles-free package (scripts/install-deps) is not installed";
-    for (const std::vector<uint8_t>& bytes : {adobe, madeDisplayP3Profile()}) {
+    for (const std::vector<uint8_t>& bytes : {adobe, test::DisplayP3Profile()}) {
         cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size()));
         cmsHPROFILE srgb = cmsCreate_sRGBProfile();
         cmsHTRANSFORM reference = cmsCreateTransform(
@@ -481,7 +453,8 @@ TEST_F(ColorProfileTest, JpegWithUnusableProfileShowsItsOwnColours) {
         ASSERT_TRUE(LoadPictureFile(path("p.jpg"), kBack, loaded, {}, &error)) << error;
         for (size_t i = 0; i < std::size(kColours); ++i) {
             const Color got = loaded.pixel(int(i) * kPatch + kPatch / 2, kPatch / 2);
-            EXPECT_TRUE(near(got, colourOf(kColours[i]), 4)) << "patch " << i << ": " << hex(got);
+            EXPECT_TRUE(test::ColoursNear(got, colourOf(kColours[i]), 4))
+                << "patch " << i << ": " << test::ColourHex(got);
         }
     }
 }

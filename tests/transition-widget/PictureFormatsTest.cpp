@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Colours.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/PictureLoader.h"
 #include "transition/qt/QtPictureSupport.h"
@@ -24,18 +25,6 @@ namespace vexil {
 namespace {
 
 constexpr Color kBack = MakeColor(10, 20, 30);
-
-bool near(Color a, Color b, int tolerance) {
-    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
-           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
-           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
-}
-
-std::string hex(Color c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
-    return text;
-}
 
 class PictureFormatsTest : public testing::Test {
   protected:
@@ -149,7 +138,8 @@ TEST_F(PictureFormatsTest, SvgFiltersMasksAndClipPathsRender) {
         {190, 25, MakeColor(255, 0, 255)},  // nested viewBox: right half
     };
     for (const Probe& p : probes)
-        EXPECT_EQ(hex(picture.pixel(p.x, p.y)), hex(p.expected)) << p.x << "," << p.y;
+        EXPECT_EQ(test::ColourHex(picture.pixel(p.x, p.y)), test::ColourHex(p.expected))
+            << p.x << "," << p.y;
 }
 
 // --- PNG -----------------------------------------------------------------------------
@@ -198,8 +188,8 @@ TEST_F(PictureFormatsTest, SixteenBitPngWithTransparentColour) {
     ASSERT_EQ(picture.width(), 7);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            EXPECT_EQ(hex(picture.pixel(x, y)),
-                      hex(x == 0 ? kBack : MakeColor(200, uint8_t(100 + y), 50)))
+            EXPECT_EQ(test::ColourHex(picture.pixel(x, y)),
+                      test::ColourHex(x == 0 ? kBack : MakeColor(200, uint8_t(100 + y), 50)))
                 << x << "," << y;
 }
 
@@ -242,8 +232,9 @@ TEST_F(PictureFormatsTest, DeepAndFloatTiffs) {
                 }
                 if (name == std::string("clear16.tif")) want = kBack;
                 if (name == std::string("palette.tif")) want = paletteExpected.pixel(x, y);
-                EXPECT_TRUE(near(picture.pixel(x, y), want, 2))
-                    << x << "," << y << ": " << hex(picture.pixel(x, y)) << " not " << hex(want);
+                EXPECT_TRUE(test::ColoursNear(picture.pixel(x, y), want, 2))
+                    << x << "," << y << ": " << test::ColourHex(picture.pixel(x, y)) << " not "
+                    << test::ColourHex(want);
             }
     }
 }
@@ -456,9 +447,9 @@ TEST_F(PictureFormatsTest, BmpVariantsShowTheirColours) {
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                if (!near(picture.pixel(x, y), s.expected(x, y), 1) && wrong++ < 3)
-                    ADD_FAILURE() << x << "," << y << ": " << hex(picture.pixel(x, y)) << " not "
-                                  << hex(s.expected(x, y));
+                if (!test::ColoursNear(picture.pixel(x, y), s.expected(x, y), 1) && wrong++ < 3)
+                    ADD_FAILURE() << x << "," << y << ": " << test::ColourHex(picture.pixel(x, y))
+                                  << " not " << test::ColourHex(s.expected(x, y));
     }
 
     // The same from ImageMagick: an OS/2 1.x (BMP2) palette file and 16-bit bit fields.
@@ -472,8 +463,9 @@ TEST_F(PictureFormatsTest, BmpVariantsShowTheirColours) {
         Bitmap picture;
         ASSERT_TRUE(LoadPictureFile(path(name), kBack, picture));
         for (int x = 0; x < 16; x += 3)
-            EXPECT_TRUE(near(picture.pixel(x, 4), reference.pixel(x, 4), 8))
-                << x << ": " << hex(picture.pixel(x, 4)) << " not " << hex(reference.pixel(x, 4));
+            EXPECT_TRUE(test::ColoursNear(picture.pixel(x, 4), reference.pixel(x, 4), 8))
+                << x << ": " << test::ColourHex(picture.pixel(x, 4)) << " not "
+                << test::ColourHex(reference.pixel(x, 4));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Colours.h"
 #include "support/ExifBytes.h"
 #include "transition/core/Blit.h"
 #include "transition/core/PicturePrep.h"
@@ -30,12 +31,6 @@ constexpr Size kShown{64, 32};
 // The shown picture's quarters: top left, top right, bottom left, bottom right.
 constexpr Color kQuarters[] = {MakeColor(230, 30, 30), MakeColor(30, 200, 30),
                                MakeColor(30, 30, 230), MakeColor(230, 230, 40)};
-
-bool near(Color a, Color b, int tolerance) {
-    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
-           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
-           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
-}
 
 // The turn that undoes `orientation`: the quarter turns undo each other, the rest
 // themselves.
@@ -122,7 +117,8 @@ TEST_F(TurnedPicturesTest, EveryOrientationShowsUprightInEveryFormat) {
             ASSERT_EQ(picture.height(), kShown.height);
             const Point centres[] = {{16, 8}, {48, 8}, {16, 24}, {48, 24}};
             for (int q = 0; q < 4; ++q)
-                EXPECT_TRUE(near(picture.pixel(centres[q].x, centres[q].y), kQuarters[q], 40))
+                EXPECT_TRUE(
+                    test::ColoursNear(picture.pixel(centres[q].x, centres[q].y), kQuarters[q], 40))
                     << "quarter " << q;
         }
 }
@@ -141,7 +137,7 @@ TEST_F(TurnedPicturesTest, TargetsAreInShownCoordinates) {
             FitPicture(picture, {32, 32}, PictureFit::Shrink, kBack);  // Qt's reader does not
             EXPECT_EQ(picture.width(), 32);
             EXPECT_EQ(picture.height(), 16);
-            EXPECT_TRUE(near(picture.pixel(6, 12), kQuarters[2], 40));
+            EXPECT_TRUE(test::ColoursNear(picture.pixel(6, 12), kQuarters[2], 40));
 
             Bitmap expected = whole;
             FitPicture(expected, {40, 20}, PictureFit::Crop, kBack);
