@@ -24,7 +24,7 @@
 #include "builder/Controls.h"
 #include "builder/VexilConfigForm.h"
 #include "platform/AtomicFile.h"
-#include "transition/loader/PictureLoader.h"
+#include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
 
@@ -721,12 +721,8 @@ void TVexilConfigForm::splashLabelClick() {
 // orientation, transparency over the background colour), scaled into the preview.
 QPixmap TVexilConfigForm::shownPicture(const QString& file) const {
     const QSize size = BackImage->contentsRect().size();
-    Bitmap picture;
-    if (!LoadFittedBitmap(picture, file.toStdString(), size.width(), size.height(),
-                          settings_.BackgroundColor))
-        return {};
-    const QImage image(picture.data(), picture.width(), picture.height(), int(picture.stride()),
-                       QImage::Format_BGR888);
+    const QImage image = LoadFittedImage(file.toStdString(), size, settings_.BackgroundColor);
+    if (image.isNull()) return {};
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

@@ -25,7 +25,6 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
-#include "transition/loader/PictureLoader.h"
 #include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
@@ -64,12 +63,9 @@ QColor colorOf(ColorRef c) {
 QPixmap thumbnail(const std::string& path, QSize size, ColorRef background) {
     QPixmap pixmap(size);
     pixmap.fill(colorOf(background));
-    InstallQtPictureLoader();
-    Bitmap picture;
-    if (!LoadFittedBitmap(picture, path, size.width(), size.height(), background)) return pixmap;
-    const QImage image = QImage(picture.data(), picture.width(), picture.height(),
-                                int(picture.stride()), QImage::Format_BGR888)
-                             .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted = LoadFittedImage(path, size, background);
+    if (fitted.isNull()) return pixmap;
+    const QImage image = fitted.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&pixmap);
     painter.drawImage((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
                       image);
