@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchJpeg.h"
 #include "transition/core/Bitmap.h"
 #include "transition/core/PicturePrep.h"
 #include "transition/loader/PictureLoader.h"
@@ -30,29 +31,15 @@ constexpr Size kTarget{1920, 1080};
 std::filesystem::path g_folder;
 std::string g_heic;
 
-// Smooth gradients with a fine pattern on top, so the file is not trivially small.
+// The benches' photograph made a HEIC by heif-enc.
 bool makeHeic() {
-    std::vector<unsigned char> pixels(size_t(kPicture.width) * kPicture.height * 3);
-    for (int y = 0; y < kPicture.height; ++y) {
-        unsigned char* p = pixels.data() + size_t(y) * kPicture.width * 3;
-        for (int x = 0; x < kPicture.width; ++x, p += 3) {
-            p[0] = (unsigned char)(x * 255 / kPicture.width + ((x * y) & 15));
-            p[1] = (unsigned char)(y * 255 / kPicture.height + ((x ^ y) & 31));
-            p[2] = (unsigned char)((x / 7 + y / 11) * 3);
-        }
-    }
-    tjhandle handle = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(handle, pixels.data(), kPicture.width, 0, kPicture.height, TJPF_BGR, &jpeg, &size,
-                TJSAMP_420, 90, 0);
+    const std::vector<unsigned char> jpeg = BenchJpeg(kPicture.width, kPicture.height, 90);
     g_folder =
         std::filesystem::temp_directory_path() / ("vexil-heif-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(g_folder);
     const std::string source = (g_folder / "source.jpg").string();
-    std::ofstream(source, std::ios::binary).write(reinterpret_cast<const char*>(jpeg), long(size));
-    tjFree(jpeg);
-    tjDestroy(handle);
+    std::ofstream(source, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), long(jpeg.size()));
     g_heic = (g_folder / "photo.heic").string();
     const std::string command = "heif-enc -q 80 '" + source + "' -o '" + g_heic + "' >/dev/null";
     return std::system(command.c_str()) == 0;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchJpeg.h"
 #include "support/ExifBytes.h"
 #include "support/MadeProfiles.h"
 #include "transition/core/Bitmap.h"
@@ -62,25 +63,9 @@ void writeFile(const std::string& file, const std::vector<unsigned char>& bytes)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// Smooth gradients with a fine pattern on top, so the file is not trivially small.
+// The picture, and its copies with a profile and with an orientation, in files.
 void makeJpeg() {
-    std::vector<unsigned char> pixels(size_t(kPicture.width) * kPicture.height * 3);
-    for (int y = 0; y < kPicture.height; ++y) {
-        unsigned char* p = pixels.data() + size_t(y) * kPicture.width * 3;
-        for (int x = 0; x < kPicture.width; ++x, p += 3) {
-            p[0] = (unsigned char)(x * 255 / kPicture.width + ((x * y) & 15));
-            p[1] = (unsigned char)(y * 255 / kPicture.height + ((x ^ y) & 31));
-            p[2] = (unsigned char)((x / 7 + y / 11) * 3);
-        }
-    }
-    tjhandle handle = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(handle, pixels.data(), kPicture.width, 0, kPicture.height, TJPF_BGR, &jpeg, &size,
-                TJSAMP_420, 85, 0);
-    g_jpeg.assign(jpeg, jpeg + size);
-    tjFree(jpeg);
-    tjDestroy(handle);
+    g_jpeg = BenchJpeg(kPicture.width, kPicture.height, 85);
     const std::string base =
         (std::filesystem::temp_directory_path() / ("vexil-load-bench-" + std::to_string(getpid())))
             .string();
