@@ -8,16 +8,22 @@
 #   idle-session.sh mutter|kwin|sway saver       the same agent with the real image saver on
 #                                                 the bundled pictures: its window covers the
 #                                                 screen through XWayland, and input ends it
+#   idle-session.sh mutter|kwin|sway|x11 builder "Set as Desktop Screensaver" in the builder
+#                                                 window sets up and starts the agent, which
+#                                                 runs the builder's saver on idle
+#
+# x11 is an X11 session without XScreenSaver (Xvfb); its idle and inhibitor cases are the
+# agent's own program tests.
 #
 # The agent is $VEXIL_IDLE (vexil-idle) when set and built; otherwise a probe agent built
 # from the compositor's own idle interface (swayidle, or mutter's idle monitor). Either
 # must print a line containing "idle source" on stderr.
-# Environment: SESSION_TOOLS (kwin-fake-input, wayland-idle-inhibitor), VEXIL_IDLE,
-# VEXIL_IMAGE_SAVER (CreatedImageSaver.scr, for "saver"), VEXIL_SESSION_SHOTS (a folder
-# for the saver's picture),
-# VEXIL_SESSION_PROBE=1 (the probe even when vexil-idle is built), VEXIL_SESSION_KEEP=1
-# (the session's folder, with its logs, is kept). Exits 77 (skipped) when the compositor
-# is not installed.
+# Environment: SESSION_TOOLS (kwin-fake-input, wayland-idle-inhibitor, set-desktop-saver),
+# VEXIL_IDLE, VEXIL_IMAGE_SAVER (CreatedImageSaver.scr, for "saver"), VEXIL_BUILDER
+# (vexilpro, for "builder", with vexil-idle beside it), VEXIL_SESSION_SHOTS (a folder for
+# the saver's picture), VEXIL_SESSION_PROBE=1 (the probe even when vexil-idle is built),
+# VEXIL_SESSION_KEEP=1 (the session's folder, with its logs, is kept). Exits 77 (skipped)
+# when the compositor is not installed.
 set -uo pipefail
 
 compositor=$1
@@ -136,7 +142,7 @@ start_mutter() {
     "$work/session.env"
   spawn compositor.log mutter --headless --wayland --virtual-monitor 1280x720
   wait_for 15 grep -qs '^DISPLAY=' "$work/session.env" || fail "mutter did not come up"
-  session_env+=(WAYLAND_DISPLAY=wayland-0)
+  session_env+=(WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=GNOME)
   take_env
 }
 input_mutter() { run /usr/bin/python3 "$here/session-bus.py" input; }
@@ -157,7 +163,7 @@ start_kwin() {
   spawn compositor.log "$work/kwin_wayland" --virtual --width 1280 --height 720 --xwayland \
     --socket wayland-0 "$work/hand-env"
   wait_for 20 grep -qs '^DISPLAY=' "$work/session.env" || fail "kwin_wayland did not come up"
-  session_env+=(WAYLAND_DISPLAY=wayland-0)
+  session_env+=(WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=KDE)
   take_env
 }
 input_kwin() { run "$SESSION_TOOLS/kwin-fake-input"; }
@@ -170,7 +176,8 @@ start_sway() {
   local config="$work/sway.config"
   printf 'output HEADLESS-1 resolution 1280x720\n' >"$config"
   printf 'xwayland enable\nexec env >%s/session.env\n' "$work" >>"$config"
-  session_env+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1)
+  session_env+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+                XDG_CURRENT_DESKTOP=sway)
   spawn compositor.log sway -c "$config"
   wait_for 10 grep -qs '^DISPLAY=' "$work/session.env" || fail "sway did not come up"
   take_env
@@ -179,6 +186,17 @@ start_sway() {
 }
 input_sway() { run swaymsg seat - cursor move 10 10 >/dev/null; }
 inhibit_sway() { spawn inhibitor.log "$SESSION_TOOLS/wayland-idle-inhibitor" 600; }
+
+# An X11 session without XScreenSaver: Xvfb alone, input through XTEST.
+start_x11() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  command -v xdotool >/dev/null || skip "xdotool is not installed"
+  start_bus
+  spawn compositor.log Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>"$work/display"
+  wait_for 10 grep -qs . "$work/display" || fail "Xvfb did not come up"
+  session_env+=("DISPLAY=:$(head -n1 "$work/display")" XDG_SESSION_TYPE=x11)
+}
+input_x11() { run xdotool mousemove_relative 5 5; }
 
 # --- the agent ---------------------------------------------------------------------------
 
@@ -259,8 +277,13 @@ saver_test() {
   "input_$compositor" || fail "no input"
   start_agent "$saver"
   wait_for 15 grep -q 'started the saver' "$work/agent.log" || fail "the saver did not start"
-  # Its window covers the whole output.
-  local window=
+  expect_saver_on_screen "$saver" agent.log
+}
+
+# The saver `program` runs with /s: its window covers the whole output, and input ends it
+# (the agent, whose stderr goes to `agent_log`, says so).
+expect_saver_on_screen() {
+  local program=$1 agent_log=$2 window= pid=
   find_window() {
     window=$(run xwininfo -root -tree 2>/dev/null | awk '/ 1280x720\+0\+0 / { print $1; exit }')
     [ -n "$window" ]
@@ -273,14 +296,52 @@ saver_test() {
       convert "$work/shot.png" -resize 640x360 "$VEXIL_SESSION_SHOTS/idle-$compositor.png" &&
       note "picture: $VEXIL_SESSION_SHOTS/idle-$compositor.png"
   fi
-  local pid
-  pid=$(pgrep -f "$work/saver-folder/CreatedImageSaver.scr /s" | head -n1)
+  pid=$(pgrep -f -x "$(printf '%s /s' "$program" | sed 's/[][\\.*^$()+?{}|]/\\&/g')" | head -n1)
   [ -n "$pid" ] || fail "no saver process"
   "input_$compositor" || fail "no input"
-  wait_for 6 grep -q 'input: ending the saver' "$work/agent.log" || fail "input did not end it"
+  wait_for 6 grep -q 'input: ending the saver' "$work/$agent_log" || fail "input did not end it"
   # (Idle again, the agent starts the next one two seconds later.)
   wait_for 6 sh -c "! kill -0 $pid 2>/dev/null" || fail "the saver did not end"
   note "input ended the saver"
+}
+
+# The builder as a user uses it: "Set as Desktop Screensaver" in its window sets up the
+# agent beside it and starts it; the idle time, one minute at least in the builder's
+# dialog, is shortened in the agent's settings file, which its message names; then the
+# builder's image saver comes on the user's pictures, and input ends it.
+builder_test() {
+  [ -x "${VEXIL_BUILDER:-}" ] || skip "the builder is not built"
+  [ -x "$SESSION_TOOLS/set-desktop-saver" ] || skip "set-desktop-saver is not built"
+  # The program folder as a package installs it: the builder, the agent, their data.
+  local program="$work/program" file
+  mkdir -p "$program" "$work/root" "$work/home/Pictures"
+  for file in "$(dirname "$VEXIL_BUILDER")"/*; do ln -s "$file" "$program/"; done
+  rm "$program/VexilPro.002"  # the builder's own settings are written beside it
+  cp "$here/../../data/demo/02-meadow.jpg" "$work/home/Pictures/"
+  [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$work/program" "$work/root" "$work/home"
+  session_env+=("VEXIL_ROOT=$work/root")
+
+  # The agent it starts writes on the same log.
+  spawn builder.log "$SESSION_TOOLS/set-desktop-saver" "$program/vexilpro"
+  local builder=$last
+  wait_for 20 sh -c "! kill -0 $builder 2>/dev/null" || fail "the builder did not finish"
+  wait "$builder" || fail "the builder set no screensaver"
+  note "the builder said: $(grep -m1 "idle agent" "$work/builder.log")"
+  grep -q 'through the vexil idle agent' "$work/builder.log" || fail "the idle agent was not set"
+  local settings="$work/home/.config/vexil/idle.ini"
+  local saver
+  saver=$(sed -n 's/^Saver=//p' "$settings")
+  [[ $saver == "$work/root/"*"/Image Saver(Orvane).scr" ]] || fail "the agent's saver is $saver"
+  grep -qx "Exec=$program/vexil-idle" "$work/home/.config/autostart/vexil-idle.desktop" ||
+    fail "no autostart entry for the agent beside the builder"
+  wait_for 5 grep -q 'idle source' "$work/builder.log" || fail "the builder started no agent"
+  note "$(grep -m1 'idle source' "$work/builder.log")"
+
+  sed "s/^After=.*/After=$idle_seconds/" "$settings" >"$settings.new" && mv "$settings.new" "$settings"
+  wait_for 5 grep -q 'choice changed' "$work/builder.log" || fail "the agent kept the old time"
+  "input_$compositor" || fail "no input"
+  wait_for 15 grep -q 'started the saver' "$work/builder.log" || fail "the saver did not start"
+  expect_saver_on_screen "$saver" builder.log
 }
 
 "start_$compositor"
@@ -288,6 +349,7 @@ note "up: ${session_env[*]}"
 case $mode in
   idle) idle_test ;;
   saver) saver_test ;;
+  builder) builder_test ;;
   *) fail "unknown mode $mode" ;;
 esac
 echo "PASS ($compositor $mode)"
