@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     StartupGlobals& globals = Globals();
-    ParseCommandLine(globals, argv[1], {}, [] { return uint64_t(0); }, nullptr);
+    ParseCommandLine(
+        globals, argv[1], {}, [] { return uint64_t(0); }, nullptr);
     StartUp(globals, argv[1]);
     globals.saverKind = SaverKind::Image;
     TVexilConfigForm window(globals);

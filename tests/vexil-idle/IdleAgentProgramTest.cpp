@@ -76,14 +76,7 @@ class IdleAgentProgramTest : public test::TempFolderTest {
         display_ = x_.start("Xvfb", {"-screen", "0", "640x480x24", "-nolisten", "tcp"}, {},
                             file("xvfb.log"));
         ASSERT_FALSE(display_.empty()) << readFile(dir() / "xvfb.log");
-        bus_ = std::make_unique<test::Process>(
-            "dbus-daemon", std::vector<std::string>{"--session", "--nofork", "--print-address"},
-            test::Process::Env{}, dir() / "dbus.log", dir() / "bus");
-        ASSERT_TRUE(
-            WaitFor([&] { return readFile(dir() / "bus").find('\n') != std::string::npos; }, 10s))
-            << readFile(dir() / "dbus.log");
-        busAddress_ = readFile(dir() / "bus");
-        busAddress_.erase(busAddress_.find('\n'));
+        ASSERT_NO_FATAL_FAILURE(startBus("bus", bus_, busAddress_));
         // A saver that ignores input, as the agent's input may not reach a saver at all
         // (a compositor keeps some for itself): it notes its start and its SIGTERM.
         writeFile(dir() / "saver.sh", "#!/bin/sh\necho \"start $*\" >>'" + file("saver.log") +
@@ -99,7 +92,21 @@ class IdleAgentProgramTest : public test::TempFolderTest {
         if (agent_) agent_->stopBy(SIGTERM);
         agent_.reset();
         bus_.reset();
+        systemBus_.reset();
         TempFolderTest::TearDown();
+    }
+
+    // A bus of the test's own, its address in `address`.
+    void startBus(const std::string& name, std::unique_ptr<test::Process>& bus,
+                  std::string& address) {
+        bus = std::make_unique<test::Process>(
+            "dbus-daemon", std::vector<std::string>{"--session", "--nofork", "--print-address"},
+            test::Process::Env{}, dir() / (name + ".log"), dir() / name);
+        ASSERT_TRUE(
+            WaitFor([&] { return readFile(dir() / name).find('\n') != std::string::npos; }, 10s))
+            << readFile(dir() / (name + ".log"));
+        address = readFile(dir() / name);
+        address.erase(address.find('\n'));
     }
 
     // The agent's environment, with `changes` over the test's own session.
@@ -116,12 +123,12 @@ class IdleAgentProgramTest : public test::TempFolderTest {
         }
         return env;
     }
-    void startAgent(const std::filesystem::path& saver) {
+    void startAgent(const std::filesystem::path& saver, const test::Process::Env& changes = {}) {
         agent_ = std::make_unique<test::Process>(
             IDLE_AGENT,
             std::vector<std::string>{"--saver", saver.string(), "--after",
                                      std::to_string(kIdleSeconds)},
-            env(), dir() / "agent.log", dir() / "agent.out");
+            env(changes), dir() / "agent.log", dir() / "agent.out");
         ASSERT_TRUE(agent_->started());
     }
     std::string agentLog() const { return readFile(dir() / "agent.log"); }
@@ -164,7 +171,7 @@ class IdleAgentProgramTest : public test::TempFolderTest {
 
     test::XServer x_;
     std::string display_, busAddress_;
-    std::unique_ptr<test::Process> bus_, agent_;
+    std::unique_ptr<test::Process> bus_, systemBus_, agent_;
     std::vector<std::string> connections_;
 };
 
@@ -325,6 +332,40 @@ TEST_F(IdleAgentProgramTest, TheStoredChoiceRunsOneAgentPerUser) {
     // The session ends: the agent takes its saver along.
     EXPECT_TRUE(first->stopBy(SIGTERM) || first->waitExit(0ms) == 0);
     EXPECT_TRUE(WaitFor([&] { return saverLog().find("term") != std::string::npos; }, 5s));
+}
+
+// The desktop's lock comes first: no saver over a locked session, and "loginctl
+// lock-session" ends a running one so that the locker shows.
+TEST_F(IdleAgentProgramTest, ALockedSessionGetsNoSaverAndALockEndsOne) {
+    std::string systemAddress;
+    ASSERT_NO_FATAL_FAILURE(startBus("system-bus", systemBus_, systemAddress));
+    connections_.push_back("logind");
+    QDBusConnection logind = QDBusConnection::connectToBus(QString::fromStdString(systemAddress),
+                                                           QStringLiteral("logind"));
+    test::FakeLoginManager manager;
+    test::FakeLoginSession session(logind);
+    ASSERT_TRUE(logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager,
+                                      QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(logind.registerObject(
+        QString::fromLatin1(test::FakeLoginSession::kPath), &session,
+        QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+    session.setLocked(true);
+
+    startAgent(dir() / "saver.sh",
+               {{"DBUS_SYSTEM_BUS_ADDRESS", systemAddress}, {"XDG_SESSION_ID", "7"}});
+    ASSERT_TRUE(waitForAgentLine("idle, but the session is locked: no saver")) << agentLog();
+    EXPECT_EQ(manager.askedFor, "7");
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds + 1));
+    EXPECT_EQ(saverLog(), "");
+
+    session.setLocked(false);  // unlocked, still idle
+    ASSERT_TRUE(waitForSaverStarts(1, 5s)) << agentLog();
+
+    session.setLocked(true);
+    emit session.Lock();
+    EXPECT_TRUE(WaitFor([&] { return saverLog().find("term") != std::string::npos; }, 5s))
+        << agentLog();
 }
 
 // "Set as Desktop Screensaver" or a setup changes the choice while the agent runs; an
