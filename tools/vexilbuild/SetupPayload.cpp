@@ -462,7 +462,7 @@ std::vector<PayloadFile> unpack(std::ifstream& in, const PayloadPlace& place,
                                 std::vector<char>& buffer) {
     std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> dctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!dctx) throw PayloadError("the setup file cannot be unpacked");
-    std::vector<char> out(ZSTD_DStreamOutSize());
+    std::vector<char> out;
     std::unique_ptr<TarReader> tar;
     uint64_t expected = 0, unpacked = 0;
     bool frameEnded = false;
@@ -474,6 +474,8 @@ std::vector<PayloadFile> unpack(std::ifstream& in, const PayloadPlace& place,
                 throw PayloadError("the setup file is damaged");
             expected = content;
             tar = std::make_unique<TarReader>(expected);
+            // Never more than the whole content: a small payload needs no block-sized buffer.
+            out.resize(size_t(std::clamp<uint64_t>(expected, 1, ZSTD_DStreamOutSize())));
         }
         if (frameEnded) throw PayloadError("the setup file is damaged");
         ZSTD_inBuffer input{data, size, 0};
@@ -514,7 +516,8 @@ std::string ReadSetupProgram(const fs::path& setup) {
 std::vector<PayloadFile> ReadSetupPayload(const fs::path& setup) {
     std::ifstream in;
     const PayloadPlace place = placeOf(setup, in);
-    std::vector<char> buffer(kChunk);
+    // Read in pieces of at most kChunk; a small payload needs no more than its own size.
+    std::vector<char> buffer(size_t(std::min<uint64_t>(kChunk, place.length)));
     checkChecksum(in, place, buffer);
     return unpack(in, place, buffer);
 }
