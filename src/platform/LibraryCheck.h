@@ -9,8 +9,8 @@
 namespace vexil {
 
 // The DT_NEEDED sonames of an ELF program or library (64- and 32-bit, little endian), in
-// order; empty for anything that is not ELF or has no dynamic section. Every offset is
-// checked against `bytes`: garbled or truncated input gives an empty or partial list.
+// order; empty for anything that is not ELF, has no dynamic section, or is garbled or
+// truncated (ReadElfDynamic says why).
 std::vector<std::string> NeededLibraries(std::string_view bytes);
 
 struct MissingLibrary {
