@@ -124,7 +124,9 @@ class MappedFile {
 }  // namespace
 
 ElfDynamic ReadElfDynamic(std::string_view bytes) {
-    if (bytes.size() < 16 || bytes.substr(0, 4) != std::string_view("\x7f" "ELF", 4))
+    if (bytes.size() < 16 || bytes.substr(0, 4) != std::string_view("\x7f"
+                                                                    "ELF",
+                                                                    4))
         throw ElfError("not an ELF file");
     if (bytes[5] != 1) throw ElfError("not a little-endian ELF file");
     const ElfLayout* layout = bytes[4] == 2 ? &kElf64 : bytes[4] == 1 ? &kElf32 : nullptr;

@@ -21,7 +21,7 @@ class ElfError : public std::runtime_error {
 
 struct ElfDynamic {
     bool is64 = true;
-    uint16_t machine = 0;  // e_machine: 62 is x86-64
+    uint16_t machine = 0;              // e_machine: 62 is x86-64
     std::vector<std::string> needed;   // DT_NEEDED, in order
     std::string soname;                // DT_SONAME; empty when it has none
     std::vector<std::string> runpath;  // DT_RUNPATH split at ':', as written ($ORIGIN kept)

@@ -71,8 +71,8 @@ TEST(ElfDynamicTest, WhatIsNotAReadableElfFileSaysWhy) {
         {changed(5, "\x02"), "not a little-endian ELF file"},
         {changed(4, "\x03"), "an ELF file of unknown class"},
         {good.substr(0, 40), "the ELF header lies outside the file"},
-        {changed(0x20, "\xf0\xff"), "a program header lies outside the file"},    // e_phoff
-        {changed(0x36, "\x08"), "the program headers are too small"},             // e_phentsize
+        {changed(0x20, "\xf0\xff"), "a program header lies outside the file"},  // e_phoff
+        {changed(0x36, "\x08"), "the program headers are too small"},           // e_phentsize
         {changed(64 + 56 + 8, "\xff\xff"), "the dynamic section lies outside the file"},
         {changed(dynamic + 8, "\x40"), "a name lies outside the string table"},  // DT_NEEDED
         {changed(strtab + 10, "X"), "a name runs past the end of the string table"},

@@ -68,7 +68,9 @@ inline std::string ElfImage::bytes() const {
     const auto put = [&](size_t at, uint64_t value, unsigned width) {
         for (unsigned i = 0; i < width; ++i) image[at + i] = char(value >> (8 * i));
     };
-    image.replace(0, 4, "\x7f" "ELF");
+    image.replace(0, 4,
+                  "\x7f"
+                  "ELF");
     image[4] = spec.is64 ? 2 : 1;  // class
     image[5] = 1;                  // little endian
     image[6] = 1;
