@@ -184,25 +184,4 @@ std::string DebianPackageFor(const std::string& soname) {
     return found == kPackages.end() ? std::string() : found->second;
 }
 
-std::string MissingLibrariesMessage(const std::vector<MissingLibrary>& missing) {
-    if (missing.empty()) return {};
-    std::set<std::string> packages;
-    std::string message = "These libraries are missing on this computer:\n";
-    for (const auto& library : missing) {
-        const std::string package = DebianPackageFor(library.soname);
-        message += "  " + library.soname;
-        if (!package.empty()) {
-            message += " (package " + package + ")";
-            packages.insert(package);
-        }
-        message += "\n";
-    }
-    if (!packages.empty()) {
-        message += "Install them with:\n  sudo apt install";
-        for (const auto& package : packages) message += " " + package;
-        message += "\n";
-    }
-    return message;
-}
-
 }  // namespace vexil

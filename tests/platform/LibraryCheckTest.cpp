@@ -107,25 +107,11 @@ TEST(LibraryCheckTest, MissingLibrariesNameWhatTheLoaderLacks) {
     EXPECT_EQ(missing[1].soname, "libplatform_test_absent_dependency.so") << missing[1].reason;
 }
 
-TEST(LibraryCheckTest, PackagesAndTheMessage) {
+TEST(LibraryCheckTest, DebianPackages) {
     EXPECT_EQ(DebianPackageFor("libmpv.so.2"), "libmpv2");
     EXPECT_EQ(DebianPackageFor("libQt6WebEngineCore.so.6"), "libqt6webenginecore6");
     EXPECT_EQ(DebianPackageFor("libQt6Core.so.6"), "libqt6core6");
     EXPECT_EQ(DebianPackageFor("libdoesnotexist.so.9"), "");
-
-    EXPECT_EQ(MissingLibrariesMessage({}), "");
-    const std::string message = MissingLibrariesMessage({{"libmpv.so.2", "x"},
-                                                         {"libQt6Widgets.so.6", "x"},
-                                                         {"libdoesnotexist.so.9", "x"},
-                                                         {"libQt6Core.so.6", "x"}});
-    EXPECT_EQ(message,
-              "These libraries are missing on this computer:\n"
-              "  libmpv.so.2 (package libmpv2)\n"
-              "  libQt6Widgets.so.6 (package libqt6widgets6)\n"
-              "  libdoesnotexist.so.9\n"
-              "  libQt6Core.so.6 (package libqt6core6)\n"
-              "Install them with:\n"
-              "  sudo apt install libmpv2 libqt6core6 libqt6widgets6\n");
 }
 
 }  // namespace
