@@ -2,86 +2,14 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <map>
-#include <optional>
 #include <set>
+
+#include "platform/ElfDynamic.h"
 
 namespace vexil {
 
 namespace {
-
-// Little-endian reads that fail instead of reading past the end.
-class Bytes {
-  public:
-    explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
-
-    std::optional<uint64_t> read(uint64_t offset, unsigned width) const {
-        if (offset > bytes_.size() || width > bytes_.size() - offset) return std::nullopt;
-        uint64_t value = 0;
-        for (unsigned i = 0; i < width; ++i)
-            value |= uint64_t(static_cast<unsigned char>(bytes_[size_t(offset) + i])) << (8 * i);
-        return value;
-    }
-    // The NUL-terminated string at `offset`, which must end before `limit`.
-    std::optional<std::string> string(uint64_t offset, uint64_t limit) const {
-        limit = std::min<uint64_t>(limit, bytes_.size());
-        if (offset >= limit) return std::nullopt;
-        const void* end = std::memchr(bytes_.data() + offset, '\0', size_t(limit - offset));
-        if (!end) return std::nullopt;
-        return std::string(bytes_.data() + offset, static_cast<const char*>(end));
-    }
-
-  private:
-    std::string_view bytes_;
-};
-
-// The field layout of the two ELF classes.
-struct ElfLayout {
-    unsigned word;  // size of an address or offset
-    uint64_t phoff, phentsize, phnum;
-    // Within a program header.
-    uint64_t pType, pOffset, pVaddr, pFilesz;
-};
-constexpr ElfLayout kElf64{8, 0x20, 0x36, 0x38, 0x00, 0x08, 0x10, 0x20};
-constexpr ElfLayout kElf32{4, 0x1c, 0x2a, 0x2c, 0x00, 0x04, 0x08, 0x10};
-
-constexpr uint32_t kPtLoad = 1, kPtDynamic = 2;
-constexpr uint64_t kDtNull = 0, kDtNeeded = 1, kDtStrtab = 5, kDtStrsz = 10;
-
-struct Segment {
-    uint64_t type, offset, vaddr, filesz;
-};
-
-std::vector<Segment> segmentsOf(const Bytes& elf, const ElfLayout& layout) {
-    std::vector<Segment> segments;
-    const auto phoff = elf.read(layout.phoff, layout.word);
-    const auto phentsize = elf.read(layout.phentsize, 2);
-    const auto phnum = elf.read(layout.phnum, 2);
-    if (!phoff || !phentsize || !phnum || *phentsize < layout.pFilesz + layout.word)
-        return segments;
-    for (uint64_t i = 0; i < *phnum; ++i) {
-        const uint64_t at = *phoff + i * *phentsize;
-        const auto type = elf.read(at + layout.pType, 4);
-        const auto offset = elf.read(at + layout.pOffset, layout.word);
-        const auto vaddr = elf.read(at + layout.pVaddr, layout.word);
-        const auto filesz = elf.read(at + layout.pFilesz, layout.word);
-        if (!type || !offset || !vaddr || !filesz) break;
-        segments.push_back({*type, *offset, *vaddr, *filesz});
-    }
-    return segments;
-}
-
-// The file offset of a loaded address.
-std::optional<uint64_t> fileOffset(const std::vector<Segment>& segments, uint64_t address) {
-    for (const auto& segment : segments)
-        if (segment.type == kPtLoad && address >= segment.vaddr &&
-            address - segment.vaddr < segment.filesz)
-            return segment.offset + (address - segment.vaddr);
-    return std::nullopt;
-}
 
 // "libfoo.so.1: cannot open shared object file: ..." names the library not found, which
 // may be a dependency of the one asked for.
@@ -96,39 +24,11 @@ std::string notFoundName(const std::string& message) {
 }  // namespace
 
 std::vector<std::string> NeededLibraries(std::string_view bytes) {
-    std::vector<std::string> needed;
-    if (bytes.size() < 0x34 ||
-        bytes.substr(0, 4) !=
-            "\x7f"
-            "ELF" ||
-        bytes[5] != 1)
-        return needed;
-    const ElfLayout* layout = bytes[4] == 2 ? &kElf64 : bytes[4] == 1 ? &kElf32 : nullptr;
-    if (!layout) return needed;
-    const Bytes elf(bytes);
-    const auto segments = segmentsOf(elf, *layout);
-    const auto dynamic = std::find_if(segments.begin(), segments.end(),
-                                      [](const Segment& s) { return s.type == kPtDynamic; });
-    if (dynamic == segments.end()) return needed;
-
-    std::vector<uint64_t> nameOffsets;
-    std::optional<uint64_t> strtab, strsz;
-    const uint64_t entrySize = 2 * layout->word;
-    for (uint64_t i = 0; i < dynamic->filesz / entrySize; ++i) {
-        const auto tag = elf.read(dynamic->offset + i * entrySize, layout->word);
-        const auto value = elf.read(dynamic->offset + i * entrySize + layout->word, layout->word);
-        if (!tag || !value || *tag == kDtNull) break;
-        if (*tag == kDtNeeded) nameOffsets.push_back(*value);
-        if (*tag == kDtStrtab) strtab = fileOffset(segments, *value);
-        if (*tag == kDtStrsz) strsz = *value;
+    try {
+        return ReadElfDynamic(bytes).needed;
+    } catch (const ElfError&) {
+        return {};  // not a program we can check: nothing to report for it
     }
-    if (!strtab || !strsz) return needed;
-    const uint64_t tableEnd = *strsz > UINT64_MAX - *strtab ? UINT64_MAX : *strtab + *strsz;
-    for (uint64_t offset : nameOffsets) {
-        if (offset >= *strsz) continue;
-        if (auto name = elf.string(*strtab + offset, tableEnd)) needed.push_back(*name);
-    }
-    return needed;
 }
 
 std::vector<MissingLibrary> MissingLibraries(const std::vector<std::string>& sonames) {
@@ -282,27 +182,6 @@ std::string DebianPackageFor(const std::string& soname) {
     };
     const auto found = kPackages.find(soname);
     return found == kPackages.end() ? std::string() : found->second;
-}
-
-std::string MissingLibrariesMessage(const std::vector<MissingLibrary>& missing) {
-    if (missing.empty()) return {};
-    std::set<std::string> packages;
-    std::string message = "These libraries are missing on this computer:\n";
-    for (const auto& library : missing) {
-        const std::string package = DebianPackageFor(library.soname);
-        message += "  " + library.soname;
-        if (!package.empty()) {
-            message += " (package " + package + ")";
-            packages.insert(package);
-        }
-        message += "\n";
-    }
-    if (!packages.empty()) {
-        message += "Install them with:\n  sudo apt install";
-        for (const auto& package : packages) message += " " + package;
-        message += "\n";
-    }
-    return message;
 }
 
 }  // namespace vexil

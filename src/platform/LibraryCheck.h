@@ -1,6 +1,7 @@
 #pragma once
 // LibraryCheck: can a program's shared libraries be loaded on this machine, and which
-// Debian packages bring the missing ones.
+// Debian packages bring the missing ones (the setup's advice names them for other
+// distributions too).
 
 #include <string>
 #include <string_view>
@@ -9,8 +10,8 @@
 namespace vexil {
 
 // The DT_NEEDED sonames of an ELF program or library (64- and 32-bit, little endian), in
-// order; empty for anything that is not ELF or has no dynamic section. Every offset is
-// checked against `bytes`: garbled or truncated input gives an empty or partial list.
+// order; empty for anything that is not ELF, has no dynamic section, or is garbled or
+// truncated (ReadElfDynamic says why).
 std::vector<std::string> NeededLibraries(std::string_view bytes);
 
 struct MissingLibrary {
@@ -27,10 +28,5 @@ std::vector<MissingLibrary> MissingLibraries(const std::vector<std::string>& son
 // The Debian 12 package that ships a library our programs use ("libmpv.so.2" ->
 // "libmpv2", "libQt6WebEngineCore.so.6" -> "libqt6webenginecore6"); empty when unknown.
 std::string DebianPackageFor(const std::string& soname);
-
-// A message for the user naming the missing libraries and the command that installs
-// their packages ("sudo apt install pkg1 pkg2", sorted, each once); libraries of no
-// known package are named as they are.
-std::string MissingLibrariesMessage(const std::vector<MissingLibrary>& missing);
 
 }  // namespace vexil

@@ -3,14 +3,15 @@
 # tiny pictures made with ImageMagick's convert (baseline, progressive, grey and CMYK
 # JPEGs; plain, interlaced, transparent and animated GIFs; HEICs and AVIFs by heif-enc; BMP, PNG, ICO and friends for
 # the Qt loader), a few settings files, installer scripts, setup files (tar, zstd, b2sum),
-# uninstall logs, XScreenSaver files, launcher names, MIDI files and MP3s (ffmpeg).
+# uninstall logs, XScreenSaver files, launcher names, MIDI files and MP3s (ffmpeg), small
+# programs and libraries (cc).
 # Quick; scripts/fuzz runs it before every run.
 set -euo pipefail
 out=${1:-fuzz-seeds}
 command -v convert >/dev/null || { echo "make-seeds.sh: ImageMagick's convert is missing" >&2; exit 1; }
 rm -rf "$out"
 harnesses=(jpeg gif heif qt_picture settings install_script setup_payload uninstall_log xscreensaver
-  desktop_entry midi mp3)
+  desktop_entry midi mp3 elf_dynamic)
 mkdir -p "${harnesses[@]/#/$out/}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -305,6 +306,14 @@ mp3 0.05 stereo-44k.mp3 -ar 44100 -ac 2 -b:a 64k
 mp3 0.1 vbr-22k.mp3 -ar 22050 -ac 1 -q:a 7
 mp3 0.05 tagged.mp3 -ar 32000 -ac 1 -b:a 32k -metadata title=Tone -id3v2_version 3
 head -c 700 "$out/mp3/stereo-44k.mp3" >"$out/mp3/cut.mp3"
+
+# ELF: a library with a soname and a run path, a program that needs it, one cut short.
+echo 'int seed(void) { return 1; }' >"$work/seed.c"
+cc -shared -fPIC -Wl,-soname,libseed.so.1 -Wl,-rpath,'$ORIGIN/../lib:/opt/seed' \
+  -o "$out/elf_dynamic/libseed.so.1" "$work/seed.c"
+echo 'int seed(void); int main(void) { return seed(); }' >"$work/main.c"
+cc -o "$out/elf_dynamic/program" "$work/main.c" "$out/elf_dynamic/libseed.so.1" -Wl,--enable-new-dtags
+head -c 2000 "$out/elf_dynamic/program" >"$out/elf_dynamic/cut-program"
 
 for d in "${harnesses[@]}"; do
   [ -n "$(ls -A "$out/$d")" ] || { echo "make-seeds.sh: no seeds for $d" >&2; exit 1; }

@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/LibraryCheck.h"
 #include "tools/vexilsetup/Installer.h"
+#include "tools/vexilsetup/PackageAdvice.h"
 #include "tools/vexilsetup/RuntimeCheck.h"
 #include "tools/vexilsetup/SetupCommandLine.h"
 #include "tools/vexilsetup/SetupError.h"
@@ -74,7 +75,7 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
     plan.saverHost = ChooseSaverHost(session);
     const QString appTitle = QObject::tr("Setup - %1").arg(QString::fromStdString(plan.appName));
     if (const auto missing = MissingRuntimeLibraries(plan); !missing.empty())
-        return reporter.fail(appTitle, MissingLibrariesMessage(missing));
+        return reporter.fail(appTitle, MissingLibrariesAdvice(missing, ReadOsRelease()));
 
     if (reporter.silent()) {
         try {

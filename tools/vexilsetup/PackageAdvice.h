@@ -1,0 +1,20 @@
+#pragma once
+// What the setup tells a person whose computer lacks libraries a saver needs: the
+// libraries, their packages on this distribution, and the command that installs them.
+// Qt-free.
+
+#include <string>
+#include <vector>
+
+#include "OsRelease.h"
+#include "platform/LibraryCheck.h"
+
+namespace vexil {
+
+// Empty when nothing is missing. Each library is named with its package where one is
+// known; then the install command of the distribution's package manager (packages
+// sorted, each once). On Arch, libraries of no known package get the pacman command that
+// finds theirs; on a distribution we do not know, the libraries are named only.
+std::string MissingLibrariesAdvice(const std::vector<MissingLibrary>& missing, const OsRelease& os);
+
+}  // namespace vexil
