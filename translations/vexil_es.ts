@@ -109,12 +109,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Instalación</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Setup - %1</source>
         <translation>Instalación: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>Se instalará %1. ¿Desea continuar?</translation>
     </message>
@@ -271,12 +271,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>No se ha podido iniciar el agente ahora; se iniciará con su próxima sesión.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-67"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Consiga una copia nueva de este archivo de instalación.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Some parts could not be removed:</source>
         <translation>No se han podido eliminar algunas partes:</translation>
     </message>
@@ -391,6 +391,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>The uninstall log names a folder outside your own: %1</source>
         <translation>El registro de desinstalación indica una carpeta fuera de las suyas: %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/SetupPayload.cpp" line="+76"/>
+        <location line="+51"/>
+        <location line="+44"/>
+        <location line="+12"/>
+        <location line="+248"/>
+        <location line="+58"/>
+        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>The setup file is damaged.</source>
+        <translation>El archivo de instalación está dañado.</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>The setup file holds something other than plain files.</source>
+        <translation>El archivo de instalación contiene algo distinto de archivos normales.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The setup file names a place outside its folder: %1.</source>
+        <translation>El archivo de instalación indica una ubicación fuera de su carpeta: %1.</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <location line="+105"/>
+        <source>The setup file cannot be read.</source>
+        <translation>No se puede leer el archivo de instalación.</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>The setup file is damaged or incomplete.</source>
+        <translation>El archivo de instalación está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The setup file cannot be unpacked.</source>
+        <translation>No se puede descomprimir el archivo de instalación.</translation>
     </message>
 </context>
 <context>

@@ -109,12 +109,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Setup - %1</source>
         <translation>Installation – %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 va être installé. Voulez-vous continuer ?</translation>
     </message>
@@ -271,12 +271,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>L’agent n’a pas pu être démarré maintenant ; il démarrera avec votre prochaine session.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-67"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Veuillez vous procurer une nouvelle copie de ce fichier d’installation.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Some parts could not be removed:</source>
         <translation>Certains éléments n’ont pas pu être supprimés :</translation>
     </message>
@@ -391,6 +391,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>The uninstall log names a folder outside your own: %1</source>
         <translation>Le journal de désinstallation désigne un dossier en dehors des vôtres : %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/SetupPayload.cpp" line="+76"/>
+        <location line="+51"/>
+        <location line="+44"/>
+        <location line="+12"/>
+        <location line="+248"/>
+        <location line="+58"/>
+        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>The setup file is damaged.</source>
+        <translation>Le fichier d’installation est endommagé.</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>The setup file holds something other than plain files.</source>
+        <translation>Le fichier d’installation contient autre chose que de simples fichiers.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The setup file names a place outside its folder: %1.</source>
+        <translation>Le fichier d’installation désigne un emplacement en dehors de son dossier : %1.</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <location line="+105"/>
+        <source>The setup file cannot be read.</source>
+        <translation>Impossible de lire le fichier d’installation.</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>The setup file is damaged or incomplete.</source>
+        <translation>Le fichier d’installation est endommagé ou incomplet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The setup file cannot be unpacked.</source>
+        <translation>Impossible de décompresser le fichier d’installation.</translation>
     </message>
 </context>
 <context>

@@ -109,12 +109,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>セットアップ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Setup - %1</source>
         <translation>セットアップ - %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 をインストールします。続行しますか？</translation>
     </message>
@@ -271,12 +271,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>エージェントを今は起動できませんでした。次回のセッションから起動します。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-67"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>このセットアップファイルを新しく入手し直してください。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Some parts could not be removed:</source>
         <translation>一部を削除できませんでした:</translation>
     </message>
@@ -391,6 +391,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>The uninstall log names a folder outside your own: %1</source>
         <translation>アンインストールログに自分のフォルダーの外のフォルダーが含まれています: %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/SetupPayload.cpp" line="+76"/>
+        <location line="+51"/>
+        <location line="+44"/>
+        <location line="+12"/>
+        <location line="+248"/>
+        <location line="+58"/>
+        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>The setup file is damaged.</source>
+        <translation>セットアップファイルが壊れています。</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>The setup file holds something other than plain files.</source>
+        <translation>セットアップファイルに通常のファイル以外のものが含まれています。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The setup file names a place outside its folder: %1.</source>
+        <translation>セットアップファイルにフォルダーの外の場所が含まれています: %1</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <location line="+105"/>
+        <source>The setup file cannot be read.</source>
+        <translation>セットアップファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>The setup file is damaged or incomplete.</source>
+        <translation>セットアップファイルが壊れているか、不完全です。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The setup file cannot be unpacked.</source>
+        <translation>セットアップファイルを展開できません。</translation>
     </message>
 </context>
 <context>

@@ -109,12 +109,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Instalação</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Setup - %1</source>
         <translation>Instalação – %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 será instalado. Deseja continuar?</translation>
     </message>
@@ -271,12 +271,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Não foi possível iniciar o agente agora; ele será iniciado na sua próxima sessão.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-67"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Obtenha uma nova cópia deste arquivo de instalação.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Some parts could not be removed:</source>
         <translation>Algumas partes não puderam ser removidas:</translation>
     </message>
@@ -391,6 +391,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>The uninstall log names a folder outside your own: %1</source>
         <translation>O registro de desinstalação indica uma pasta fora das suas: %1</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/SetupPayload.cpp" line="+76"/>
+        <location line="+51"/>
+        <location line="+44"/>
+        <location line="+12"/>
+        <location line="+248"/>
+        <location line="+58"/>
+        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>The setup file is damaged.</source>
+        <translation>O arquivo de instalação está danificado.</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>The setup file holds something other than plain files.</source>
+        <translation>O arquivo de instalação contém algo além de arquivos comuns.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The setup file names a place outside its folder: %1.</source>
+        <translation>O arquivo de instalação indica um local fora da sua pasta: %1.</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <location line="+105"/>
+        <source>The setup file cannot be read.</source>
+        <translation>Não foi possível ler o arquivo de instalação.</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>The setup file is damaged or incomplete.</source>
+        <translation>O arquivo de instalação está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The setup file cannot be unpacked.</source>
+        <translation>Não foi possível descompactar o arquivo de instalação.</translation>
     </message>
 </context>
 <context>

@@ -109,12 +109,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>安装程序</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Setup - %1</source>
         <translation>安装 - %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>即将安装 %1。是否继续？</translation>
     </message>
@@ -271,12 +271,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>现在无法启动代理；它将在您下次登录会话时启动。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-67"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>请重新获取此安装文件。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Some parts could not be removed:</source>
         <translation>部分内容无法删除：</translation>
     </message>
@@ -391,6 +391,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>The uninstall log names a folder outside your own: %1</source>
         <translation>卸载日志包含您的文件夹之外的文件夹：%1</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/SetupPayload.cpp" line="+76"/>
+        <location line="+51"/>
+        <location line="+44"/>
+        <location line="+12"/>
+        <location line="+248"/>
+        <location line="+58"/>
+        <location line="+5"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>The setup file is damaged.</source>
+        <translation>安装文件已损坏。</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>The setup file holds something other than plain files.</source>
+        <translation>安装文件包含普通文件以外的内容。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The setup file names a place outside its folder: %1.</source>
+        <translation>安装文件包含其文件夹之外的位置：%1。</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <location line="+105"/>
+        <source>The setup file cannot be read.</source>
+        <translation>无法读取安装文件。</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>The setup file is damaged or incomplete.</source>
+        <translation>安装文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The setup file cannot be unpacked.</source>
+        <translation>无法解压安装文件。</translation>
     </message>
 </context>
 <context>

@@ -75,13 +75,18 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
         plan = MakeSetupPlan(
             source, line.folder ? std::filesystem::path(*line.folder) : DefaultAppFolder(source));
     } catch (const PayloadError& error) {
-        std::string message = error.what();
-        if (!message.empty())
-            message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
+        UiText sentence;
+        if (error.sentence()) {
+            sentence = *error.sentence();
+        } else {
+            std::string message = error.what();
+            if (!message.empty())
+                message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
+            sentence = UiText::Literal(message + ".");
+        }
         return reporter.fail(
-            title,
-            {UiText::Literal(message + "."),
-             UiText(QT_TRANSLATE_NOOP("vexil", "Please get a new copy of this setup file."))});
+            title, {sentence, UiText(QT_TRANSLATE_NOOP(
+                                  "vexil", "Please get a new copy of this setup file."))});
     } catch (const SetupError& error) {
         return reporter.fail(title, error);
     }
