@@ -90,3 +90,6 @@ endif()
 # the launcher's or the metadata's texts.
 add_test(NAME packaging.metadata COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-metadata)
 set_tests_properties(packaging.metadata PROPERTIES LABELS packaging TIMEOUT 60)
+# The catalogues: placeholders and accelerators kept, none taken from the wizard's buttons.
+add_test(NAME packaging.translations COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/check-translations)
+set_tests_properties(packaging.translations PROPERTIES LABELS packaging TIMEOUT 60)
