@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 #include <cstdlib>
 
@@ -24,9 +25,10 @@ std::vector<std::string> embeddedCatalogues() {
     return names;
 }
 
-// The translators of the last InstallTranslations, which the next one replaces.
-std::vector<QTranslator*>& installed() {
-    static std::vector<QTranslator*> translators;
+// The translators of the last InstallTranslations, which the next one replaces (gone with
+// their application object when that ended first).
+std::vector<QPointer<QTranslator>>& installed() {
+    static std::vector<QPointer<QTranslator>> translators;
     return translators;
 }
 
@@ -43,7 +45,8 @@ void install(const QString& file, const QString& folder) {
 }  // namespace
 
 QString InstallTranslations() {
-    for (QTranslator* translator : installed()) delete translator;  // uninstalls it too
+    for (const QPointer<QTranslator>& translator : installed())
+        delete translator.data();  // uninstalls it too
     installed().clear();
     const QString chosen = QString::fromStdString(
         ChooseCatalogue(SessionLanguages(std::getenv), embeddedCatalogues()));
