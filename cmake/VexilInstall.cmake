@@ -86,3 +86,10 @@ if(NOT VEXIL_SANITIZE)
            COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install ${PROJECT_BINARY_DIR})
   set_tests_properties(packaging.install_tree PROPERTIES LABELS packaging TIMEOUT 300)
 endif()
+# The same validators on data/ as it is, without a build: quick to run after a change of
+# the launcher's or the metadata's texts.
+add_test(NAME packaging.metadata COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-metadata)
+set_tests_properties(packaging.metadata PROPERTIES LABELS packaging TIMEOUT 60)
+# The catalogues: placeholders and accelerators kept, none taken from the wizard's buttons.
+add_test(NAME packaging.translations COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/check-translations)
+set_tests_properties(packaging.translations PROPERTIES LABELS packaging TIMEOUT 60)

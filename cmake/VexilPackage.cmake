@@ -27,5 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libmpg123, libout123 and libsodium, and Qt WebEngine with its helper process, it finds.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libmpv2, libfluidsynth3, timgm6mb-soundfont | fluid-soundfont-gm, qt6-image-formats-plugins, libqt6svg6, fonts-dejavu-core")
+# Qt's own catalogues put the standard dialogs' buttons in the user's language too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 include(CPack)

@@ -14,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/ForegroundWindow.h"
 #include "platform/NamedMutex.h"
+#include "platform/qt/Translations.h"
 
 namespace vexil {
 
@@ -62,6 +63,7 @@ class QuitWhenClosed : public QObject {
 void runMainWindow(int& argc, char** argv, StartupGlobals& g, const WindowMakers& windows,
                    DisplayHold& display) {
     QApplication app(argc, argv);
+    InstallTranslations();
     display.release();
     app.setApplicationName(QString::fromStdString(g.settingsName));
     std::unique_ptr<QWidget> mainWindow = CreateMainWindow(g, windows);

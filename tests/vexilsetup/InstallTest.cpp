@@ -88,7 +88,7 @@ TEST_F(InstallTest, InstallWritesEverythingAndTheUninstallerTakesItAllBack) {
 
     const UninstallLog log = ReadUninstallLog(app() / "unins000.dat");
     EXPECT_EQ(log.appName, "My Saver");
-    EXPECT_EQ(Uninstall(log, app() / "unins000.dat"), std::vector<std::string>{});
+    EXPECT_EQ(EnglishText(Uninstall(log, app() / "unins000.dat")), "");
 
     const std::vector<std::string> expectedLeft = {"home/.xscreensaver",
                                                    "root/Program Files/My Saver/sample/mine.jpg",
@@ -182,10 +182,10 @@ TEST_F(InstallTest, ASharedFileStaysUntilItsLastUserIsUninstalled) {
         const fs::path secondApp = install(second);
         install(first);  // a reinstallation is no new user
 
-        EXPECT_EQ(uninstall(firstApp), std::vector<std::string>{});
+        EXPECT_EQ(EnglishText(uninstall(firstApp)), "");
         EXPECT_EQ(ReadFile(library), "mp3 library") << "the second saver still plays music";
         EXPECT_TRUE(fs::exists(sys() / "Second.scr"));
-        EXPECT_EQ(uninstall(secondApp), std::vector<std::string>{});
+        EXPECT_EQ(EnglishText(uninstall(secondApp)), "");
         EXPECT_EQ(fs::exists(library), presentBefore);
         // The user found before stays counted.
         EXPECT_EQ(SharedFileUsers(library), presentBefore ? std::optional(1) : std::nullopt);
@@ -228,7 +228,7 @@ TEST_F(InstallTest, WithoutXScreenSaverTheIdleAgentStartsTheSaverUntilUninstalle
 
         test::FakeCommandRunner runner;
         runner.installed = {agent.string()};
-        EXPECT_EQ(StartSaverHost(plan, runner, {true, "GNOME", false}),
+        EXPECT_EQ(EnglishText(StartSaverHost(plan, runner, {true, "GNOME", false})),
                   "My Saver starts after 2 minutes of idle time through the vexil idle agent "
                   "(GNOME on Wayland runs no XScreenSaver). Keep that time shorter than the "
                   "desktop's screen blank time; the idle time is set in " +

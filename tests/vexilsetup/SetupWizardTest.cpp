@@ -1,7 +1,7 @@
 // The setup pages under X: the licence holds Next until it is accepted, a folder outside
 // the user's own is refused with a message, Install installs into the folder chosen, and
-// Finish starts the ticked program. With VEXIL_SETUP_SHOTS set, every page is saved there
-// as a picture.
+// Finish starts the ticked program; the pages speak the session's language. With
+// VEXIL_SETUP_SHOTS set, every page is saved there as a picture.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +17,7 @@
 
 #include "SetupFixture.h"
 #include "platform/Registry.h"
+#include "platform/qt/Translations.h"
 #include "tools/vexilsetup/qt/SetupWizard.h"
 
 namespace vexil {
@@ -149,6 +150,45 @@ TEST_F(SetupWizardTest, CancelAsksAndLeavesNothingBehind) {
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(wizard.outcome(), SetupWizard::Outcome::Cancelled);
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{});
+}
+
+// The catalogues follow the session's language, Qt's own (the wizard's buttons) with ours;
+// a language without a catalogue leaves the pages in English. The folder page is shown at
+// the wizard's smallest size, where the longer texts must still fit.
+TEST_F(SetupWizardTest, ThePagesSpeakTheSessionsLanguage) {
+    struct Case {
+        const char* lang;
+        const char* licenseTitle;
+        const char* folderTitle;
+        const char* cancel;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "Lizenzvereinbarung", "Zielordner wählen", "Abbrechen", "setup-folder-de"},
+        {"ja_JP.UTF-8", "使用許諾契約", "インストール先の選択", "キャンセル", "setup-folder-ja"},
+        {"xx_YY.UTF-8", "License Agreement", "Select Destination Location", "Cancel", nullptr},
+    };
+    const SetupSource source = ReadSetupSource(test::RealBuildLike().payload());
+    test::EnvGuard language("LANGUAGE", nullptr), all("LC_ALL", nullptr),
+        messages("LC_MESSAGES", nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        test::EnvGuard lang("LANG", c.lang);
+        InstallTranslations();
+        SetupWizard wizard(source, "the setup program",
+                           MakeSetupPlan(source, DefaultAppFolder(source)));
+        wizard.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        EXPECT_EQ(title(wizard), c.licenseTitle);
+        EXPECT_EQ(wizard.button(QWizard::CancelButton)->text().toStdString(), c.cancel);
+        clickMark(wizard.findChild<QRadioButton*>("acceptLicense"));
+        clickNext(wizard);
+        EXPECT_EQ(title(wizard), c.folderTitle);
+        wizard.resize(wizard.minimumSize());
+        QTest::qWait(50);
+        if (c.shot) shot(wizard, c.shot);
+    }
+    InstallTranslations();  // the environment's own again
 }
 
 }  // namespace

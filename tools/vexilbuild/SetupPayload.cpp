@@ -72,7 +72,8 @@ void octal(char* field, size_t width, uint64_t value) {
 uint64_t readOctal(const char* field, size_t width) {
     uint64_t value = 0;
     for (size_t i = 0; i < width && field[i] && field[i] != ' '; ++i) {
-        if (field[i] < '0' || field[i] > '7') throw PayloadError("the setup file is damaged");
+        if (field[i] < '0' || field[i] > '7')
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
         value = (value << 3) | uint64_t(field[i] - '0');
     }
     return value;
@@ -122,7 +123,8 @@ class TarReader {
     }
     // The files, once the archive's end was seen.
     std::vector<PayloadFile> finish() {
-        if (state_ != State::End) throw PayloadError("the setup file is damaged");
+        if (state_ != State::End)
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
         return std::move(files_);
     }
 
@@ -166,15 +168,19 @@ class TarReader {
             return;
         }
         if (readOctal(header_ + 148, 8) != headerSum(header_))
-            throw PayloadError("the setup file is damaged");
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
         if (header_[156] != '0' && header_[156] != '\0')
-            throw PayloadError("the setup file holds something other than plain files");
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP(
+                "vexil", "The setup file holds something other than plain files.")));
         file_ = PayloadFile{};
         file_.name.assign(header_, strnlen(header_, 100));
         if (!SafePayloadName(file_.name))
-            throw PayloadError("the setup file names a place outside its folder: " + file_.name);
+            throw PayloadError(UiText(
+                QT_TRANSLATE_NOOP("vexil", "The setup file names a place outside its folder: %1."),
+                file_.name));
         const uint64_t size = readOctal(header_ + 124, 12);
-        if (size > size_ - after) throw PayloadError("the setup file is damaged");
+        if (size > size_ - after)
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
         file_.bytes.reserve(size_t(size));
         contentsLeft_ = size;
         paddingLeft_ = paddingOf(size);
@@ -419,18 +425,22 @@ struct PayloadPlace {
 PayloadPlace placeOf(const fs::path& setup, std::ifstream& in) {
     std::error_code ec;
     const uint64_t size = fs::file_size(setup, ec);
-    if (ec) throw PayloadError("the setup file cannot be read");
-    if (size < kTrailerSize || size > kMaxPayload) throw PayloadError("the setup file is damaged");
+    if (ec)
+        throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file cannot be read.")));
+    if (size < kTrailerSize || size > kMaxPayload)
+        throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
     in.open(setup, std::ios::binary);
     std::string trailer(kTrailerSize, '\0');
     in.seekg(std::streamoff(size - kTrailerSize));
     if (!in.read(trailer.data(), std::streamsize(trailer.size())) ||
         std::memcmp(trailer.data(), kMagic, sizeof kMagic) != 0)
-        throw PayloadError("the setup file is damaged or incomplete");
+        throw PayloadError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged or incomplete.")));
     PayloadPlace place{getU64(trailer.data() + 8), getU64(trailer.data() + 16),
                        trailer.substr(24, kChecksumSize)};
     if (place.offset > size - kTrailerSize || place.length != size - kTrailerSize - place.offset)
-        throw PayloadError("the setup file is damaged or incomplete");
+        throw PayloadError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged or incomplete.")));
     return place;
 }
 
@@ -443,7 +453,8 @@ void readPayload(std::ifstream& in, const PayloadPlace& place, std::vector<char>
     for (uint64_t left = place.length; left > 0;) {
         const size_t size = size_t(std::min<uint64_t>(left, buffer.size()));
         if (!in.read(buffer.data(), std::streamsize(size)))
-            throw PayloadError("the setup file is damaged or incomplete");
+            throw PayloadError(
+                UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged or incomplete.")));
         left -= size;
         use(buffer.data(), size, left == 0);
     }
@@ -454,14 +465,17 @@ void checkChecksum(std::ifstream& in, const PayloadPlace& place, std::vector<cha
     readPayload(in, place, buffer,
                 [&](const char* data, size_t size, bool) { checksum.add(data, size); });
     if (checksum.sum() != place.checksum)
-        throw PayloadError("the setup file is damaged or incomplete");
+        throw PayloadError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged or incomplete.")));
 }
 
 // One zstd frame that fills the payload exactly, of the size its header states.
 std::vector<PayloadFile> unpack(std::ifstream& in, const PayloadPlace& place,
                                 std::vector<char>& buffer) {
     std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> dctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    if (!dctx) throw PayloadError("the setup file cannot be unpacked");
+    if (!dctx)
+        throw PayloadError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The setup file cannot be unpacked.")));
     std::vector<char> out;
     std::unique_ptr<TarReader> tar;
     uint64_t expected = 0, unpacked = 0;
@@ -471,33 +485,43 @@ std::vector<PayloadFile> unpack(std::ifstream& in, const PayloadPlace& place,
             const unsigned long long content = ZSTD_getFrameContentSize(data, size);
             if (content == ZSTD_CONTENTSIZE_ERROR || content == ZSTD_CONTENTSIZE_UNKNOWN ||
                 content > kMaxPayload)
-                throw PayloadError("the setup file is damaged");
+                throw PayloadError(
+                    UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
             expected = content;
             tar = std::make_unique<TarReader>(expected);
             // Never more than the whole content: a small payload needs no block-sized buffer.
             out.resize(size_t(std::clamp<uint64_t>(expected, 1, ZSTD_DStreamOutSize())));
         }
-        if (frameEnded) throw PayloadError("the setup file is damaged");
+        if (frameEnded)
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
         ZSTD_inBuffer input{data, size, 0};
         for (;;) {
             ZSTD_outBuffer output{out.data(), out.size(), 0};
             const size_t hint = ZSTD_decompressStream(dctx.get(), &output, &input);
-            if (ZSTD_isError(hint)) throw PayloadError("the setup file is damaged");
+            if (ZSTD_isError(hint))
+                throw PayloadError(
+                    UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
             unpacked += output.pos;
-            if (unpacked > expected) throw PayloadError("the setup file is damaged");
+            if (unpacked > expected)
+                throw PayloadError(
+                    UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
             tar->feed(out.data(), output.pos);
             if (hint == 0) {  // the frame is complete and flushed
                 frameEnded = true;
-                if (input.pos != input.size) throw PayloadError("the setup file is damaged");
+                if (input.pos != input.size)
+                    throw PayloadError(
+                        UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
                 return;
             }
             // Done with this piece once it is used up and nothing waits to be flushed.
             if (input.pos == input.size && output.pos < output.size) break;
         }
-        if (last) throw PayloadError("the setup file is damaged");  // the frame is cut short
+        if (last)
+            throw PayloadError(UiText(QT_TRANSLATE_NOOP(
+                "vexil", "The setup file is damaged.")));  // the frame is cut short
     });
     if (!tar || !frameEnded || unpacked != expected)
-        throw PayloadError("the setup file is damaged");
+        throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file is damaged.")));
     return tar->finish();
 }
 
@@ -509,7 +533,7 @@ std::string ReadSetupProgram(const fs::path& setup) {
     std::string program(place.offset, '\0');
     in.seekg(0);
     if (!in.read(program.data(), std::streamsize(program.size())))
-        throw PayloadError("the setup file cannot be read");
+        throw PayloadError(UiText(QT_TRANSLATE_NOOP("vexil", "The setup file cannot be read.")));
     return program;
 }
 

@@ -12,15 +12,27 @@
 // Qt-free.
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/UiText.h"
 
 namespace vexil {
 
 class PayloadError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    // A reading error the setup shows its user: a whole sentence, kept translatable.
+    explicit PayloadError(UiText sentence)
+        : std::runtime_error(sentence.english()), sentence_(std::move(sentence)) {}
+
+    // The sentence for the user; none for the builder's own (writing) errors.
+    const std::optional<UiText>& sentence() const { return sentence_; }
+
+  private:
+    std::optional<UiText> sentence_;
 };
 
 struct PayloadFile {

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include "platform/qt/Translations.h"
+
 namespace vexil {
 
 namespace {
@@ -33,7 +35,7 @@ class PasswordDialog : public QDialog {
   public:
     explicit PasswordDialog(uint64_t window) {
         setObjectName("PasswordDialog");
-        setWindowTitle("Screen Saver");
+        setWindowTitle(QCoreApplication::translate("PasswordDialog", "Screen Saver"));
         setWindowFlag(Qt::WindowStaysOnTopHint);
         setModal(true);
         form_ = new QFormLayout(this);
@@ -67,6 +69,7 @@ auto withApplication(F&& body) {
     static char name[] = "vexilpassword";
     static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    InstallTranslations();
     return body();
 }
 
@@ -75,8 +78,10 @@ auto withApplication(F&& body) {
 std::optional<std::string> AskPassword(uint64_t window) {
     return withApplication([&]() -> std::optional<std::string> {
         PasswordDialog dialog(window);
-        dialog.form()->addRow(new QLabel("The screen saver is password protected."));
-        QLineEdit* edit = addPasswordField(dialog.form(), "Password:", "password");
+        dialog.form()->addRow(new QLabel(QCoreApplication::translate(
+            "PasswordDialog", "The screen saver is password protected.")));
+        QLineEdit* edit = addPasswordField(
+            dialog.form(), QCoreApplication::translate("PasswordDialog", "Password:"), "password");
         if (dialog.run() != QDialog::Accepted) return std::nullopt;
         return takeText(edit);
     });
@@ -85,16 +90,22 @@ std::optional<std::string> AskPassword(uint64_t window) {
 std::optional<std::string> AskNewPassword(uint64_t window) {
     return withApplication([&]() -> std::optional<std::string> {
         PasswordDialog dialog(window);
-        dialog.setWindowTitle("Change Screen Saver Password");
-        QLineEdit* first = addPasswordField(dialog.form(), "New password:", "newPassword");
-        QLineEdit* second =
-            addPasswordField(dialog.form(), "Confirm new password:", "confirmPassword");
+        dialog.setWindowTitle(
+            QCoreApplication::translate("PasswordDialog", "Change Screen Saver Password"));
+        QLineEdit* first = addPasswordField(
+            dialog.form(), QCoreApplication::translate("PasswordDialog", "New password:"),
+            "newPassword");
+        QLineEdit* second = addPasswordField(
+            dialog.form(), QCoreApplication::translate("PasswordDialog", "Confirm new password:"),
+            "confirmPassword");
         if (dialog.run() != QDialog::Accepted) return std::nullopt;
         std::string a = takeText(first), b = takeText(second);
         if (a != b) {
             QMessageBox::warning(
                 &dialog, dialog.windowTitle(),
-                "The passwords you typed do not match. The password was not changed.");
+                QCoreApplication::translate("PasswordDialog",
+                                            "The passwords you typed do not match. The password "
+                                            "was not changed."));
             return std::nullopt;
         }
         return a;

@@ -14,6 +14,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/IdleAgentInstall.h"
 #include "platform/IniFile.h"
+#include "platform/Text.h"
 
 namespace vexil {
 
@@ -21,8 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const fs::path& path) {
-    throw SetupError(what + " " + path.string() + ": " + std::strerror(errno));
+// `what` names the path as %1 and the system's reason as %2.
+[[noreturn]] void fail(const char* what, const fs::path& path) {
+    throw SetupError(UiText(what, path.string(), std::strerror(errno)));
 }
 
 // Everything written so far, with how to undo it. Undoing runs in reverse order and keeps
@@ -47,7 +49,8 @@ class Transaction {
             if (at == at.parent_path()) break;
         }
         for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-            if (::mkdir(it->c_str(), 0755) != 0) fail("Cannot create the folder", *it);
+            if (::mkdir(it->c_str(), 0755) != 0)
+                fail(QT_TRANSLATE_NOOP("vexil", "Cannot create the folder %1: %2"), *it);
             undo_.push_back([path = *it] { ::rmdir(path.c_str()); });
         }
         for (fs::path at = folder; at != at.parent_path(); at = at.parent_path()) {
@@ -68,7 +71,7 @@ class Transaction {
         name += ".XXXXXX";
         std::string temp = target.parent_path() / name;
         const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0) fail("Cannot write", target);
+        if (fd < 0) fail(QT_TRANSLATE_NOOP("vexil", "Cannot write %1: %2"), target);
         bool ok = ::fchmod(fd, mode) == 0;
         for (size_t done = 0; ok && done < bytes.size();) {
             const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -82,7 +85,7 @@ class Transaction {
         if (!ok) {
             ::unlink(temp.c_str());
             errno = savedErrno;
-            fail("Cannot write", target);
+            fail(QT_TRANSLATE_NOOP("vexil", "Cannot write %1: %2"), target);
         }
         const fs::path backup = keepAside(target, temp);
         if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -90,7 +93,7 @@ class Transaction {
             ::unlink(temp.c_str());
             if (!backup.empty()) ::rename(backup.c_str(), target.c_str());
             errno = renameErrno;
-            fail("Cannot write", target);
+            fail(QT_TRANSLATE_NOOP("vexil", "Cannot write %1: %2"), target);
         }
         undo_.push_back([target, backup] {
             if (backup.empty())
@@ -143,13 +146,13 @@ class Transaction {
         if (S_ISDIR(st.st_mode)) {
             ::unlink(temp.c_str());
             errno = EISDIR;
-            fail("Cannot write", target);
+            fail(QT_TRANSLATE_NOOP("vexil", "Cannot write %1: %2"), target);
         }
         const fs::path backup = temp + ".old";
         if (::link(target.c_str(), backup.c_str()) != 0 &&
             ::rename(target.c_str(), backup.c_str()) != 0) {
             ::unlink(temp.c_str());
-            fail("Cannot replace", target);
+            fail(QT_TRANSLATE_NOOP("vexil", "Cannot replace %1: %2"), target);
         }
         return backup;
     }
@@ -175,7 +178,9 @@ void writeRegistry(Transaction& t, const PlannedRegistryValue& value,
                    std::set<std::pair<RegistryRoot, std::string>>& loggedKeys) {
     const bool existed = Registry::keyExists(value.root, value.subkey);
     auto key = Registry::createKey(value.root, value.subkey);
-    if (!key) throw SetupError("Cannot create the registry key " + value.subkey);
+    if (!key)
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "Cannot create the registry key %1"), value.subkey));
     const std::optional<std::string> previous = key->readString(value.name);
     t.onUndo([value, existed, previous] {
         if (!existed) {
@@ -185,7 +190,8 @@ void writeRegistry(Transaction& t, const PlannedRegistryValue& value,
         }
     });
     if (!key->writeString(value.name, value.data))
-        throw SetupError("Cannot write the registry value " + value.subkey);
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "Cannot write the registry value %1"), value.subkey));
     if (value.deleteKeyOnUninstall && loggedKeys.insert({value.root, value.subkey}).second)
         t.log.records.push_back(LoggedRegistryKey{value.root, value.subkey});
 }
@@ -205,7 +211,8 @@ void countSharedUser(Transaction& t, const fs::path& target,
     const bool present = fs::symlink_status(target, ec).type() != fs::file_type::not_found;
     const int users = previous.value_or(present ? 1 : 0) + 1;
     if (!SetSharedFileUsers(target, users))
-        throw SetupError("Cannot count the users of " + target.string());
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "Cannot count the users of %1"), target.string()));
     t.onUndo([target, previous] { SetSharedFileUsers(target, previous.value_or(0)); });
 }
 
@@ -216,7 +223,9 @@ void writeIni(Transaction& t, const PlannedIniValue& value) {
     IniFile ini(value.file);
     const std::optional<std::string> previous = ini.readRaw(value.section, value.key);
     ini.writeString(value.section, value.key, value.value);
-    if (!ini.flush()) throw SetupError("Cannot write " + value.file.string());
+    if (!ini.flush())
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "Cannot write %1"), value.file.string()));
     t.onUndo([value, existed, previous] {
         if (!existed) {
             ::unlink(value.file.c_str());
@@ -329,6 +338,26 @@ void carryOver(UninstallLog& log, const UninstallLog& earlier) {
     log.records.insert(log.records.begin(), kept.begin(), kept.end());
 }
 
+// "2 minutes", "90 seconds".
+UiText idleTime(int seconds) {
+    if (seconds % 60 != 0)
+        return UiText(QT_TRANSLATE_NOOP("vexil", "%1 seconds"), std::to_string(seconds));
+    if (seconds == 60) return UiText(QT_TRANSLATE_NOOP("vexil", "1 minute"));
+    return UiText(QT_TRANSLATE_NOOP("vexil", "%1 minutes"), std::to_string(seconds / 60));
+}
+
+// "GNOME on Wayland"; "ubuntu:GNOME" names the desktop last.
+UiText sessionName(const SessionFacts& session) {
+    std::string desktop;
+    for (std::string_view entry : SplitText(session.desktop, ':'))
+        if (!entry.empty()) desktop = std::string(entry);
+    const char* kind = session.wayland ? "Wayland" : "X11";
+    if (desktop.empty())
+        return session.wayland ? UiText(QT_TRANSLATE_NOOP("vexil", "a Wayland session"))
+                               : UiText(QT_TRANSLATE_NOOP("vexil", "an X11 session"));
+    return UiText(QT_TRANSLATE_NOOP("vexil", "%1 on %2"), desktop, kind);
+}
+
 }  // namespace
 
 UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
@@ -337,7 +366,7 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
         int(plan.files.size() + plan.registry.size() + plan.ini.size() + plan.launchers.size()) +
         (plan.menu ? 1 : 0) + (plan.saverProgram ? 1 : 0) + 1;
     int done = 0;
-    const auto step = [&](const std::string& what) {
+    const auto step = [&](const UiText& what) {
         if (progress) progress(done, total, what);
         ++done;
     };
@@ -351,7 +380,7 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
     try {
         t.ensureFolder(plan.appFolder);
         for (const PlannedFile& file : plan.files) {
-            step("Copying " + file.target.filename().string());
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Copying %1"), file.target.filename().string()));
             std::error_code ec;
             if (file.onlyIfAbsent &&
                 fs::symlink_status(file.target, ec).type() != fs::file_type::not_found)
@@ -362,54 +391,60 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
         }
         std::set<std::pair<RegistryRoot, std::string>> loggedKeys;
         for (const PlannedRegistryValue& value : plan.registry) {
-            step("Writing registry values");
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Writing registry values")));
             writeRegistry(t, value, loggedKeys);
         }
         for (const PlannedIniValue& value : plan.ini) {
-            step("Writing " + value.file.filename().string());
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Writing %1"), value.file.filename().string()));
             writeIni(t, value);
         }
         if (plan.menu) {
-            step("Creating the menu folder");
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Creating the menu folder")));
             writeMenu(t, plan);
         }
         for (const PlannedLauncher& launcher : plan.launchers) {
-            step("Creating the launcher " + launcher.fileBase);
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Creating the launcher %1"), launcher.fileBase));
             writeLauncher(t, launcher);
         }
         if (plan.usesIdleAgent()) {
-            step("Setting up the idle agent");
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Setting up the idle agent")));
             setUpIdleAgent(t, plan);
         } else if (plan.saverProgram) {
-            step("Registering the screensaver");
+            step(UiText(QT_TRANSLATE_NOOP("vexil", "Registering the screensaver")));
             registerSaver(t, plan);
         }
-        step("Writing the uninstaller");
+        step(UiText(QT_TRANSLATE_NOOP("vexil", "Writing the uninstaller")));
         t.writeFile(plan.uninstaller(), uninstallerProgram, 0755, false);
         if (earlier) carryOver(t.log, *earlier);
         t.writeFile(plan.uninstallLog(), UninstallLogText(t.log), 0644, false);
     } catch (const std::exception& error) {
-        throw SetupError(std::string("The installation failed and was undone. ") + error.what());
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The installation failed and was undone.")), error);
     }
     t.commit();
-    if (progress) progress(total, total, "Done");
+    if (progress) progress(total, total, UiText(QT_TRANSLATE_NOOP("vexil", "Done")));
     return t.log;
 }
 
-std::string StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
-                           const SessionFacts& session) {
+std::vector<UiText> StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
+                                   const SessionFacts& session) {
     if (!plan.saverProgram) return {};
-    if (!plan.usesIdleAgent()) return plan.appName + " is now XScreenSaver's screensaver.";
+    if (!plan.usesIdleAgent())
+        return {UiText(QT_TRANSLATE_NOOP("vexil", "%1 is now XScreenSaver's screensaver."),
+                       plan.appName)};
     const auto choice = ReadIdleAgentChoice();
-    std::string text = plan.appName + " starts after " +
-                       IdleTimeText(choice ? choice->afterSeconds : kDefaultIdleSeconds) +
-                       " of idle time through the vexil idle agent (" +
-                       SessionDescription(session) +
-                       " runs no XScreenSaver). Keep that time shorter than the desktop's "
-                       "screen blank time; the idle time is set in " +
-                       IdleAgentSettingsFile().string() + ".";
+    std::vector<UiText> text = {
+        UiText(QT_TRANSLATE_NOOP("vexil",
+                                 "%1 starts after %2 of idle time through the vexil idle agent (%3 "
+                                 "runs no XScreenSaver). Keep that time shorter "
+                                 "than the desktop's screen blank time; the idle "
+                                 "time is set in %4."),
+               plan.appName, idleTime(choice ? choice->afterSeconds : kDefaultIdleSeconds),
+               sessionName(session), IdleAgentSettingsFile().string())};
     if (!StartIdleAgent(runner, *plan.idleAgent))
-        text += " The agent could not be started now; it starts with your next session.";
+        text.emplace_back(QT_TRANSLATE_NOOP("vexil",
+                                            "The agent could not be started now; it starts "
+                                            "with your next session."));
     return text;
 }
 

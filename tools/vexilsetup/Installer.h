@@ -15,11 +15,12 @@
 #include "SetupPlan.h"
 #include "UninstallLog.h"
 #include "platform/CommandRunner.h"
+#include "platform/UiText.h"
 
 namespace vexil {
 
 // Called before each step: steps done so far, steps in all, what comes next.
-using InstallProgress = std::function<void(int done, int total, const std::string& step)>;
+using InstallProgress = std::function<void(int done, int total, const UiText& step)>;
 
 // Installs; returns the log written beside the uninstaller. The saver goes to the idle
 // agent (its choice and autostart entry) when the plan says so, else to XScreenSaver.
@@ -27,8 +28,8 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
                      const InstallProgress& progress = {});
 
 // After Install: starts the idle agent when the plan set it up, and tells who starts the
-// saver, for the user.
-std::string StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
-                           const SessionFacts& session);
+// saver, for the user (sentence by sentence; none without a saver).
+std::vector<UiText> StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
+                                   const SessionFacts& session);
 
 }  // namespace vexil

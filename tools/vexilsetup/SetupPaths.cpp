@@ -95,7 +95,8 @@ fs::path ContainedPath(const fs::path& folder, const fs::path& relative, const s
     const bool danglingLink =
         fs::is_symlink(folder / relative, ec) && !fs::exists(folder / relative, ec);
     if (relative.is_absolute() || danglingLink || !IsInside(target, folder))
-        throw SetupError("The setup would write outside its folder: " + what);
+        throw SetupError(UiText(
+            QT_TRANSLATE_NOOP("vexil", "The setup would write outside its folder: %1"), what));
     return target;
 }
 

@@ -214,20 +214,24 @@ fs::path DefaultAppFolder(const SetupSource& source) {
                    constants, 0)
             .full();
     } catch (const ScriptError& error) {
-        throw SetupError(std::string("The installer script's DefaultDirName cannot be used: ") +
-                         error.what());
+        throw SetupError(UiText(
+            QT_TRANSLATE_NOOP("vexil", "The installer script's DefaultDirName cannot be used: %1"),
+            error.what()));
     }
 }
 
 SetupPlan MakeSetupPlan(const SetupSource& source, const fs::path& appFolder) {
     const fs::path folder = ResolvedPath(appFolder);
     if (!IsAllowedAppFolder(folder))
-        throw SetupError("The folder " + appFolder.string() +
-                         " is outside your home folder; choose a folder of your own.");
+        throw SetupError(UiText(QT_TRANSLATE_NOOP("vexil",
+                                                  "The folder %1 is outside your home "
+                                                  "folder; choose a folder of your own."),
+                                appFolder.string()));
     try {
         return Planner(source, folder).make();
     } catch (const ScriptError& error) {
-        throw SetupError(std::string("The installation was refused. ") + error.what());
+        throw SetupError(UiText(QT_TRANSLATE_NOOP("vexil", "The installation was refused.")),
+                         error);
     }
 }
 

@@ -32,29 +32,40 @@ SetupSource ReadSetupSource(std::vector<PayloadFile> files) {
         } else if (file.name.starts_with("files/")) {
             const auto entry = entryName(file.name.substr(6));
             if (!entry || entry->second.empty())
-                throw SetupError("The setup file holds a file of no entry: " + file.name);
+                throw SetupError(UiText(
+                    QT_TRANSLATE_NOOP("vexil", "The setup file holds a file of no entry: %1"),
+                    file.name));
             source.entryFiles[entry->first].push_back({entry->second, std::move(file.bytes)});
         } else if (file.name.starts_with("runtime/") &&
                    file.name.find('/', 8) == std::string::npos && file.name.size() > 8) {
             source.runtimeFiles.push_back({file.name.substr(8), std::move(file.bytes)});
         } else {
-            throw SetupError("The setup file holds an unexpected file: " + file.name);
+            throw SetupError(
+                UiText(QT_TRANSLATE_NOOP("vexil", "The setup file holds an unexpected file: %1"),
+                       file.name));
         }
     }
-    if (!hasScript) throw SetupError("The setup file holds no installer script.");
+    if (!hasScript)
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The setup file holds no installer script.")));
     try {
         source.script = ParseInstallScript(source.scriptText);
     } catch (const ScriptError& error) {
-        throw SetupError(std::string("The setup file's installer script is damaged: ") +
-                         error.what());
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The setup file's installer script is damaged: %1"),
+                   error.what()));
     }
-    if (source.appName().empty()) throw SetupError("The installer script names no application.");
+    if (source.appName().empty())
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The installer script names no application.")));
     for (const auto& [line, entries] : source.entryFiles) {
         bool found = false;
         for (const ScriptEntry& entry : source.script.files) found = found || entry.line == line;
         if (!found)
-            throw SetupError("The setup file holds files for line " + std::to_string(line) +
-                             ", which is no [Files] entry.");
+            throw SetupError(UiText(QT_TRANSLATE_NOOP("vexil",
+                                                      "The setup file holds files for line "
+                                                      "%1, which is no [Files] entry."),
+                                    std::to_string(line)));
     }
     return source;
 }

@@ -109,12 +109,20 @@ struct RecordText {
 // The idle agent's record: its files are the user's own, the savers named absolutely.
 LoggedIdleAgent idleAgentOf(const std::vector<std::string>& f, int number) {
     const auto damaged = [number] {
-        return SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
+        return SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The uninstall log is damaged (line %1)."),
+                   std::to_string(number)));
     };
     if (ResolvedPath(f[1]) != ResolvedPath(IdleAgentSettingsFile()))
-        throw SetupError("The uninstall log names a place outside the installation: " + f[1]);
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP(
+                       "vexil", "The uninstall log names a place outside the installation: %1"),
+                   f[1]));
     if (ResolvedPath(f[2]) != ResolvedPath(IdleAgentAutostartFile()))
-        throw SetupError("The uninstall log names a place outside the installation: " + f[2]);
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP(
+                       "vexil", "The uninstall log names a place outside the installation: %1"),
+                   f[2]));
     const auto seconds = [&](const std::string& text) {
         if (text.empty() || text.size() > 9 ||
             text.find_first_not_of("0123456789") != std::string::npos)
@@ -148,11 +156,15 @@ class PathCheck {
         bool dots = false;
         for (const fs::path& part : path) dots = dots || part == ".." || part == ".";
         if (!path.is_absolute() || dots || path.filename().empty())
-            throw SetupError("The uninstall log names an unusable path: " + text);
+            throw SetupError(UiText(
+                QT_TRANSLATE_NOOP("vexil", "The uninstall log names an unusable path: %1"), text));
         const fs::path target = ResolvedPath(path.parent_path()) / path.filename();
         for (const fs::path& folder : folders_)
             if (strictlyBelow(target, folder)) return target;
-        throw SetupError("The uninstall log names a place outside the installation: " + text);
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP(
+                       "vexil", "The uninstall log names a place outside the installation: %1"),
+                   text));
     }
 
   private:
@@ -167,7 +179,9 @@ class PathCheck {
 
 void expectFields(const std::vector<std::string>& fields, size_t count, int number) {
     if (fields.size() != count)
-        throw SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The uninstall log is damaged (line %1)."),
+                   std::to_string(number)));
 }
 
 LogRecord recordOf(const std::vector<std::string>& f, const PathCheck& check, int number) {
@@ -187,7 +201,9 @@ LogRecord recordOf(const std::vector<std::string>& f, const PathCheck& check, in
     if (kind == "regkey") {
         expectFields(f, 3, number);
         if ((f[1] != "HKCU" && f[1] != "HKLM") || f[2].empty())
-            throw SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
+            throw SetupError(
+                UiText(QT_TRANSLATE_NOOP("vexil", "The uninstall log is damaged (line %1)."),
+                       std::to_string(number)));
         return LoggedRegistryKey{
             f[1] == "HKLM" ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser, f[2]};
     }
@@ -197,13 +213,18 @@ LogRecord recordOf(const std::vector<std::string>& f, const PathCheck& check, in
         if (f[5].starts_with("="))
             value.previous = f[5].substr(1);
         else if (f[5] != "-")
-            throw SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
+            throw SetupError(
+                UiText(QT_TRANSLATE_NOOP("vexil", "The uninstall log is damaged (line %1)."),
+                       std::to_string(number)));
         return value;
     }
     if (kind == "xscreensaver") {
         expectFields(f, 9, number);
         if (ResolvedPath(f[1]) != ResolvedPath(XScreenSaverFile()))
-            throw SetupError("The uninstall log names a place outside the installation: " + f[1]);
+            throw SetupError(
+                UiText(QT_TRANSLATE_NOOP(
+                           "vexil", "The uninstall log names a place outside the installation: %1"),
+                       f[1]));
         return LoggedXScreenSaver{XScreenSaverFile(),
                                   {f[2], f[3] == "1", f[4], f[5], f[6], f[7], f[8]}};
     }
@@ -211,7 +232,8 @@ LogRecord recordOf(const std::vector<std::string>& f, const PathCheck& check, in
         expectFields(f, 8, number);
         return idleAgentOf(f, number);
     }
-    throw SetupError("The uninstall log is damaged (line " + std::to_string(number) + ").");
+    throw SetupError(UiText(QT_TRANSLATE_NOOP("vexil", "The uninstall log is damaged (line %1)."),
+                            std::to_string(number)));
 }
 
 }  // namespace
@@ -224,7 +246,9 @@ std::string UninstallLogText(const UninstallLog& log) {
 
 UninstallLog ReadUninstallLog(const fs::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) throw SetupError("The uninstall log " + file.string() + " cannot be read.");
+    if (!text)
+        throw SetupError(UiText(QT_TRANSLATE_NOOP("vexil", "The uninstall log %1 cannot be read."),
+                                file.string()));
     std::vector<std::vector<std::string>> lines;
     for (size_t start = 0; start < text->size();) {
         const size_t end = std::min(text->find('\n', start), text->size());
@@ -233,17 +257,20 @@ UninstallLog ReadUninstallLog(const fs::path& file) {
     }
     if (lines.size() < 2 || line(lines[0]) != std::string(kHeader) + "\n" || lines[1].size() != 3 ||
         lines[1][0] != "app")
-        throw SetupError("The file " + file.string() + " is no uninstall log.");
+        throw SetupError(
+            UiText(QT_TRANSLATE_NOOP("vexil", "The file %1 is no uninstall log."), file.string()));
     UninstallLog log;
     log.appFolder = lines[1][1];
     log.appName = lines[1][2];
     // The log lives in the application folder it names; anything else was moved or made up.
     if (!log.appFolder.is_absolute() ||
         ResolvedPath(log.appFolder) != ResolvedPath(file.parent_path()))
-        throw SetupError("The uninstall log does not belong to the folder it is in.");
+        throw SetupError(UiText(QT_TRANSLATE_NOOP(
+            "vexil", "The uninstall log does not belong to the folder it is in.")));
     if (!IsAllowedAppFolder(ResolvedPath(log.appFolder)))
-        throw SetupError("The uninstall log names a folder outside your own: " +
-                         log.appFolder.string());
+        throw SetupError(UiText(
+            QT_TRANSLATE_NOOP("vexil", "The uninstall log names a folder outside your own: %1"),
+            log.appFolder.string()));
     log.appFolder = ResolvedPath(log.appFolder);
     const PathCheck check(log.appFolder);
     for (size_t i = 2; i < lines.size(); ++i)

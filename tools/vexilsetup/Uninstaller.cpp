@@ -16,7 +16,7 @@ namespace {
 
 class Undo {
   public:
-    explicit Undo(std::vector<std::string>& problems) : problems_(problems) {}
+    explicit Undo(std::vector<UiText>& problems) : problems_(problems) {}
 
     void operator()(const LoggedFile& record) { removeFile(record.path); }
     // The last user removes the file. Without a count nothing is known of its users, so
@@ -25,7 +25,8 @@ class Undo {
         const std::optional<int> users = SharedFileUsers(record.path);
         if (!users) return;
         if (!SetSharedFileUsers(record.path, *users - 1))
-            problems_.push_back("Cannot write the user count of " + record.path.string());
+            problems_.emplace_back(QT_TRANSLATE_NOOP("vexil", "Cannot write the user count of %1"),
+                                   record.path.string());
         else if (*users <= 1)
             removeFile(record.path);
     }
@@ -33,43 +34,48 @@ class Undo {
     void operator()(const LoggedRegistryKey& record) {
         if (Registry::keyExists(record.root, record.subkey) &&
             !Registry::deleteKey(record.root, record.subkey))
-            problems_.push_back("Cannot delete the registry key " + record.subkey);
+            problems_.emplace_back(QT_TRANSLATE_NOOP("vexil", "Cannot delete the registry key %1"),
+                                   record.subkey);
     }
     void operator()(const LoggedIniValue& record) {
         IniFile ini(record.file);
         if (ini.readRaw(record.section, record.key) != record.value) return;  // changed since
         record.previous ? ini.writeString(record.section, record.key, *record.previous)
                         : ini.deleteKey(record.section, record.key);
-        if (!ini.flush()) problems_.push_back("Cannot write " + record.file.string());
+        if (!ini.flush())
+            problems_.emplace_back(QT_TRANSLATE_NOOP("vexil", "Cannot write %1"),
+                                   record.file.string());
     }
     void operator()(const LoggedXScreenSaver& record) {
         try {
             UnregisterXScreenSaverProgram(record.file, record.registration);
         } catch (const std::exception& error) {
-            problems_.push_back(error.what());
+            problems_.push_back(UiText::Literal(error.what()));
         }
     }
 
     void operator()(const LoggedIdleAgent& record) {
         if (!UninstallIdleAgent(record.install))
-            problems_.push_back("Cannot put back the idle agent's settings in " +
-                                IdleAgentSettingsFile().string());
+            problems_.emplace_back(
+                QT_TRANSLATE_NOOP("vexil", "Cannot put back the idle agent's settings in %1"),
+                IdleAgentSettingsFile().string());
     }
 
     // Removes a file or a link (never what it points to); a missing one is fine.
     void removeFile(const fs::path& path) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            problems_.push_back("Cannot remove " + path.string() + ": " + std::strerror(errno));
+            problems_.emplace_back(QT_TRANSLATE_NOOP("vexil", "Cannot remove %1: %2"),
+                                   path.string(), std::strerror(errno));
     }
 
   private:
-    std::vector<std::string>& problems_;
+    std::vector<UiText>& problems_;
 };
 
 }  // namespace
 
-std::vector<std::string> Uninstall(const UninstallLog& log, const fs::path& logFile) {
-    std::vector<std::string> problems;
+std::vector<UiText> Uninstall(const UninstallLog& log, const fs::path& logFile) {
+    std::vector<UiText> problems;
     Undo undo(problems);
     for (auto it = log.records.rbegin(); it != log.records.rend(); ++it) std::visit(undo, *it);
     undo.removeFile(log.appFolder / "unins000");

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "UninstallLog.h"
+#include "platform/UiText.h"
 
 namespace vexil {
 
 // Removes what `log` (read from `logFile`) names. Returns the problems met (a file that
 // could not be removed, ...); everything else is removed all the same.
-std::vector<std::string> Uninstall(const UninstallLog& log, const std::filesystem::path& logFile);
+std::vector<UiText> Uninstall(const UninstallLog& log, const std::filesystem::path& logFile);
 
 }  // namespace vexil

@@ -67,7 +67,7 @@ class SaverForm::InputFilter : public QObject {
 };
 
 SaverForm::SaverForm(StartupGlobals& globals, int mouseTimerMs) : globals_(globals) {
-    setWindowTitle("Screensaver");
+    setWindowTitle(tr("Screensaver"));
     PaintSolid(this, 0);
     RandomizeFromClock();  // FormCreate
     MouseTimer.setInterval(mouseTimerMs);

@@ -4,6 +4,7 @@
 // command line, 3 cancelled by the user.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cctype>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "SetupWizard.h"
 #include "platform/Folders.h"
 #include "platform/LibraryCheck.h"
+#include "platform/qt/Translations.h"
 #include "tools/vexilsetup/Installer.h"
 #include "tools/vexilsetup/PackageAdvice.h"
 #include "tools/vexilsetup/RuntimeCheck.h"
@@ -29,15 +31,25 @@ enum ExitCode { kDone = 0, kFailed = 1, kUsage = 2, kCancelled = 3 };
 class Reporter {
   public:
     Reporter(bool silent, int& argc, char** argv) : silent_(silent) {
-        if (!silent) app_ = std::make_unique<QApplication>(argc, argv);
+        if (!silent) {
+            app_ = std::make_unique<QApplication>(argc, argv);
+            InstallTranslations();
+        }
     }
     bool silent() const { return silent_; }
 
-    int fail(const QString& title, const std::string& message) const {
+    int fail(const QString& title, const std::vector<UiText>& message) const {
         if (silent_)
-            std::cerr << message << "\n";
+            std::cerr << EnglishText(message, "\n") << "\n";
         else
-            QMessageBox::critical(nullptr, title, QString::fromStdString(message));
+            QMessageBox::critical(nullptr, title, Translated(message, "\n"));
+        return kFailed;
+    }
+    int fail(const QString& title, const SetupError& error) const {
+        if (silent_)
+            std::cerr << error.what() << "\n";
+        else
+            QMessageBox::critical(nullptr, title, Translated(error.texts()));
         return kFailed;
     }
     bool ask(const QString& title, const QString& question) const {
@@ -54,7 +66,7 @@ class Reporter {
 
 int install(const Reporter& reporter, const SetupCommandLine& line) {
     const std::filesystem::path self = Folders::executablePath();
-    const QString title = QObject::tr("Setup");
+    const QString title = QCoreApplication::translate("SetupMain", "Setup");
     SetupSource source;
     std::string program;
     SetupPlan plan;
@@ -64,27 +76,39 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
         plan = MakeSetupPlan(
             source, line.folder ? std::filesystem::path(*line.folder) : DefaultAppFolder(source));
     } catch (const PayloadError& error) {
-        std::string message = error.what();
-        if (!message.empty())
-            message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
-        return reporter.fail(title, message + ".\nPlease get a new copy of this setup file.");
+        UiText sentence;
+        if (error.sentence()) {
+            sentence = *error.sentence();
+        } else {
+            std::string message = error.what();
+            if (!message.empty())
+                message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
+            sentence = UiText::Literal(message + ".");
+        }
+        return reporter.fail(
+            title, {sentence, UiText(QT_TRANSLATE_NOOP(
+                                  "vexil", "Please get a new copy of this setup file."))});
     } catch (const SetupError& error) {
-        return reporter.fail(title, error.what());
+        return reporter.fail(title, error);
     }
     const SessionFacts session = CurrentSession();
     plan.saverHost = ChooseSaverHost(session);
-    const QString appTitle = QObject::tr("Setup - %1").arg(QString::fromStdString(plan.appName));
+    const QString appTitle = QCoreApplication::translate("SetupMain", "Setup - %1")
+                                 .arg(QString::fromStdString(plan.appName));
     if (const auto missing = MissingRuntimeLibraries(plan); !missing.empty())
-        return reporter.fail(appTitle, MissingLibrariesAdvice(missing, ReadOsRelease()));
+        return reporter.fail(
+            appTitle,
+            std::vector{UiText::Literal(MissingLibrariesAdvice(missing, ReadOsRelease()))});
 
     if (reporter.silent()) {
         try {
             Install(plan, program);
         } catch (const SetupError& error) {
-            return reporter.fail(appTitle, error.what());
+            return reporter.fail(appTitle, error);
         }
         SystemCommandRunner runner;
-        if (const std::string host = StartSaverHost(plan, runner, session); !host.empty())
+        if (const std::string host = EnglishText(StartSaverHost(plan, runner, session));
+            !host.empty())
             std::cout << host << "\n";
         for (const PlannedRun& run : plan.runs)
             if (!run.skipIfSilent) StartPlannedRun(run);
@@ -92,7 +116,8 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
     }
 
     if (!source.script.yes("disablestartupprompt") &&
-        !reporter.ask(appTitle, QObject::tr("This will install %1. Do you wish to continue?")
+        !reporter.ask(appTitle, QCoreApplication::translate(
+                                    "SetupMain", "This will install %1. Do you wish to continue?")
                                     .arg(QString::fromStdString(plan.appName))))
         return kCancelled;
     SetupWizard wizard(source, std::move(program), std::move(plan));
@@ -110,26 +135,30 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
 }
 
 int uninstall(const Reporter& reporter) {
-    const QString title = QObject::tr("Uninstall");
+    const QString title = QCoreApplication::translate("SetupMain", "Uninstall");
     const std::filesystem::path logFile = Folders::executablePath().parent_path() / "unins000.dat";
     UninstallLog log;
     try {
         log = ReadUninstallLog(logFile);
     } catch (const SetupError& error) {
-        return reporter.fail(title, error.what());
+        return reporter.fail(title, error);
     }
     const QString name = QString::fromStdString(log.appName);
-    if (!reporter.ask(title, QObject::tr("Are you sure you want to completely remove %1 and all "
-                                         "of its components?")
+    if (!reporter.ask(title, QCoreApplication::translate(
+                                 "SetupMain",
+                                 "Are you sure you want to completely remove %1 and all "
+                                 "of its components?")
                                  .arg(name)))
         return kCancelled;
-    const std::vector<std::string> problems = Uninstall(log, logFile);
+    std::vector<UiText> problems = Uninstall(log, logFile);
     if (!problems.empty()) {
-        std::string message = "Some parts could not be removed:";
-        for (const std::string& problem : problems) message += "\n" + problem;
-        return reporter.fail(title, message);
+        problems.insert(problems.begin(),
+                        UiText(QT_TRANSLATE_NOOP("vexil", "Some parts could not be removed:")));
+        return reporter.fail(title, problems);
     }
-    reporter.tell(title, QObject::tr("%1 was successfully removed from your computer.").arg(name));
+    reporter.tell(title, QCoreApplication::translate(
+                             "SetupMain", "%1 was successfully removed from your computer.")
+                             .arg(name));
     return kDone;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/qt/Translations.h"
 #include "tools/vexilsetup/Installer.h"
 #include "tools/vexilsetup/SetupError.h"
 
@@ -42,6 +44,8 @@ bool StartPlannedRun(const PlannedRun& run) {
 }
 
 class SetupWizard::LicensePage : public QWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(vexil::SetupWizard)  // the pages' texts are the wizard's
+
   public:
     explicit LicensePage(const std::string& text) {
         setTitle(tr("License Agreement"));
@@ -71,6 +75,8 @@ class SetupWizard::LicensePage : public QWizardPage {
 };
 
 class SetupWizard::FolderPage : public QWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(vexil::SetupWizard)  // the pages' texts are the wizard's
+
   public:
     explicit FolderPage(SetupWizard* wizard) : wizard_(wizard) {
         const QString name = q(wizard->plan_.appName);
@@ -106,6 +112,8 @@ class SetupWizard::FolderPage : public QWizardPage {
 };
 
 class SetupWizard::ReadyPage : public QWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(vexil::SetupWizard)  // the pages' texts are the wizard's
+
   public:
     ReadyPage(SetupWizard* wizard, bool memo) : wizard_(wizard) {
         const QString name = q(wizard->plan_.appName);
@@ -141,6 +149,8 @@ class SetupWizard::ReadyPage : public QWizardPage {
 };
 
 class SetupWizard::InstallPage : public QWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(vexil::SetupWizard)  // the pages' texts are the wizard's
+
   public:
     explicit InstallPage(SetupWizard* wizard) : wizard_(wizard) {
         setTitle(tr("Installing"));
@@ -171,6 +181,8 @@ class SetupWizard::InstallPage : public QWizardPage {
 };
 
 class SetupWizard::FinishedPage : public QWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(vexil::SetupWizard)  // the pages' texts are the wizard's
+
   public:
     explicit FinishedPage(SetupWizard* wizard) : wizard_(wizard) {
         const QString name = q(wizard->plan_.appName);
@@ -190,7 +202,7 @@ class SetupWizard::FinishedPage : public QWizardPage {
     void initializePage() override {
         const SetupPlan& plan = wizard_->plan_;
         if (!wizard_->saverHostMessage_.empty()) {
-            choiceLayout_->addWidget(wrapped(q(wizard_->saverHostMessage_)));
+            choiceLayout_->addWidget(wrapped(Translated(wizard_->saverHostMessage_)));
             choiceLayout_->addSpacing(8);
         }
         for (const PlannedRun& run : plan.runs)
@@ -256,7 +268,7 @@ bool SetupWizard::usePlanFor(const QString& folder) {
         plan_.saverHost = host;
         return true;
     } catch (const SetupError& error) {
-        QMessageBox::warning(this, windowTitle(), q(error.what()));
+        QMessageBox::warning(this, windowTitle(), Translated(error.texts()));
         return false;
     }
 }
@@ -268,10 +280,10 @@ void SetupWizard::startInstall(InstallPage* page) {
                                                   QWizard::FinishButton, QWizard::CancelButton};
     setButtonLayout({QWizard::Stretch, QWizard::CancelButton});
     button(QWizard::CancelButton)->setEnabled(false);
-    const auto progress = [page](int done, int total, const std::string& step) {
+    const auto progress = [page](int done, int total, const UiText& step) {
         page->bar->setRange(0, total);
         page->bar->setValue(done);
-        page->status->setText(q(step));
+        page->status->setText(Translated(step));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     installing_ = true;
@@ -280,7 +292,7 @@ void SetupWizard::startInstall(InstallPage* page) {
     } catch (const SetupError& error) {
         installing_ = false;
         outcome_ = Outcome::Failed;
-        QMessageBox::critical(this, windowTitle(), q(error.what()));
+        QMessageBox::critical(this, windowTitle(), Translated(error.texts()));
         QWizard::done(QDialog::Rejected);
         return;
     }

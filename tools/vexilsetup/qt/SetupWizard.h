@@ -7,7 +7,9 @@
 #include <QWizard>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/UiText.h"
 #include "tools/vexilsetup/SetupPlan.h"
 
 class QCheckBox;
@@ -55,7 +57,7 @@ class SetupWizard : public QWizard {
     Outcome outcome_ = Outcome::Cancelled;
     bool installing_ = false;
     FinishedPage* finished_ = nullptr;
-    std::string saverHostMessage_;  // who starts the saver, once installed
+    std::vector<UiText> saverHostMessage_;  // who starts the saver, once installed
 };
 
 // Starts a planned program detached, with its argument list (no shell).

@@ -1,5 +1,6 @@
 #include "media/flash/qt/FlashFullscreenForm.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QResizeEvent>
 
@@ -27,9 +28,11 @@ TShockwaveFlash* CreateFlashPlayer(TShockwaveFlash* existing, QWidget* parent) {
         return player;
     } catch (const FlashPlayerError&) {
         FlashState().FlashFailed = true;
-        QMessageBox box(QMessageBox::NoIcon, "Error",
-                        "Playing Flash failed, Please install Shockware Flash firstly.",
-                        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(
+            QMessageBox::NoIcon, QCoreApplication::translate("SaverPlayer", "Error"),
+            QCoreApplication::translate(
+                "SaverPlayer", "Playing Flash failed, Please install Shockware Flash firstly."),
+            QMessageBox::Yes | QMessageBox::No);
         if (box.exec() == QMessageBox::Yes) ShellOpen(kFlashPlayerPage);
         return nullptr;
     }

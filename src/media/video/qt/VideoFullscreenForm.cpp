@@ -1,5 +1,6 @@
 #include "media/video/qt/VideoFullscreenForm.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,12 +19,15 @@ WId BuilderWindow = 0;
 namespace {
 
 // The error box of a player control that cannot be created: Yes opens the help page.
+// `text` is marked for translation in the context "SaverPlayer".
 // The box gets the keyboard and shows the cursor while it is up.
 void reportMissingPlayer(const char* text) {
     QPointer<QWidget> grabber = QWidget::keyboardGrabber();
     if (grabber) grabber->releaseKeyboard();
     ShowCursorCounted(true);
-    QMessageBox box(QMessageBox::NoIcon, "Error", text, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("SaverPlayer", "Error"),
+                    QCoreApplication::translate("SaverPlayer", text),
+                    QMessageBox::Yes | QMessageBox::No);
     const bool yes = box.exec() == QMessageBox::Yes;
     ShowCursorCounted(false);
     if (grabber && grabber->isVisible()) grabber->grabKeyboard();
@@ -76,13 +80,16 @@ TMediaPlayer2* CreateMediaPlayer(TMediaPlayer2* existing, QWidget* panel) {
     if (existing) return existing;
     // Aligned to the panel: follows its size (see the window's resize).
     return createControl<TMediaPlayer2>(panel, VideoState().MediaFailed,
-                                        "Loading MediaPlayer failed, Please install it firstly.");
+                                        QT_TRANSLATE_NOOP("SaverPlayer",
+                                                          "Loading MediaPlayer failed, "
+                                                          "Please install it firstly."));
 }
 
 TRealAudio* CreateRealPlayer(TRealAudio* existing, QWidget* panel) {
     if (existing) return existing;
     TRealAudio* real = createControl<TRealAudio>(
-        panel, VideoState().RealFailed, "Loading RealPlayer failed, Please install it firstly.");
+        panel, VideoState().RealFailed,
+        QT_TRANSLATE_NOOP("SaverPlayer", "Loading RealPlayer failed, Please install it firstly."));
     if (real) {
         real->Controls = "IMAGEWINDOW";
         real->AutoGotoURL = false;
@@ -95,7 +102,9 @@ TQTActiveXPlugin* CreateQuickTimePlayer(TQTActiveXPlugin* existing, QWidget* pan
     if (existing) return existing;
     TQTActiveXPlugin* quickTime =
         createControl<TQTActiveXPlugin>(panel, VideoState().QuickTimeFailed,
-                                        "Loading QuickTime failed, Please install it firstly.");
+                                        QT_TRANSLATE_NOOP("SaverPlayer",
+                                                          "Loading QuickTime failed, "
+                                                          "Please install it firstly."));
     if (quickTime) quickTime->AutoPlay = 1;
     return quickTime;
 }
