@@ -137,7 +137,7 @@ class ClickFilter : public QObject {
 // --- Shared list operations --------------------------------------------------------------
 
 void TVexilConfigForm::setMark(ListKind kind) {
-    ChangeMarks |= markOf(kind);
+    changeMarks_ |= markOf(kind);
 }
 
 void TVexilConfigForm::editList(ListKind kind, const std::function<bool(CheckList&)>& edit) {

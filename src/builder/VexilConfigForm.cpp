@@ -29,10 +29,13 @@
 #include <system_error>
 
 #include "app/Password.h"
+#include "build/WorkFolder.h"
 #include "builder/AboutForm.h"
+#include "builder/BuildPage.h"
 #include "builder/CommerceForm.h"
 #include "builder/Controls.h"
 #include "builder/DesktopSaverAction.h"
+#include "builder/OptionsPage.h"
 #include "builder/desktop/BuilderSavers.h"
 #include "builder/desktop/DesktopActions.h"
 #include "builder/desktop/qt/WallpaperBitmap.h"
@@ -53,8 +56,12 @@ constexpr int kClientWidth = 532, kClientHeight = 348;
 // Average character width of the font the window's proportions were drawn for.
 constexpr double kDesignCharWidth = 5.5;
 constexpr int kOutlookItems = 5;
+// Outlook item 0 leads to the kind's content list, the others to a page of their own.
+constexpr int kContentItem = 0, kBuildItem = 4;
+constexpr TVexilConfigForm::Page kItemPages[kOutlookItems] = {
+    TVexilConfigForm::ImageTab, TVexilConfigForm::MusicTab, TVexilConfigForm::EffectTab,
+    TVexilConfigForm::OptionTab, TVexilConfigForm::BuildTab};
 constexpr int kOutlookIconSize = 32;
-constexpr size_t kReadmeLimit = 1999;
 
 struct KindLook {
     int contentPage;
@@ -109,34 +116,6 @@ const KindLook& lookOf(SaverKind kind) {
     return kLooks[int(kind)];
 }
 
-// Option tabs in order; which kinds show each.
-enum OptionTabIndex {
-    kImageOptionTab,
-    kFlashOptionTab,
-    kVideoOptionTab,
-    kWebOptionTab,
-    kMusicOptionTab,
-    kEffectOptionTab,
-    kExitOptionTab,
-};
-bool optionTabShown(int tab, SaverKind kind) {
-    switch (tab) {
-        case kImageOptionTab:
-        case kEffectOptionTab:
-            return kind == SaverKind::Image;
-        case kFlashOptionTab:
-            return kind == SaverKind::Flash;
-        case kVideoOptionTab:
-            return kind == SaverKind::Video;
-        case kWebOptionTab:
-            return kind == SaverKind::Web;
-        case kMusicOptionTab:
-            return kind == SaverKind::Image || kind == SaverKind::Web;
-        default:
-            return true;
-    }
-}
-
 // Opens the help with the desktop's handler. Where none is set up (no browser) the user
 // is told where the help is, to open it some other way.
 void OpenHelp(QWidget* window, const std::string& help) {
@@ -188,25 +167,20 @@ TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-TVexilConfigForm::~TVexilConfigForm() {
-    if (buildCursorShown_) QApplication::restoreOverrideCursor();  // a build still running
-}
+TVexilConfigForm::~TVexilConfigForm() = default;
 
 // --- Structure ---------------------------------------------------------------------------
 
 void TVexilConfigForm::createMenus() {
+    createSettingMenu();
+    createProjectMenu();
+    createHelpMenu();
+}
+
+void TVexilConfigForm::createSettingMenu() {
     QMenu* setting = menuBar()->addMenu("&Setting");
     setting->setObjectName("Setting1");
-    QMenu* kinds = setting->addMenu("Select Screensaver Builder");
-    kinds->setObjectName("Screensavers1");
-    const char* kindCaptions[] = {"Image Screensaver", "Flash Screensaver", "Video Screensaver",
-                                  "Web Screensaver"};
-    for (int k = 0; k < 4; ++k) {
-        kindMenuItems_[k] = kinds->addAction(themedIcon(this, kKindIcons[k]), kindCaptions[k]);
-        connect(kindMenuItems_[k], &QAction::triggered, this,
-                [this, k] { SelectKind(SaverKind(k)); });
-        if (k == 0) kinds->addSeparator();
-    }
+    createKindMenu(setting);
     // Kept out of the menu rather than hidden in it: a hidden action's shortcut is off.
     auto* preview = new QAction("&Preview", this);
     preview->setObjectName("Preview1");
@@ -214,20 +188,7 @@ void TVexilConfigForm::createMenus() {
     addAction(preview);
     connect(preview, &QAction::triggered, this, &TVexilConfigForm::Preview1Click);
     setting->addSeparator();
-    QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
-    wallpaper->setObjectName("Setaswallpaper1");
-    const std::pair<const char*, const char*> wallpaperItems[] = {{"Centered", "Ctrl+W"},
-                                                                  {"Tiled", "Shift+Ctrl+T"},
-                                                                  {"Stretch", "Shift+Ctrl+S"},
-                                                                  {"Clear", "Shift+Ctrl+C"}};
-    for (int mode = 1; mode <= 4; ++mode) {
-        if (mode == 4) wallpaper->addSeparator();
-        QAction* item = wallpaper->addAction(wallpaperItems[mode - 1].first);
-        item->setShortcut(QKeySequence(wallpaperItems[mode - 1].second));
-        addAction(item);  // the shortcuts work with the menu closed
-        connect(item, &QAction::triggered, this,
-                [this, mode] { Centered1Click(desktop::WallpaperMode(mode)); });
-    }
+    createWallpaperMenu(setting);
     setting->addSeparator();
     connect(setting->addAction("Set as Desktop Screensaver"), &QAction::triggered, this, [this] {
         SetAsDesktopSaver(this, settings_.saverFileNames[int(globals_.saverKind)],
@@ -242,7 +203,39 @@ void TVexilConfigForm::createMenus() {
     QAction* undoExit = setting->addAction("Undo and &Exit");
     undoExit->setShortcut(QKeySequence("Alt+E"));
     connect(undoExit, &QAction::triggered, this, &TVexilConfigForm::scButton12Click);
+}
 
+void TVexilConfigForm::createKindMenu(QMenu* setting) {
+    QMenu* kinds = setting->addMenu("Select Screensaver Builder");
+    kinds->setObjectName("Screensavers1");
+    const char* kindCaptions[] = {"Image Screensaver", "Flash Screensaver", "Video Screensaver",
+                                  "Web Screensaver"};
+    for (int k = 0; k < 4; ++k) {
+        kindMenuItems_[k] = kinds->addAction(themedIcon(this, kKindIcons[k]), kindCaptions[k]);
+        connect(kindMenuItems_[k], &QAction::triggered, this,
+                [this, k] { SelectKind(SaverKind(k)); });
+        if (k == 0) kinds->addSeparator();
+    }
+}
+
+void TVexilConfigForm::createWallpaperMenu(QMenu* setting) {
+    QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
+    wallpaper->setObjectName("Setaswallpaper1");
+    const std::pair<const char*, const char*> wallpaperItems[] = {{"Centered", "Ctrl+W"},
+                                                                  {"Tiled", "Shift+Ctrl+T"},
+                                                                  {"Stretch", "Shift+Ctrl+S"},
+                                                                  {"Clear", "Shift+Ctrl+C"}};
+    for (int mode = 1; mode <= 4; ++mode) {
+        if (mode == 4) wallpaper->addSeparator();
+        QAction* item = wallpaper->addAction(wallpaperItems[mode - 1].first);
+        item->setShortcut(QKeySequence(wallpaperItems[mode - 1].second));
+        addAction(item);  // the shortcuts work with the menu closed
+        connect(item, &QAction::triggered, this,
+                [this, mode] { Centered1Click(desktop::WallpaperMode(mode)); });
+    }
+}
+
+void TVexilConfigForm::createProjectMenu() {
     QMenu* project = menuBar()->addMenu("&Project");
     project->setObjectName("Project1");
     QAction* load = project->addAction("&Load Project");
@@ -256,8 +249,10 @@ void TVexilConfigForm::createMenus() {
     connect(saveAs, &QAction::triggered, this, &TVexilConfigForm::SaveProject1Click);
     QAction* build = project->addAction("&Build Project");
     build->setShortcut(QKeySequence(Qt::Key_F9));
-    connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(4); });
+    connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(kBuildItem); });
+}
 
+void TVexilConfigForm::createHelpMenu() {
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
     QAction* helpItem = help->addAction("&Help");
@@ -343,7 +338,7 @@ void TVexilConfigForm::createPages() {
     bindings_.spin(effectPage_->speedEdit(), &TSaverSetting::EffectSpeed2);
     bindings_.spin(effectPage_->intervalEdit(), &TSaverSetting::ImageInterval);
     connect(effectPage_, &TEffectPage::selectionChanged, this, [this] {
-        ChangeMarks |= kEffectsMark;
+        changeMarks_ |= kEffectsMark;
         effectsUnwritten_ = true;
     });
     connect(effectPage_, &TEffectPage::customizeRequested, this,
@@ -352,17 +347,30 @@ void TVexilConfigForm::createPages() {
             &TVexilConfigForm::FlatButton30Click);
     connect(this, &TVexilConfigForm::distributionRequested, this,
             &TVexilConfigForm::FlatButton33Click);
-    Pages1->addWidget(lists_[size_t(ListKind::Pictures)]);  // 0
-    Pages1->addWidget(lists_[size_t(ListKind::Music)]);     // 1
-    Pages1->addWidget(effectPage_);                         // 2
-    Pages1->addWidget(createOptionTab());                   // 3
-    Pages1->addWidget(createBuildTab());                    // 4
+    options_ = new OptionsPage(globals_, this);
+    options_->showBackdropOn(Image1);
+    connect(options_, &OptionsPage::customizeRequested, this,
+            &TVexilConfigForm::customizeRequested);
+    buildPage_ = new BuildPage(globals_, this);
+    connect(buildPage_, &BuildPage::buildRequested, this, [this] { BuildB->click(); });
+    connect(buildPage_, &BuildPage::distributionRequested, this,
+            &TVexilConfigForm::distributionRequested);
+    connect(buildPage_, &BuildPage::tabChanged, this, &TVexilConfigForm::UpdateBackNext);
+    connect(buildPage_, &BuildPage::runningChanged, this,
+            [this](bool running) { BuildB->setEnabled(!running); });
     createFlashPage();
     createVideoPage();
     createWebPage();
-    Pages1->addWidget(lists_[size_t(ListKind::Flash)]);  // 5
-    Pages1->addWidget(lists_[size_t(ListKind::Video)]);  // 6
-    Pages1->addWidget(lists_[size_t(ListKind::Web)]);    // 7
+    // In the order of Page.
+    const std::array<QWidget*, kPageCount> pages = {lists_[size_t(ListKind::Pictures)],
+                                                    lists_[size_t(ListKind::Music)],
+                                                    effectPage_,
+                                                    options_,
+                                                    buildPage_,
+                                                    lists_[size_t(ListKind::Flash)],
+                                                    lists_[size_t(ListKind::Video)],
+                                                    lists_[size_t(ListKind::Web)]};
+    for (QWidget* page : pages) Pages1->addWidget(page);
 }
 
 QWidget* TVexilConfigForm::createBottomPanel() {
@@ -419,12 +427,6 @@ void TVexilConfigForm::fitToFont() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-// The caption font panel opens the font dialog when clicked.
-bool TVexilConfigForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FontLabel && event->type() == QEvent::MouseButtonRelease) FontLabelClick();
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // --- First show, kinds, navigation -------------------------------------------------------
 
 void TVexilConfigForm::showEvent(QShowEvent* event) {
@@ -436,20 +438,11 @@ void TVexilConfigForm::showEvent(QShowEvent* event) {
 }
 
 void TVexilConfigForm::FormShow() {
-    OptionPages->setCurrentIndex(0);
-    BuildPages->setCurrentIndex(0);
     const QString title = QString::fromStdString(settings_.title);
     setWindowTitle(title + " Pro");
     QApplication::setApplicationDisplayName(title);
-    HideTextCheck->setVisible(settings_.resell == 0);
-    if (!settings_.Build_ReadmeText.empty()) {
-        ReadmeMemo->setPlainText(
-            QString::fromStdString(DecodeLineBreaks(settings_.Build_ReadmeText)));
-    } else {
-        QFile file(QString::fromStdString((globals_.installFolder / "readmetext.txt").string()));
-        if (file.open(QIODevice::ReadOnly))
-            ReadmeMemo->setPlainText(QString::fromUtf8(file.readAll()));
-    }
+    options_->tabs()->setCurrentIndex(0);
+    buildPage_->showFirst();
     ShowSettings();
     SelectKind(globals_.saverKind);
     fitToFont();
@@ -468,9 +461,7 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
         item->setIcon(outlookIcon(this, kOutlookIcons[look.icons[i]], kOutlookIconSize));
         item->setHidden(look.items[i][0] == '\0');
     }
-    for (int tab = 0; tab < OptionPages->count(); ++tab)
-        OptionPages->setTabVisible(tab, optionTabShown(tab, kind));
-    OptionPages->setCurrentIndex(int(kind));  // the kind's own option tab comes first
+    options_->showKind(kind);
     previewB->setText(look.preview);
     OutlookBar->setCurrentRow(-1);
     OutlookBar->setCurrentRow(0);
@@ -478,7 +469,8 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
 
 void TVexilConfigForm::OutlookBarChange(int item) {
     if (item < 0) return;
-    Pages1->setCurrentIndex(item == 0 ? lookOf(globals_.saverKind).contentPage : item);
+    Pages1->setCurrentIndex(item == kContentItem ? lookOf(globals_.saverKind).contentPage
+                                                 : kItemPages[item]);
     if (Pages1->currentIndex() == EffectTab) effectPage_->Prepare();
     const bool build = Pages1->currentIndex() == BuildTab;
     BuildB->setVisible(build);
@@ -487,40 +479,23 @@ void TVexilConfigForm::OutlookBarChange(int item) {
 }
 
 void TVexilConfigForm::UpdateBackNext() {
-    backB->setVisible(Pages1->currentIndex() == BuildTab && BuildPages->currentIndex() > 2);
+    backB->setVisible(Pages1->currentIndex() == BuildTab && buildPage_->backShown());
     nextB->setVisible(!backB->isVisible());
 }
 
+// The page goes on within itself first (its next tab); then the next item the kind shows.
 void TVexilConfigForm::nextBClick() {
-    if (Pages1->currentIndex() == OptionTab) {
-        for (int tab = OptionPages->currentIndex() + 1; tab < OptionPages->count(); ++tab)
-            if (OptionPages->isTabVisible(tab)) {
-                OptionPages->setCurrentIndex(tab);
-                return;
-            }
-    }
-    if (Pages1->currentIndex() == BuildTab) {
-        if (BuildPages->currentIndex() >= 2)
-            BuildB->click();
-        else
-            BuildPages->setCurrentIndex(BuildPages->currentIndex() + 1);
-        return;
-    }
-    const int item = OutlookBar->currentRow();
-    int next = -1;
-    switch (globals_.saverKind) {
-        case SaverKind::Image:
-            next = item + 1 < kOutlookItems ? item + 1 : -1;
-            break;
-        case SaverKind::Flash:
-        case SaverKind::Video:
-            next = item == 0 ? 3 : item == 3 ? 4 : -1;
-            break;
-        case SaverKind::Web:
-            next = item == 0 ? 1 : item == 1 ? 3 : item == 3 ? 4 : -1;
-            break;
-    }
-    if (next >= 0) OutlookBar->setCurrentRow(next);
+    auto* page = dynamic_cast<BuilderPage*>(Pages1->currentWidget());
+    if (page && page->next()) return;
+    nextVisibleItem();
+}
+
+void TVexilConfigForm::nextVisibleItem() {
+    for (int item = OutlookBar->currentRow() + 1; item < kOutlookItems; ++item)
+        if (!OutlookBar->item(item)->isHidden()) {
+            OutlookBar->setCurrentRow(item);
+            return;
+        }
 }
 
 void TVexilConfigForm::backBClick() {
@@ -539,6 +514,12 @@ bool TVexilConfigForm::outlookItemVisible(int item) const {
 QString TVexilConfigForm::outlookCaption(int item) const {
     return OutlookBar->item(item)->text();
 }
+QTabWidget* TVexilConfigForm::optionPages() const {
+    return options_->tabs();
+}
+QTabWidget* TVexilConfigForm::buildPages() const {
+    return buildPage_->tabs();
+}
 QPushButton* TVexilConfigForm::button(const char* objectName) const {
     return findChild<QPushButton*>(objectName);
 }
@@ -547,7 +528,7 @@ QPushButton* TVexilConfigForm::button(const char* objectName) const {
 
 void TVexilConfigForm::ShowSettings() {
     bindings_.show();
-    showOptionDependencies();
+    for (BuilderPage* page : settingPages()) page->showSettings();
     const IniFile* ini = globals_.settingsFile.get();
     for (ListKind kind :
          {ListKind::Pictures, ListKind::Music, ListKind::Flash, ListKind::Video, ListKind::Web}) {
@@ -575,24 +556,18 @@ bool TVexilConfigForm::CollectState(bool write) {
                                               &settings_.Flash, &settings_.Video, &settings_.Web};
         const uint8_t marks[] = {kPicturesMark, kMusicMark, kFlashMark, kVideoMark, kWebMark};
         for (size_t i = 0; i < 5; ++i)
-            if (ChangeMarks & marks[i])
+            if (changeMarks_ & marks[i])
                 ExpandItems(kinds[i], listPage(kinds[i])->list().items, *memory[i], folders);
         // A collection without writing (a preview) takes the effect choice into the show
         // but leaves it to be written by the next save.
-        if ((ChangeMarks & kEffectsMark) || (write && effectsUnwritten_))
+        if ((changeMarks_ & kEffectsMark) || (write && effectsUnwritten_))
             effectPage_->Collect(write ? ini : nullptr);
         if (write && ini) effectsUnwritten_ = false;
         bindings_.collect();
-        // The readme goes into the record before it is saved, so the file holds what the
-        // user typed.
-        const QString readme = ReadmeMemo->toPlainText();
-        WriteFileAtomically(globals_.installFolder / "readmetext.txt", readme.toStdString());
-        settings_.Build_ReadmeText = size_t(readme.size()) > kReadmeLimit
-                                         ? std::string()
-                                         : EncodeLineBreaks(readme.toStdString());
+        for (BuilderPage* page : settingPages()) page->collectSettings();
         if (write && ini) written = SaveSettings(settings_, *ini);
         writeError = errno;
-        ChangeMarks = 0;
+        changeMarks_ = 0;
     } catch (const std::exception&) {
         // Collecting never reports errors; what was not collected stays as it was.
     }
@@ -601,7 +576,14 @@ bool TVexilConfigForm::CollectState(bool write) {
 }
 
 bool TVexilConfigForm::OptionsChanged() const {
-    return bindings_.changed();
+    if (bindings_.changed()) return true;
+    for (const BuilderPage* page : settingPages())
+        if (page->changed()) return true;
+    return false;
+}
+
+std::vector<BuilderPage*> TVexilConfigForm::settingPages() const {
+    return {options_, buildPage_};
 }
 
 ItemFolders TVexilConfigForm::itemFolders() const {
@@ -681,7 +663,7 @@ bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
 // Loading replaces the builder's settings for good, so changes not saved yet are only
 // dropped when the user agrees.
 void TVexilConfigForm::LoadProject1Click() {
-    if ((ChangeMarks != 0 || OptionsChanged()) &&
+    if ((changeMarks_ != 0 || OptionsChanged()) &&
         QMessageBox::question(this, windowTitle(),
                               "Loading a project replaces the builder's settings.\nDiscard the "
                               "changes made since they were last saved?",
@@ -701,11 +683,40 @@ bool TVexilConfigForm::loadProject(const QString& project) {
                                  .arg(project, QString::fromStdString(failure.describe())));
         return false;
     }
-    ChangeMarks = 0;
+    changeMarks_ = 0;
     effectsUnwritten_ = false;
     effectPage_->Forget();
     StartUp(globals_, globals_.executablePath);
     ShowSettings();
+    return true;
+}
+
+// --- The installer build -----------------------------------------------------------------
+
+void TVexilConfigForm::BuildBClick() {
+    const QString chosen = QFileDialog::getSaveFileName(this, "Save screensaver installation as...",
+                                                        QString(), "Setup programs (*.run)");
+    if (!chosen.isEmpty()) buildInstaller(chosen);
+}
+
+// Writes the script for the chosen installer; the build page runs the compiler on it.
+bool TVexilConfigForm::buildInstaller(const QString& chosen) {
+    if (!globals_.settingsFile) return false;
+    CollectState(true);
+    BuildInputs in(settings_, *globals_.settingsFile);
+    in.kind = globals_.saverKind;
+    in.folders = BuildFolders::ForBuilder(globals_.installFolder, globals_.programFolder);
+    in.outputFile = chosen.toStdString();
+    BuildResult build;
+    try {
+        PrepareWorkFolder(in.folders);
+        build = BuildInstallerScript(in);
+    } catch (const std::exception& error) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+        return false;
+    }
+    buildPage_->runCompiler(std::move(build));
+    UpdateBackNext();
     return true;
 }
 
@@ -756,7 +767,7 @@ void TVexilConfigForm::Centered1Click(desktop::WallpaperMode mode) {
 }
 
 void TVexilConfigForm::scButton12Click() {
-    if (ChangeMarks != 0 || OptionsChanged()) {
+    if (changeMarks_ != 0 || OptionsChanged()) {
         const auto answer = QMessageBox::question(
             this, windowTitle(), "Would you like to save any modifies made before exit?",
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);

@@ -17,6 +17,7 @@
 
 #include "app/Startup.h"
 #include "build/Build.h"
+#include "builder/BuilderPage.h"
 #include "builder/ListPage.h"
 #include "builder/ListPreview.h"
 #include "builder/OptionBindings.h"
@@ -48,6 +49,8 @@ class TCommerceForm;
 class CompilerRun;
 class VexilscreenShow;
 class ColorBox;
+class OptionsPage;
+class BuildPage;
 
 // Which lists changed since the window's state was last collected.
 enum ChangeMark : uint8_t {
@@ -62,8 +65,19 @@ enum ChangeMark : uint8_t {
 class TVexilConfigForm : public QMainWindow {
     Q_OBJECT
   public:
-    // The pages of Pages1, in index order.
-    enum Page { ImageTab, MusicTab, EffectTab, OptionTab, BuildTab, FlashTab, VideoTab, WebTab };
+    // The pages of Pages1, in index order: the outlook bar's items 1-4 lead to the pages
+    // of their number, item 0 to the kind's content list.
+    enum Page {
+        ImageTab,
+        MusicTab,
+        EffectTab,
+        OptionTab,
+        BuildTab,
+        FlashTab,
+        VideoTab,
+        WebTab,
+        kPageCount
+    };
 
     explicit TVexilConfigForm(StartupGlobals& globals);
     ~TVexilConfigForm() override;
@@ -107,7 +121,8 @@ class TVexilConfigForm : public QMainWindow {
     // "Set Desktop Wallpaper": the Pictures list's current item (or Clear).
     void Centered1Click(desktop::WallpaperMode mode);
 
-    uint8_t ChangeMarks = 0;
+    // The lists changed since the state was last collected (ChangeMark bits).
+    uint8_t changeMarks() const { return changeMarks_; }
 
     // The edits behind the list buttons, after their dialogs; also used by drops.
     void addFiles(ListKind kind, const QStringList& files, const char* prefix = "");
@@ -122,8 +137,8 @@ class TVexilConfigForm : public QMainWindow {
     int outlookItem() const;
     bool outlookItemVisible(int item) const;
     QString outlookCaption(int item) const;
-    QTabWidget* optionPages() const { return OptionPages; }
-    QTabWidget* buildPages() const { return BuildPages; }
+    QTabWidget* optionPages() const;
+    QTabWidget* buildPages() const;
     QPushButton* button(const char* objectName) const;
     QString countText() const;
     // Set by the exit paths: the window closes without saving again.
@@ -134,7 +149,6 @@ class TVexilConfigForm : public QMainWindow {
     void distributionRequested();  // the distribution options
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -143,6 +157,11 @@ class TVexilConfigForm : public QMainWindow {
     void SaveProject1Click();
     void LoadProject1Click();
     void createMenus();
+    void createSettingMenu();
+    void createKindMenu(QMenu* setting);
+    void createWallpaperMenu(QMenu* setting);
+    void createProjectMenu();
+    void createHelpMenu();
     QWidget* createKindBar();
     void createOutlookBar();
     void createPages();
@@ -151,39 +170,11 @@ class TVexilConfigForm : public QMainWindow {
     void createFlashPage();
     void createVideoPage();
     void createWebPage();
-    QWidget* createOptionTab();
-    QWidget* createImageOptions();
-    QWidget* createFlashOptions();
-    QWidget* createVideoOptions();
-    QWidget* createWebOptions();
-    QWidget* createMusicOptions();
-    QWidget* createEffectOptions();
-    QWidget* createExitOptions();
-    void showOptionDependencies();
-    void PositionCbChange();
-    void ShowCursorCheckClick();
-    void showBackgroundColour(uint32_t colorRef);
-    void showCaptionFont();
-    void collectCaptionFont();
-    void setCaptionFont(const QFont& font);
-    void FontLabelClick();
-    void splashLabelClick();
-    void setBackgroundPicture(const QString& file);
-    QPixmap shownPicture(const QString& file) const;
-    void setIcon(const QString& file);
-    struct CheckRow {
-        const char* name;
-        const char* text;
-        uint8_t TSaverSetting::*field;
-    };
-    QGroupBox* checkGroup(const QString& title, std::initializer_list<CheckRow> rows,
-                          QWidget* parent);
-    QWidget* createBuildTab();
     QWidget* createBottomPanel();
     void fitToFont();
-    void RunCompiler();
-    void compilerMessage(quint32 kind, const QString& text);
-    void endCompilerRun();
+    // The option and build pages: what they show, collect and compare.
+    std::vector<BuilderPage*> settingPages() const;
+    void nextVisibleItem();
 
     void setMark(ListKind kind);
     void dropFiles(ListKind kind, const QStringList& files);
@@ -209,6 +200,7 @@ class TVexilConfigForm : public QMainWindow {
     TSaverSetting& settings_;
     OptionBindings bindings_;
     std::array<ListPage*, 5> lists_{};
+    uint8_t changeMarks_ = 0;
     bool shownOnce_ = false;
     bool finished_ = false;
     // The effect choice changed and is not in the settings file yet (a preview's
@@ -220,8 +212,8 @@ class TVexilConfigForm : public QMainWindow {
     std::array<QAction*, 4> kindMenuItems_{};
     QListWidget* OutlookBar = nullptr;
     QStackedWidget* Pages1 = nullptr;
-    QTabWidget* OptionPages = nullptr;
-    QTabWidget* BuildPages = nullptr;
+    OptionsPage* options_ = nullptr;
+    BuildPage* buildPage_ = nullptr;
     QPushButton* nextB = nullptr;
     QPushButton* backB = nullptr;
     QPushButton* BuildB = nullptr;
@@ -239,26 +231,6 @@ class TVexilConfigForm : public QMainWindow {
     TEffectPage* effectPage_ = nullptr;
     QPointer<TImageForm> imageForm_;
     QPointer<TCommerceForm> commerceForm_;
-    QPlainTextEdit* ReadmeMemo = nullptr;
-    QCheckBox* HideTextCheck = nullptr;
-    QComboBox* PositionCb = nullptr;
-    QWidget* PositionPanel = nullptr;
-    QLabel* FontLabel = nullptr;
-    QCheckBox* splashcheck = nullptr;
-    QLabel* splashLabel = nullptr;
-    QRadioButton* BackColorRadio = nullptr;
-    ColorBox* BackcolorCb = nullptr;
-    QLabel* BackImage = nullptr;
-    QLabel* IconImage = nullptr;
-    QPushButton* ResetIconButton = nullptr;
-    std::vector<QCheckBox*> monitorChecks_;
-    bool BackColorArmed = false;
-    bool FlashColorArmed = false;
-    bool TransparentColorArmed = false;
-    uint32_t captionColour_ = 0;
-    QFont captionFont_;
-    QString backImagePath_;
-    QString iconPath_;
     QRadioButton* MediaPlayerCheck = nullptr;
     QRadioButton* Mp3PlayerCheck = nullptr;
     QMenu* ChannelsMenu = nullptr;
@@ -282,12 +254,6 @@ class TVexilConfigForm : public QMainWindow {
     TQRNOLEDrop* QRNOLEDrop2 = nullptr;
     std::unique_ptr<SaverMusic> music_;
     QPointer<TAboutForm> about_;
-
-    // The build whose compiler runs or last ran.
-    QPlainTextEdit* StatusMemo = nullptr;
-    BuildResult build_;
-    QPointer<CompilerRun> compilerRun_;
-    bool buildCursorShown_ = false;
 };
 
 }  // namespace vexil
