@@ -2,9 +2,11 @@
 // Small makers for the builder's named controls, and what their dialogs and pictures
 // share.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -29,6 +31,20 @@ inline QSpinBox* spinBox(const char* name, int minimum, int maximum, QWidget* pa
     // As wide as its largest number needs, not as wide as the page.
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString::number(maximum)) + 48);
     return box;
+}
+
+// A button's slot that ignores the click's checked flag.
+template <typename F>
+void onClick(QAbstractButton* button, QObject* context, F f) {
+    QObject::connect(button, &QAbstractButton::clicked, context, [f] { f(); });
+}
+
+// A link that wraps, for a note under a list.
+inline QLabel* noteLink(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(QString("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setWordWrap(true);
+    return label;
 }
 
 struct CheckRow {

@@ -35,7 +35,12 @@
 #include "builder/CommerceForm.h"
 #include "builder/Controls.h"
 #include "builder/DesktopSaverAction.h"
+#include "builder/FlashPage.h"
+#include "builder/MusicPage.h"
 #include "builder/OptionsPage.h"
+#include "builder/PicturesPage.h"
+#include "builder/VideoPage.h"
+#include "builder/WebPage.h"
 #include "builder/desktop/BuilderSavers.h"
 #include "builder/desktop/DesktopActions.h"
 #include "builder/desktop/qt/WallpaperBitmap.h"
@@ -46,7 +51,6 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
-#include "saver/music/qt/SaverMusic.h"
 
 namespace vexil {
 
@@ -116,6 +120,25 @@ const KindLook& lookOf(SaverKind kind) {
     return kLooks[int(kind)];
 }
 
+constexpr ListKind kListKinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
+                                   ListKind::Video, ListKind::Web};
+
+uint8_t markOf(ListKind kind) {
+    switch (kind) {
+        case ListKind::Pictures:
+            return kPicturesMark;
+        case ListKind::Music:
+            return kMusicMark;
+        case ListKind::Flash:
+            return kFlashMark;
+        case ListKind::Video:
+            return kVideoMark;
+        case ListKind::Web:
+            return kWebMark;
+    }
+    return 0;
+}
+
 // Opens the help with the desktop's handler. Where none is set up (no browser) the user
 // is told where the help is, to open it some other way.
 void OpenHelp(QWidget* window, const std::string& help) {
@@ -167,7 +190,11 @@ TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-TVexilConfigForm::~TVexilConfigForm() = default;
+// The preview players end while the window and their panels still exist.
+TVexilConfigForm::~TVexilConfigForm() {
+    flashPage_->preview().end();
+    videoPage_->preview().end();
+}
 
 // --- Structure ---------------------------------------------------------------------------
 
@@ -331,14 +358,15 @@ void TVexilConfigForm::createOutlookBar() {
 void TVexilConfigForm::createPages() {
     Pages1 = new QStackedWidget(this);
     Pages1->setObjectName("Pages1");
-    createPicturePage();
-    createMusicPage();
+    picturesPage_ = new PicturesPage(globals_, this);
+    connect(picturesPage_, &PicturesPage::showRequested, this, &TVexilConfigForm::PreviewB2Click);
+    musicPage_ = new MusicPage(globals_, this);
     effectPage_ = new TEffectPage(globals_, this);
     effectPage_->setObjectName("EffectTab");
     bindings_.spin(effectPage_->speedEdit(), &TSaverSetting::EffectSpeed2);
     bindings_.spin(effectPage_->intervalEdit(), &TSaverSetting::ImageInterval);
     connect(effectPage_, &TEffectPage::selectionChanged, this, [this] {
-        changeMarks_ |= kEffectsMark;
+        effectsChanged_ = true;
         effectsUnwritten_ = true;
     });
     connect(effectPage_, &TEffectPage::customizeRequested, this,
@@ -348,7 +376,7 @@ void TVexilConfigForm::createPages() {
     connect(this, &TVexilConfigForm::distributionRequested, this,
             &TVexilConfigForm::FlatButton33Click);
     options_ = new OptionsPage(globals_, this);
-    options_->showBackdropOn(Image1);
+    options_->showBackdropOn(picturesPage_->thumbnail());
     connect(options_, &OptionsPage::customizeRequested, this,
             &TVexilConfigForm::customizeRequested);
     buildPage_ = new BuildPage(globals_, this);
@@ -358,9 +386,14 @@ void TVexilConfigForm::createPages() {
     connect(buildPage_, &BuildPage::tabChanged, this, &TVexilConfigForm::UpdateBackNext);
     connect(buildPage_, &BuildPage::runningChanged, this,
             [this](bool running) { BuildB->setEnabled(!running); });
-    createFlashPage();
-    createVideoPage();
-    createWebPage();
+    flashPage_ = new FlashPage(globals_, this);
+    bindings_.check(flashPage_->preview().check(), &TSaverSetting::FlashPreview);
+    videoPage_ = new VideoPage(globals_, this);
+    bindings_.check(videoPage_->preview().check(), &TSaverSetting::VideoPreview);
+    auto* webPage = new WebPage(globals_, this);
+    for (ListPage* page : std::initializer_list<ListPage*>{picturesPage_, musicPage_, flashPage_,
+                                                           videoPage_, webPage})
+        lists_[size_t(page->kind())] = page;
     // In the order of Page.
     const std::array<QWidget*, kPageCount> pages = {lists_[size_t(ListKind::Pictures)],
                                                     lists_[size_t(ListKind::Music)],
@@ -453,8 +486,8 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
     const KindLook& look = lookOf(kind);
     Pages1->setCurrentIndex(look.contentPage);
     kindActions_[int(kind)]->setChecked(true);
-    if (kind == SaverKind::Flash) FlashListClick();
-    if (kind == SaverKind::Video) VideoListClick();
+    if (kind == SaverKind::Flash) flashPage_->preview().run();
+    if (kind == SaverKind::Video) videoPage_->preview().run();
     for (int i = 0; i < kOutlookItems; ++i) {
         QListWidgetItem* item = OutlookBar->item(i);
         item->setText(look.items[i]);
@@ -529,17 +562,7 @@ QPushButton* TVexilConfigForm::button(const char* objectName) const {
 void TVexilConfigForm::ShowSettings() {
     bindings_.show();
     for (BuilderPage* page : settingPages()) page->showSettings();
-    const IniFile* ini = globals_.settingsFile.get();
-    for (ListKind kind :
-         {ListKind::Pictures, ListKind::Music, ListKind::Flash, ListKind::Video, ListKind::Web}) {
-        ListPage* page = listPage(kind);
-        page->list() = ini ? ReadCheckList(*ini, kind) : CheckList{};
-        page->showList();
-    }
-    MediaPlayerCheck->setChecked(settings_.MediaPlayerMp3 != 0);
-    Mp3PlayerCheck->setChecked(settings_.MediaPlayerMp3 == 0);
-    refreshPictureCount();
-    ImageListClick();
+    for (ListKind kind : kListKinds) listPage(kind)->showSettings();
 }
 
 bool TVexilConfigForm::CollectState(bool write) {
@@ -547,32 +570,36 @@ bool TVexilConfigForm::CollectState(bool write) {
     bool written = true;
     int writeError = 0;
     try {
-        const ListKind kinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
-                                  ListKind::Video, ListKind::Web};
         if (write && ini)
-            for (ListKind kind : kinds) WriteList(*ini, kind, listPage(kind)->list().items);
-        const ItemFolders folders = itemFolders();
-        std::vector<std::string>* memory[] = {&settings_.Pictures, &settings_.Music,
-                                              &settings_.Flash, &settings_.Video, &settings_.Web};
-        const uint8_t marks[] = {kPicturesMark, kMusicMark, kFlashMark, kVideoMark, kWebMark};
-        for (size_t i = 0; i < 5; ++i)
-            if (changeMarks_ & marks[i])
-                ExpandItems(kinds[i], listPage(kinds[i])->list().items, *memory[i], folders);
+            for (ListKind kind : kListKinds) listPage(kind)->writeList(*ini);
+        for (ListKind kind : kListKinds) listPage(kind)->collectSettings();
         // A collection without writing (a preview) takes the effect choice into the show
         // but leaves it to be written by the next save.
-        if ((changeMarks_ & kEffectsMark) || (write && effectsUnwritten_))
+        if (effectsChanged_ || (write && effectsUnwritten_))
             effectPage_->Collect(write ? ini : nullptr);
         if (write && ini) effectsUnwritten_ = false;
         bindings_.collect();
         for (BuilderPage* page : settingPages()) page->collectSettings();
         if (write && ini) written = SaveSettings(settings_, *ini);
         writeError = errno;
-        changeMarks_ = 0;
+        forgetChanges();
     } catch (const std::exception&) {
         // Collecting never reports errors; what was not collected stays as it was.
     }
     if (!written) errno = writeError;  // for the caller's message
     return written;
+}
+
+uint8_t TVexilConfigForm::changeMarks() const {
+    uint8_t marks = effectsChanged_ ? kEffectsMark : 0;
+    for (ListKind kind : kListKinds)
+        if (listPage(kind)->changed()) marks |= markOf(kind);
+    return marks;
+}
+
+void TVexilConfigForm::forgetChanges() {
+    effectsChanged_ = false;
+    for (ListKind kind : kListKinds) listPage(kind)->forgetChanges();
 }
 
 bool TVexilConfigForm::OptionsChanged() const {
@@ -588,6 +615,36 @@ std::vector<BuilderPage*> TVexilConfigForm::settingPages() const {
 
 ItemFolders TVexilConfigForm::itemFolders() const {
     return {globals_.installFolder, globals_.programFolder};
+}
+
+// --- List edits --------------------------------------------------------------------------
+
+void TVexilConfigForm::addFiles(ListKind kind, const QStringList& files, const char* prefix) {
+    listPage(kind)->addFiles(files, prefix);
+}
+
+void TVexilConfigForm::addMusicFiles(const QStringList& files) {
+    musicPage_->addMusicFiles(files);
+}
+
+void TVexilConfigForm::addFolder(ListKind kind, const QString& folder, const char* prefix) {
+    listPage(kind)->addFolder(folder, prefix);
+}
+
+void TVexilConfigForm::addUrl(ListKind kind, const QString& entry, int channelKind) {
+    listPage(kind)->addUrl(entry, channelKind);
+}
+
+void TVexilConfigForm::QRNOLEDrop1DropFiles(const QStringList& files) {
+    picturesPage_->dropFiles(files);
+}
+
+void TVexilConfigForm::QRNOLEDrop2DropFiles(const QStringList& files) {
+    musicPage_->dropFiles(files);
+}
+
+QString TVexilConfigForm::countText() const {
+    return picturesPage_->countText();
 }
 
 // --- Full-screen preview -----------------------------------------------------------------
@@ -607,14 +664,20 @@ void TVexilConfigForm::Preview1Click() {
     if (!maker) return;  // this program carries no window of the kind
     std::unique_ptr<SaverForm>& window = saverWindows_[int(kind)];
     if (kind == SaverKind::Image) window.reset();  // a new one for every preview
-    if (kind == SaverKind::Flash && flashPreview_.player) flashPreview_.player->Stop();
-    if (kind == SaverKind::Video && videoPreview_.player) videoPreview_.player->Stop();
+    if (kind == SaverKind::Flash) flashPage_->preview().stop();
+    if (kind == SaverKind::Video) videoPage_->preview().stop();
     if (!window) window = maker(globals_);
     if (kind == SaverKind::Web) CollectState(true);  // the web window reads the file
     const bool modal = kind == SaverKind::Flash || kind == SaverKind::Video;
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->showSaver();
     while (modal && window->isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The picture list as a small show in the thumbnail's place.
+void TVexilConfigForm::PreviewB2Click() {
+    CollectState(false);
+    picturesPage_->runShow();
 }
 
 void TVexilConfigForm::FlatButton30Click() {
@@ -663,7 +726,7 @@ bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
 // Loading replaces the builder's settings for good, so changes not saved yet are only
 // dropped when the user agrees.
 void TVexilConfigForm::LoadProject1Click() {
-    if ((changeMarks_ != 0 || OptionsChanged()) &&
+    if ((changeMarks() != 0 || OptionsChanged()) &&
         QMessageBox::question(this, windowTitle(),
                               "Loading a project replaces the builder's settings.\nDiscard the "
                               "changes made since they were last saved?",
@@ -683,7 +746,7 @@ bool TVexilConfigForm::loadProject(const QString& project) {
                                  .arg(project, QString::fromStdString(failure.describe())));
         return false;
     }
-    changeMarks_ = 0;
+    forgetChanges();
     effectsUnwritten_ = false;
     effectPage_->Forget();
     StartUp(globals_, globals_.executablePath);
@@ -767,7 +830,7 @@ void TVexilConfigForm::Centered1Click(desktop::WallpaperMode mode) {
 }
 
 void TVexilConfigForm::scButton12Click() {
-    if (changeMarks_ != 0 || OptionsChanged()) {
+    if (changeMarks() != 0 || OptionsChanged()) {
         const auto answer = QMessageBox::question(
             this, windowTitle(), "Would you like to save any modifies made before exit?",
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -795,10 +858,10 @@ void TVexilConfigForm::closeEvent(QCloseEvent* event) {
         desktop::RegisterDefaultSaver(settings_.saverFileNames[int(globals_.saverKind)]);
     }
     finished_ = true;
-    if (music_) music_->StopMusic();
+    musicPage_->StopMusicBClick();
     // The preview players end while the window and their panels still exist.
-    flashPreview_.player.reset();
-    videoPreview_.player.reset();
+    flashPage_->preview().end();
+    videoPage_->preview().end();
     QMainWindow::closeEvent(event);
 }
 

@@ -40,14 +40,15 @@ class QToolButton;
 
 namespace vexil {
 
-class SaverMusic;
 class TAboutForm;
-class TQRNOLEDrop;
+class FlashPage;
+class MusicPage;
+class PicturesPage;
+class VideoPage;
 class TEffectPage;
 class TImageForm;
 class TCommerceForm;
 class CompilerRun;
-class VexilscreenShow;
 class ColorBox;
 class OptionsPage;
 class BuildPage;
@@ -122,7 +123,7 @@ class TVexilConfigForm : public QMainWindow {
     void Centered1Click(desktop::WallpaperMode mode);
 
     // The lists changed since the state was last collected (ChangeMark bits).
-    uint8_t changeMarks() const { return changeMarks_; }
+    uint8_t changeMarks() const;
 
     // The edits behind the list buttons, after their dialogs; also used by drops.
     void addFiles(ListKind kind, const QStringList& files, const char* prefix = "");
@@ -165,33 +166,14 @@ class TVexilConfigForm : public QMainWindow {
     QWidget* createKindBar();
     void createOutlookBar();
     void createPages();
-    void createPicturePage();
-    void createMusicPage();
-    void createFlashPage();
-    void createVideoPage();
-    void createWebPage();
+    void createListPages();
     QWidget* createBottomPanel();
     void fitToFont();
     // The option and build pages: what they show, collect and compare.
     std::vector<BuilderPage*> settingPages() const;
     void nextVisibleItem();
 
-    void setMark(ListKind kind);
-    void dropFiles(ListKind kind, const QStringList& files);
-    void editList(ListKind kind, const std::function<bool(CheckList&)>& edit);
-    void addRemoveAndClear(ListPage* page, ListKind kind);
-    void addMoveButtons(ListPage* page, ListKind kind);
-    QStringList chooseFiles(const char* filter, const std::string& startFolder);
-    QString askUrl(const QString& caption, size_t minimumLength);
-    void ImageListClick();
-    void refreshPictureCount();
-    void PlayMusicBClick();
-    void StopMusicBClick();
-    void openChannelsMenu(int channelKind, QWidget* under);
-    void PresetList1Click();
-    void WebListDblClick();
-    void FlashListClick() { runPreview(flashPreview_); }
-    void VideoListClick() { runPreview(videoPreview_); }
+    void forgetChanges();
     bool saveAndReport();
     void endApplication();
     ItemFolders itemFolders() const;
@@ -199,8 +181,13 @@ class TVexilConfigForm : public QMainWindow {
     StartupGlobals& globals_;
     TSaverSetting& settings_;
     OptionBindings bindings_;
-    std::array<ListPage*, 5> lists_{};
-    uint8_t changeMarks_ = 0;
+    std::array<ListPage*, 5> lists_{};  // by ListKind
+    PicturesPage* picturesPage_ = nullptr;
+    MusicPage* musicPage_ = nullptr;
+    FlashPage* flashPage_ = nullptr;
+    VideoPage* videoPage_ = nullptr;
+    // The effect choice changed since the state was last collected.
+    bool effectsChanged_ = false;
     bool shownOnce_ = false;
     bool finished_ = false;
     // The effect choice changed and is not in the settings file yet (a preview's
@@ -221,38 +208,10 @@ class TVexilConfigForm : public QMainWindow {
     QPushButton* scButton11 = nullptr;
     QPushButton* scButton12 = nullptr;
 
-    // Page contents this window reads itself.
-    QLabel* CountLabel = nullptr;
-    QLabel* Image1 = nullptr;
-    QStackedWidget* fsPanel = nullptr;
-    QWidget* pictureShowHost_ = nullptr;
-    std::unique_ptr<VexilscreenShow> PicturePreview;
     std::unique_ptr<SaverForm> saverWindows_[4];
     TEffectPage* effectPage_ = nullptr;
     QPointer<TImageForm> imageForm_;
     QPointer<TCommerceForm> commerceForm_;
-    QRadioButton* MediaPlayerCheck = nullptr;
-    QRadioButton* Mp3PlayerCheck = nullptr;
-    QMenu* ChannelsMenu = nullptr;
-    // The inline preview beside the Flash or the video list.
-    struct PreviewSlot {
-        PreviewSlot(ListKind k, ListPreviewMaker ListPreviewMakers::*m) : kind(k), maker(m) {}
-        ListKind kind;
-        ListPreviewMaker ListPreviewMakers::*maker;
-        QCheckBox* check = nullptr;  // FlashPreviewCheck, VideoPreviewCheck
-        QWidget* panel = nullptr;    // FlashPanel, VideoPanel
-        bool force = false;          // ForceFlashPreview, ForceVideoPreview
-        std::unique_ptr<ListPreview> player;
-    };
-    PreviewSlot flashPreview_{ListKind::Flash, &ListPreviewMakers::flash};
-    PreviewSlot videoPreview_{ListKind::Video, &ListPreviewMakers::video};
-    void addPreview(ListPage* page, PreviewSlot& slot, const char* prefix, const char* playStopName,
-                    uint8_t TSaverSetting::*field);
-    void runPreview(PreviewSlot& slot);
-    int channelMenuKind_ = 0;
-    TQRNOLEDrop* QRNOLEDrop1 = nullptr;
-    TQRNOLEDrop* QRNOLEDrop2 = nullptr;
-    std::unique_ptr<SaverMusic> music_;
     QPointer<TAboutForm> about_;
 };
 
