@@ -33,7 +33,7 @@ FlashPage::FlashPage(StartupGlobals& globals, QWidget* parent)
     note->setWordWrap(true);
     mainColumn()->addWidget(external);
     mainColumn()->addWidget(note);
-    preview_ = new InlinePreview(this, "Flash", "FlatSpeedButton81", &ListPreviewMakers::flash);
+    preview_ = new InlinePreview(this, "Flash", "FlatSpeedButton81", SaverKind::Flash);
 }
 
 }  // namespace vexil

@@ -22,8 +22,8 @@ QWidget* blackPanel(const QString& name, QWidget* parent) {
 }  // namespace
 
 InlinePreview::InlinePreview(ListPage* page, const char* prefix, const char* playStopName,
-                             ListPreviewMaker ListPreviewMakers::*maker)
-    : QObject(page), page_(page), maker_(maker) {
+                             SaverKind kind)
+    : QObject(page), page_(page), kind_(kind) {
     QToolButton* playStop = page->addIconButton(playStopName, "media-playback-start",
                                                 QStyle::SP_MediaPlay, "Play/Stop");
     check_ = checkBox((QString(prefix) + "PreviewCheck").toLatin1().constData(), "Preview", page);
@@ -48,7 +48,7 @@ void InlinePreview::run() {
     force_ = false;
     const CheckList& list = page_->list();
     if (!wanted || !list.hasCurrent()) return;
-    const ListPreviewMaker& maker = BuilderListPreviews().*maker_;
+    const ListPreviewMaker& maker = BuilderKind(kind_).listPreview;
     if (!player_ && maker) player_ = maker(panel_, page_->globals());
     if (player_) player_->Show(list.items[list.current].text);
 }

@@ -20,8 +20,7 @@ namespace vexil {
 class InlinePreview : public QObject {
   public:
     // `prefix` names the check and the panel ("Flash": FlashPreviewCheck, FlashPanel).
-    InlinePreview(ListPage* page, const char* prefix, const char* playStopName,
-                  ListPreviewMaker ListPreviewMakers::*maker);
+    InlinePreview(ListPage* page, const char* prefix, const char* playStopName, SaverKind kind);
     ~InlinePreview() override;
 
     QCheckBox* check() const { return check_; }
@@ -34,7 +33,7 @@ class InlinePreview : public QObject {
 
   private:
     ListPage* page_;
-    ListPreviewMaker ListPreviewMakers::*maker_;
+    SaverKind kind_;
     QCheckBox* check_ = nullptr;  // FlashPreviewCheck, VideoPreviewCheck
     QWidget* panel_ = nullptr;    // FlashPanel, VideoPanel
     bool force_ = false;          // ForceFlashPreview, ForceVideoPreview

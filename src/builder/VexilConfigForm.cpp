@@ -67,14 +67,6 @@ constexpr TVexilConfigForm::Page kItemPages[kOutlookItems] = {
     TVexilConfigForm::OptionTab, TVexilConfigForm::BuildTab};
 constexpr int kOutlookIconSize = 32;
 
-struct KindLook {
-    int contentPage;
-    // Outlook items 0-4: caption and icon, empty caption = hidden.
-    const char* items[kOutlookItems];
-    int icons[kOutlookItems];
-    const char* preview;
-};
-
 // Icons of the outlook bar by index: theme name and the style's own picture as fallback.
 struct IconChoice {
     const char* theme;
@@ -90,34 +82,63 @@ constexpr IconChoice kOutlookIcons[] = {
     {"video-x-generic", QStyle::SP_MediaPlay},
     {"text-html", QStyle::SP_DirIcon},
 };
-constexpr IconChoice kKindIcons[] = {
-    {"image-x-generic", QStyle::SP_FileIcon},
-    {"applications-multimedia", QStyle::SP_MediaPlay},
-    {"video-x-generic", QStyle::SP_MediaPlay},
-    {"text-html", QStyle::SP_DirIcon},
+// What each saver kind looks like in the window, one row per kind in SaverKind's order:
+// its button in the kind bar and its item in the kind menu, its content list, the outlook
+// items it shows and the caption of its preview button.
+struct KindRow {
+    const char* barName;
+    const char* barCaption;
+    const char* barHint;
+    const char* menuCaption;
+    IconChoice icon;
+    TVexilConfigForm::Page contentPage;
+    // Outlook items 0-4: caption and icon (in kOutlookIcons), empty caption = hidden.
+    const char* items[kOutlookItems];
+    int icons[kOutlookItems];
+    const char* preview;
 };
 
-const KindLook& lookOf(SaverKind kind) {
-    using P = TVexilConfigForm::Page;
-    static const KindLook kLooks[] = {
-        {P::ImageTab,
-         {"Images", "Music", "Effects", "Options", "Build"},
-         {0, 1, 2, 3, 4},
-         "Preview Image Saver"},
-        {P::FlashTab,
-         {"Flash", "", "", "Options", "Build"},
-         {7, 1, 2, 3, 4},
-         "Preview Flash Saver"},
-        {P::VideoTab,
-         {"Videos", "", "", "Options", "Build"},
-         {6, 1, 2, 3, 4},
-         "Preview Video Saver"},
-        {P::WebTab,
-         {"Pages", "Music", "", "Options", "Build"},
-         {7, 1, 2, 3, 4},
-         "Preview Web Saver"},
-    };
-    return kLooks[int(kind)];
+const KindRow kKindRows[kSaverKindCount] = {
+    {"imageTb",
+     "Image Saver",
+     "Image Screensaver Builder",
+     "Image Screensaver",
+     {"image-x-generic", QStyle::SP_FileIcon},
+     TVexilConfigForm::ImageTab,
+     {"Images", "Music", "Effects", "Options", "Build"},
+     {0, 1, 2, 3, 4},
+     "Preview Image Saver"},
+    {"flashTB",
+     "Flash Saver",
+     "Flash Screensaver Builder",
+     "Flash Screensaver",
+     {"applications-multimedia", QStyle::SP_MediaPlay},
+     TVexilConfigForm::FlashTab,
+     {"Flash", "", "", "Options", "Build"},
+     {7, 1, 2, 3, 4},
+     "Preview Flash Saver"},
+    {"videoTB",
+     "Video Saver",
+     "Video Screensaver Builder",
+     "Video Screensaver",
+     {"video-x-generic", QStyle::SP_MediaPlay},
+     TVexilConfigForm::VideoTab,
+     {"Videos", "", "", "Options", "Build"},
+     {6, 1, 2, 3, 4},
+     "Preview Video Saver"},
+    {"webTB",
+     "Web Saver",
+     "Web Screensaver Builder",
+     "Web Screensaver",
+     {"text-html", QStyle::SP_DirIcon},
+     TVexilConfigForm::WebTab,
+     {"Pages", "Music", "", "Options", "Build"},
+     {7, 1, 2, 3, 4},
+     "Preview Web Saver"},
+};
+
+const KindRow& rowOf(SaverKind kind) {
+    return kKindRows[size_t(kind)];
 }
 
 constexpr ListKind kListKinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
@@ -235,10 +256,9 @@ void TVexilConfigForm::createSettingMenu() {
 void TVexilConfigForm::createKindMenu(QMenu* setting) {
     QMenu* kinds = setting->addMenu("Select Screensaver Builder");
     kinds->setObjectName("Screensavers1");
-    const char* kindCaptions[] = {"Image Screensaver", "Flash Screensaver", "Video Screensaver",
-                                  "Web Screensaver"};
-    for (int k = 0; k < 4; ++k) {
-        kindMenuItems_[k] = kinds->addAction(themedIcon(this, kKindIcons[k]), kindCaptions[k]);
+    for (size_t k = 0; k < kSaverKindCount; ++k) {
+        const KindRow& row = kKindRows[k];
+        kindMenuItems_[k] = kinds->addAction(themedIcon(this, row.icon), row.menuCaption);
         connect(kindMenuItems_[k], &QAction::triggered, this,
                 [this, k] { SelectKind(SaverKind(k)); });
         if (k == 0) kinds->addSeparator();
@@ -314,16 +334,13 @@ QWidget* TVexilConfigForm::createKindBar() {
     bar->addWidget(label);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    const char* names[] = {"imageTb", "flashTB", "videoTB", "webTB"};
-    const char* captions[] = {"Image Saver", "Flash Saver", "Video Saver", "Web Saver"};
-    const char* hints[] = {"Image Screensaver Builder", "Flash Screensaver Builder",
-                           "Video Screensaver Builder", "Web Screensaver Builder"};
-    for (int k = 0; k < 4; ++k) {
-        QAction* action = bar->addAction(themedIcon(this, kKindIcons[k]), captions[k]);
-        action->setObjectName(names[k]);
-        action->setToolTip(hints[k]);
+    for (size_t k = 0; k < kSaverKindCount; ++k) {
+        const KindRow& row = kKindRows[k];
+        QAction* action = bar->addAction(themedIcon(this, row.icon), row.barCaption);
+        action->setObjectName(row.barName);
+        action->setToolTip(row.barHint);
         action->setCheckable(true);
-        action->setData(k);
+        action->setData(int(k));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, k] { SelectKind(SaverKind(k)); });
         kindActions_[k] = action;
@@ -483,7 +500,7 @@ void TVexilConfigForm::FormShow() {
 
 void TVexilConfigForm::SelectKind(SaverKind kind) {
     globals_.saverKind = kind;
-    const KindLook& look = lookOf(kind);
+    const KindRow& look = rowOf(kind);
     Pages1->setCurrentIndex(look.contentPage);
     kindActions_[int(kind)]->setChecked(true);
     if (kind == SaverKind::Flash) flashPage_->preview().run();
@@ -502,7 +519,7 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
 
 void TVexilConfigForm::OutlookBarChange(int item) {
     if (item < 0) return;
-    Pages1->setCurrentIndex(item == kContentItem ? lookOf(globals_.saverKind).contentPage
+    Pages1->setCurrentIndex(item == kContentItem ? rowOf(globals_.saverKind).contentPage
                                                  : kItemPages[item]);
     if (Pages1->currentIndex() == EffectTab) effectPage_->Prepare();
     const bool build = Pages1->currentIndex() == BuildTab;
@@ -660,7 +677,7 @@ void TVexilConfigForm::Preview1Click() {
     if (settings_.WebSequence == kIntelligentRandom) ShuffleList(settings_.Web);
 
     const SaverKind kind = globals_.saverKind;
-    const SaverWindowMaker& maker = BuilderSaverWindows().kinds[int(kind)];
+    const SaverWindowMaker& maker = BuilderKind(kind).window;
     if (!maker) return;  // this program carries no window of the kind
     std::unique_ptr<SaverForm>& window = saverWindows_[int(kind)];
     if (kind == SaverKind::Image) window.reset();  // a new one for every preview

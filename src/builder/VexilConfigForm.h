@@ -108,7 +108,7 @@ class TVexilConfigForm : public QMainWindow {
     void FlatButton33Click();
     TEffectPage* effectPage() const { return effectPage_; }
     void PreviewB2Click();
-    SaverForm* previewWindow(SaverKind kind) const { return saverWindows_[int(kind)].get(); }
+    SaverForm* previewWindow(SaverKind kind) const { return saverWindows_[size_t(kind)].get(); }
 
     // The installer build: the save dialog, then buildInstaller with the chosen name, which
     // writes the script and starts the compiler; its messages end on the build page.
@@ -195,8 +195,8 @@ class TVexilConfigForm : public QMainWindow {
     bool effectsUnwritten_ = false;
 
     // Kind bar, outlook bar, pages, buttons.
-    std::array<QAction*, 4> kindActions_{};
-    std::array<QAction*, 4> kindMenuItems_{};
+    std::array<QAction*, kSaverKindCount> kindActions_{};
+    std::array<QAction*, kSaverKindCount> kindMenuItems_{};
     QListWidget* OutlookBar = nullptr;
     QStackedWidget* Pages1 = nullptr;
     OptionsPage* options_ = nullptr;
@@ -208,7 +208,7 @@ class TVexilConfigForm : public QMainWindow {
     QPushButton* scButton11 = nullptr;
     QPushButton* scButton12 = nullptr;
 
-    std::unique_ptr<SaverForm> saverWindows_[4];
+    std::array<std::unique_ptr<SaverForm>, kSaverKindCount> saverWindows_;
     TEffectPage* effectPage_ = nullptr;
     QPointer<TImageForm> imageForm_;
     QPointer<TCommerceForm> commerceForm_;

@@ -43,7 +43,7 @@ VideoPage::VideoPage(StartupGlobals& globals, QWidget* parent)
     addChannelButtons();
     addRemoveAndClear();
     addMoveButtons();
-    preview_ = new InlinePreview(this, "Video", "FlatSpeedButton9", &ListPreviewMakers::video);
+    preview_ = new InlinePreview(this, "Video", "FlatSpeedButton9", SaverKind::Video);
 }
 
 // A button per player family that asks for a channel's address, and beside it the menu of

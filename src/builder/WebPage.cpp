@@ -29,8 +29,7 @@ WebPage::WebPage(StartupGlobals& globals, QWidget* parent)
     onClick(files, this, [this] {
         addFiles(chooseFiles(kWebFilter, settings_.PicturePath), kFilePrefix.data());
     });
-    onClick(url, this,
-            [this] { addUrl(askUrl("Input Web Page URL, or Local File as URL: ", 4)); });
+    onClick(url, this, [this] { addUrl(askUrl("Input Web Page URL, or Local File as URL: ", 4)); });
     onClick(favorites, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(
             window(), kFolderTitle, QString::fromStdString(Folders::favorites().string()));
