@@ -1,12 +1,14 @@
 #pragma once
 // TVexilConfigForm: the builder's main window. The user picks a saver kind in the kind
 // bar, walks its pages from the bar on the left (the kind's content list, music, effects,
-// options, build) with "Next" and "Back", and leaves by saving or by undoing. The window
-// carries the settings both ways: ShowSettings puts the settings record and the stored
-// lists into the controls; CollectState takes them back (and writes the file).
+// options, build) with "Next" and "Back", and leaves by saving or by undoing. Each page is
+// an object of its own (the list pages, OptionsPage, BuildPage, the effect page) that
+// shows, collects and compares its controls; the window keeps the menus, the kind, the
+// exit paths and the walk from page to page. ShowSettings puts the settings record and the
+// stored lists into the pages; CollectState takes them back (and writes the file).
 //
-// Threading: main thread. Ownership: the window owns its pages, dialogs and the music it
-// plays; the settings record and file belong to the start-up globals.
+// Threading: main thread. Ownership: the window owns its pages and dialogs; the settings
+// record and file belong to the start-up globals.
 
 #include <QFont>
 #include <QMainWindow>
