@@ -1,77 +1,315 @@
-// The builder window's installer build: the save dialog, the script, the compiler run and
-// what the window does with the compiler's messages.
+#include "builder/BuildPage.h"
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
-#include "build/WorkFolder.h"
 #include "builder/BuildWorkFiles.h"
 #include "builder/CompilerRun.h"
-#include "builder/VexilConfigForm.h"
+#include "builder/Controls.h"
+#include "platform/AtomicFile.h"
 
 namespace vexil {
 
 namespace {
-constexpr int kProgressPage = 3;
-}  // namespace
 
-void TVexilConfigForm::BuildBClick() {
-    const QString chosen = QFileDialog::getSaveFileName(this, "Save screensaver installation as...",
-                                                        QString(), "Setup programs (*.run)");
-    if (!chosen.isEmpty()) buildInstaller(chosen);
+constexpr size_t kReadmeLimit = 1999;
+
+// An icon scaled into `size`, or nothing when it cannot be read.
+QPixmap pictureOf(const QString& file, QSize size) {
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-bool TVexilConfigForm::buildInstaller(const QString& chosen) {
-    if (!globals_.settingsFile) return false;
-    CollectState(true);
-    BuildInputs in(settings_, *globals_.settingsFile);
-    in.kind = globals_.saverKind;
-    in.folders = BuildFolders::ForBuilder(globals_.installFolder, globals_.programFolder);
-    in.outputFile = chosen.toStdString();
-    try {
-        PrepareWorkFolder(in.folders);
-        build_ = BuildInstallerScript(in);
-    } catch (const std::exception& error) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
-        return false;
-    }
-    RunCompiler();
-    UpdateBackNext();
+}  // namespace
+
+BuildPage::BuildPage(StartupGlobals& globals, QWidget* parent)
+    : QWidget(parent), globals_(globals), settings_(globals.settings), bindings_(globals.settings) {
+    setObjectName("BuildTab");
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("BuildPages");
+    tabs_->setUsesScrollButtons(false);  // every tab shown whole: the window widens
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(tabs_);
+    tabs_->addTab(createInformationTab(), "Saver Information");
+    tabs_->addTab(createReadmeTab(), "Readme Text");
+    tabs_->addTab(createInstallationTab(), "Installation Options");
+    tabs_->addTab(createProgressTab(), "Building Progress");
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit tabChanged(); });
+}
+
+BuildPage::~BuildPage() {
+    if (buildCursorShown_) QApplication::restoreOverrideCursor();  // a build still running
+}
+
+void BuildPage::showSettings() {
+    bindings_.show();
+}
+
+void BuildPage::collectSettings() {
+    bindings_.collect();
+    saveReadme();
+}
+
+bool BuildPage::changed() const {
+    return bindings_.changed();
+}
+
+bool BuildPage::next() {
+    if (tabs_->currentIndex() >= InstallationTab)
+        emit buildRequested();
+    else
+        tabs_->setCurrentIndex(tabs_->currentIndex() + 1);
     return true;
 }
 
-// Starts the compiler on the script the last build wrote; also the retry after a failure.
-void TVexilConfigForm::RunCompiler() {
-    BuildB->setEnabled(false);
+bool BuildPage::backShown() const {
+    return tabs_->currentIndex() > InstallationTab;
+}
+
+void BuildPage::showFirst() {
+    tabs_->setCurrentIndex(InformationTab);
+    HideTextCheck->setVisible(settings_.resell == 0);
+    loadReadme();
+}
+
+void BuildPage::loadReadme() {
+    if (!settings_.Build_ReadmeText.empty()) {
+        ReadmeMemo->setPlainText(
+            QString::fromStdString(DecodeLineBreaks(settings_.Build_ReadmeText)));
+    } else {
+        QFile file(QString::fromStdString((globals_.installFolder / "readmetext.txt").string()));
+        if (file.open(QIODevice::ReadOnly))
+            ReadmeMemo->setPlainText(QString::fromUtf8(file.readAll()));
+    }
+}
+
+// The readme goes into the record before it is saved, so the file holds what the user
+// typed.
+void BuildPage::saveReadme() {
+    const QString readme = ReadmeMemo->toPlainText();
+    WriteFileAtomically(globals_.installFolder / "readmetext.txt", readme.toStdString());
+    settings_.Build_ReadmeText = size_t(readme.size()) > kReadmeLimit
+                                     ? std::string()
+                                     : EncodeLineBreaks(readme.toStdString());
+}
+
+// --- Tabs --------------------------------------------------------------------------------
+
+QWidget* BuildPage::createInformationTab() {
+    auto* info = new QWidget(tabs_);
+    info->setObjectName("TabSheet5");
+    auto* nameGroup = new QGroupBox("Screensaver Name (Optional)", info);
+    auto* nameEdit = new QLineEdit(nameGroup);
+    nameEdit->setObjectName("NameEdit");
+    auto* authorGroup = new QGroupBox("Author Information (Optional)", info);
+    auto* authorEdit = new QLineEdit(authorGroup);
+    authorEdit->setObjectName("AuthorEdit");
+    auto* emailEdit = new QLineEdit(authorGroup);
+    emailEdit->setObjectName("EmailEdit");
+    auto* websiteEdit = new QLineEdit("http://", authorGroup);
+    websiteEdit->setObjectName("WebsiteEdit");
+    // One label column for both groups, so the edits line up.
+    auto* nameForm = new QGridLayout(nameGroup);
+    auto* authorForm = new QGridLayout(authorGroup);
+    const int labelWidth = fontMetrics().horizontalAdvance("Website:") + 8;
+    const auto row = [labelWidth](QGridLayout* grid, int r, const QString& label, QWidget* edit) {
+        auto* caption = new QLabel(label);
+        caption->setMinimumWidth(labelWidth);
+        grid->addWidget(caption, r, 0);
+        grid->addWidget(edit, r, 1);
+    };
+    row(nameForm, 0, "Name:", nameEdit);
+    row(authorForm, 0, "Author:", authorEdit);
+    row(authorForm, 1, "Email:", emailEdit);
+    row(authorForm, 2, "Website:", websiteEdit);
+    bindings_.text(nameEdit, &TSaverSetting::BuildName);
+    bindings_.text(authorEdit, &TSaverSetting::BuildAuthor);
+    bindings_.text(websiteEdit, &TSaverSetting::BuildWebsite);
+    bindings_.text(emailEdit, &TSaverSetting::BuildEmail);
+    // Enter in any of them starts the build.
+    for (QLineEdit* edit : {nameEdit, authorEdit, websiteEdit, emailEdit})
+        connect(edit, &QLineEdit::returnPressed, this, [this] { emit buildRequested(); });
+    auto* hint = new QLabel(
+        "(Hint: click \"Build\" button to create and save your screensaver installation, or "
+        "click \"Readme Text\" to add a description about your screensaver.)",
+        info);
+    hint->setWordWrap(true);
+    hint->setEnabled(false);
+    auto* infoColumn = new QVBoxLayout(info);
+    infoColumn->addWidget(nameGroup);
+    infoColumn->addWidget(authorGroup);
+    infoColumn->addWidget(hint);
+    infoColumn->addStretch(1);
+    return info;
+}
+
+QWidget* BuildPage::createReadmeTab() {
+    auto* readme = new QWidget(tabs_);
+    readme->setObjectName("TabSheet7");
+    auto* readmeGroup = new QGroupBox("Readme Text (Optional)", readme);
+    ReadmeMemo = new QPlainTextEdit(readmeGroup);
+    ReadmeMemo->setObjectName("ReadmeMemo");
+    ReadmeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* loadReadme = new QPushButton("Load From File", readmeGroup);
+    loadReadme->setObjectName("Button6");
+    auto* saveReadme = new QPushButton("Save To File", readmeGroup);
+    saveReadme->setObjectName("Button1");
+    connect(loadReadme, &QPushButton::clicked, this, [this] {
+        const QString file =
+            QFileDialog::getOpenFileName(window(), QString(), QString(), "Text (*.txt)");
+        if (file.isEmpty()) return;
+        if (const auto text = ReadWholeFile(file.toStdString()))
+            ReadmeMemo->setPlainText(QString::fromStdString(*text));
+    });
+    connect(saveReadme, &QPushButton::clicked, this, [this] {
+        QString file =
+            QFileDialog::getSaveFileName(window(), "Save Readme Text", QString(), "Text (*.txt)");
+        if (file.isEmpty()) return;
+        if (!file.contains(".txt", Qt::CaseInsensitive)) file += ".txt";
+        if (!WriteFileAtomically(file.toStdString(), ReadmeMemo->toPlainText().toStdString()))
+            QMessageBox::warning(window(), window()->windowTitle(),
+                                 QString("The readme could not be saved to \"%1\".").arg(file));
+    });
+    auto* readmeColumn = new QVBoxLayout(readmeGroup);
+    readmeColumn->addWidget(ReadmeMemo, 1);
+    auto* readmeButtons = new QHBoxLayout;
+    readmeButtons->addStretch(1);
+    readmeButtons->addWidget(loadReadme);
+    readmeButtons->addWidget(saveReadme);
+    readmeColumn->addLayout(readmeButtons);
+    (new QVBoxLayout(readme))->addWidget(readmeGroup);
+    return readme;
+}
+
+QWidget* BuildPage::createInstallationTab() {
+    auto* install = new QWidget(tabs_);
+    install->setObjectName("ProTab");
+    IconImage = new QLabel(install);
+    IconImage->setObjectName("IconImage");
+    IconImage->setFixedSize(36, 36);
+    IconImage->setAlignment(Qt::AlignCenter);
+    IconImage->setFrameShape(QFrame::StyledPanel);
+    auto* chooseIcon = new QPushButton("Select Screensaver Icon...", install);
+    chooseIcon->setObjectName("FlatButton27");
+    ResetIconButton = new QPushButton("Reset", install);
+    ResetIconButton->setObjectName("ResetIconButton");
+    connect(chooseIcon, &QPushButton::clicked, this, [this] {
+        const QString file =
+            QFileDialog::getOpenFileName(window(), QString(), QString(), "Icons (*.ico)");
+        if (!file.isEmpty()) setIcon(file);
+    });
+    connect(ResetIconButton, &QPushButton::clicked, this, [this] { setIcon(QString()); });
+    bindings_.custom([this] { setIcon(QString::fromStdString(settings_.IconFile)); },
+                     [this] { settings_.IconFile = iconPath_.toStdString(); },
+                     [this] { return iconPath_.toStdString() != settings_.IconFile; });
+    QGroupBox* options = createInstallationGroup(install);
+    auto* distribution = new QPushButton("Distribution Options...", install);
+    distribution->setObjectName("FlatButton33");
+    QFont bold = distribution->font();
+    bold.setBold(true);
+    distribution->setFont(bold);
+    connect(distribution, &QPushButton::clicked, this, [this] { emit distributionRequested(); });
+    auto* iconRow = new QHBoxLayout;
+    iconRow->addWidget(IconImage);
+    iconRow->addWidget(chooseIcon);
+    iconRow->addWidget(ResetIconButton);
+    iconRow->addStretch(1);
+    auto* installColumn = new QVBoxLayout(install);
+    installColumn->addLayout(iconRow);
+    installColumn->addWidget(options);
+    installColumn->addWidget(distribution, 0, Qt::AlignLeft);
+    installColumn->addStretch(1);
+    return install;
+}
+
+QGroupBox* BuildPage::createInstallationGroup(QWidget* tab) {
+    using S = TSaverSetting;
+    QGroupBox* options = CheckGroup(
+        bindings_, "Installation",
+        {{"NoPromptCheck", "Disable all setup prompts", &S::Build_DisableSetupPrompt},
+         {"NoIconCheck", "Do not create desktop shortcut  icons", &S::Build_NotCreateIcons},
+         {"NoSettingCheck", "Disable all user settings", &S::NoUserSetting},
+         {"HideTextCheck", "Hide \"Orvane\" text in the about window", &S::HideOrvaneText},
+         {"EncryptCheck", "Encrypt Image Files", &S::ImageEncrypt}},
+        tab);
+    HideTextCheck = options->findChild<QCheckBox*>("HideTextCheck");
+    return options;
+}
+
+QWidget* BuildPage::createProgressTab() {
+    auto* progress = new QWidget(tabs_);
+    progress->setObjectName("TabSheet8");
+    auto* building = new QGroupBox("Building...", progress);
+    StatusMemo = new QPlainTextEdit(building);
+    StatusMemo->setObjectName("StatusMemo");
+    StatusMemo->setReadOnly(true);
+    StatusMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(building))->addWidget(StatusMemo);
+    (new QVBoxLayout(progress))->addWidget(building);
+    return progress;
+}
+
+void BuildPage::setIcon(const QString& file) {
+    const QPixmap icon = file.isEmpty() ? QPixmap() : pictureOf(file, QSize(32, 32));
+    // A file that is not there is forgotten; the default icon shows instead.
+    iconPath_ = icon.isNull() ? QString() : file;
+    const QIcon builtIn = QIcon::fromTheme("preferences-desktop-screensaver",
+                                           style()->standardIcon(QStyle::SP_DesktopIcon));
+    IconImage->setPixmap(icon.isNull() ? IconPixmap(builtIn, 32) : icon);
+    ResetIconButton->setVisible(!iconPath_.isEmpty());
+}
+
+// --- The compiler run --------------------------------------------------------------------
+
+void BuildPage::runCompiler(BuildResult build) {
+    build_ = std::move(build);
+    RunCompiler();
+}
+
+void BuildPage::RunCompiler() {
+    emit runningChanged(true);
     if (!buildCursorShown_) QApplication::setOverrideCursor(Qt::WaitCursor);
     buildCursorShown_ = true;
     StatusMemo->clear();
     for (const std::string& item : build_.leftOut)
         StatusMemo->appendPlainText(QString::fromStdString(LeftOutLine(item)));
-    BuildPages->setCurrentIndex(kProgressPage);
-    repaint();
+    tabs_->setCurrentIndex(ProgressTab);
+    window()->repaint();
 
     std::error_code ec;
     std::filesystem::remove(build_.names.outputFile, ec);
     endCompilerRun();
     compilerRun_ = new CompilerRun(this);
     // Queued: each message is handled from the event loop, never inside the run's reading.
-    connect(compilerRun_, &CompilerRun::message, this, &TVexilConfigForm::compilerMessage,
+    connect(compilerRun_, &CompilerRun::message, this, &BuildPage::compilerMessage,
             Qt::QueuedConnection);
     const std::filesystem::path workFolder = build_.scriptFile.parent_path();
     compilerRun_->start(workFolder / "vexilbuild", build_.scriptFile);
 }
 
-void TVexilConfigForm::endCompilerRun() {
+void BuildPage::endCompilerRun() {
     if (compilerRun_) compilerRun_->retire();
     compilerRun_ = nullptr;
 }
 
-void TVexilConfigForm::compilerMessage(quint32 kind, const QString& text) {
+void BuildPage::compilerMessage(quint32 kind, const QString& text) {
     if (buildCursorShown_) QApplication::restoreOverrideCursor();
     buildCursorShown_ = false;
     if (kind == kCompilerProgress) {
@@ -82,18 +320,20 @@ void TVexilConfigForm::compilerMessage(quint32 kind, const QString& text) {
     endCompilerRun();
     // The compiler's reason, under the progress lines it belongs to.
     if (kind != kCompilerSucceeded && !text.isEmpty()) StatusMemo->appendPlainText(text);
+    QWidget* shown = window();
     if (kind == kCompilerSucceeded) {
-        if (QMessageBox::question(this, windowTitle(),
+        if (QMessageBox::question(shown, shown->windowTitle(),
                                   "Build Successful, Would you like to test the installation now?",
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             QProcess::startDetached(QString::fromStdString(build_.names.outputFile.string()), {});
-    } else if (QMessageBox::question(this, windowTitle(), "Build Failed, Please try it again.",
+    } else if (QMessageBox::question(shown, shown->windowTitle(),
+                                     "Build Failed, Please try it again.",
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         RunCompiler();
         return;
     }
     RemoveBuildWorkFiles(build_);
-    BuildB->setEnabled(true);
+    emit runningChanged(false);
 }
 
 }  // namespace vexil

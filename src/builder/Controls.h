@@ -2,11 +2,18 @@
 // Small makers for the builder's named controls, and what their dialogs and pictures
 // share.
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStringList>
+#include <QVBoxLayout>
 
+#include <vector>
+
+#include "builder/OptionBindings.h"
 #include "builder/lists/MediaFormats.h"
 
 namespace vexil {
@@ -24,6 +31,42 @@ inline QSpinBox* spinBox(const char* name, int minimum, int maximum, QWidget* pa
     // As wide as its largest number needs, not as wide as the page.
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString::number(maximum)) + 48);
     return box;
+}
+
+// A button's slot that ignores the click's checked flag.
+template <typename F>
+void onClick(QAbstractButton* button, QObject* context, F f) {
+    QObject::connect(button, &QAbstractButton::clicked, context, [f] { f(); });
+}
+
+// A link that wraps, for a note under a list.
+inline QLabel* noteLink(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(QString("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setWordWrap(true);
+    return label;
+}
+
+struct CheckRow {
+    const char* name;
+    const char* text;
+    uint8_t TSaverSetting::*field;
+};
+
+// A titled group of check boxes, one under the other, each bound to its field; `boxes`
+// gets them in order.
+inline QGroupBox* CheckGroup(OptionBindings& bindings, const QString& title,
+                             std::initializer_list<CheckRow> rows, QWidget* parent,
+                             std::vector<QCheckBox*>* boxes = nullptr) {
+    auto* group = new QGroupBox(title, parent);
+    auto* column = new QVBoxLayout(group);
+    for (const CheckRow& row : rows) {
+        QCheckBox* box = checkBox(row.name, row.text, group);
+        bindings.check(box, row.field);
+        column->addWidget(box);
+        if (boxes) boxes->push_back(box);
+    }
+    return group;
 }
 
 // Every picture the program can load, for the picture dialogs.

@@ -1,13 +1,63 @@
 #include "builder/ListPage.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QStyle>
+
+#include <filesystem>
+
+#include "builder/Controls.h"
+#include "builder/lists/MediaFormats.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
 
 namespace vexil {
 
-ListPage::ListPage(const QString& objectName, const QString& caption, QWidget* parent)
-    : QWidget(parent) {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Name|*.a;*.b|..." as Qt writes it: "Name (*.a *.b);;...". "*.*" means every file.
+QString qtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            patterns << (p.trimmed() == "*.*" ? "*" : p.trimmed());
+        QString name = parts[i];
+        const int open = name.indexOf("(*");
+        if (open >= 0) name = name.left(open).trimmed();
+        out << QString("%1 (%2)").arg(name.isEmpty() ? "Files" : name, patterns.join(' '));
+    }
+    return out.join(";;");
+}
+
+// The settings record's items of each list.
+std::vector<std::string> TSaverSetting::*itemsOf(ListKind kind) {
+    switch (kind) {
+        case ListKind::Pictures:
+            return &TSaverSetting::Pictures;
+        case ListKind::Music:
+            return &TSaverSetting::Music;
+        case ListKind::Flash:
+            return &TSaverSetting::Flash;
+        case ListKind::Video:
+            return &TSaverSetting::Video;
+        case ListKind::Web:
+            return &TSaverSetting::Web;
+    }
+    return &TSaverSetting::Pictures;
+}
+
+}  // namespace
+
+ListPage::ListPage(ListKind kind, StartupGlobals& globals, const QString& objectName,
+                   const QString& caption, QWidget* parent)
+    : QWidget(parent), globals_(globals), settings_(globals.settings), kind_(kind) {
     setObjectName(objectName);
     caption_ = new QLabel(caption, this);
     caption_->setWordWrap(true);
@@ -61,6 +111,124 @@ void ListPage::showList() {
     if (list_.hasCurrent()) listBox_->scrollToItem(listBox_->item(list_.current));
     showing_ = false;
 }
+
+void ListPage::showSettings() {
+    const IniFile* ini = globals_.settingsFile.get();
+    list_ = ini ? ReadCheckList(*ini, kind_) : CheckList{};
+    showList();
+}
+
+void ListPage::collectSettings() {
+    if (changed_) ExpandItems(kind_, list_.items, settings_.*itemsOf(kind_), itemFolders());
+}
+
+void ListPage::writeList(IniFile& ini) const {
+    WriteList(ini, kind_, list_.items);
+}
+
+ItemFolders ListPage::itemFolders() const {
+    return {globals_.installFolder, globals_.programFolder};
+}
+
+// --- Edits -------------------------------------------------------------------------------
+
+void ListPage::editList(const std::function<bool(CheckList&)>& edit) {
+    if (!edit(list_)) return;
+    showList();
+    markChanged();
+    listEdited();
+}
+
+void ListPage::addFiles(const QStringList& files, const char* prefix) {
+    if (files.isEmpty()) return;
+    const bool external = std::string_view(prefix) == kExternalPrefix;
+    const int current = list_.current;
+    for (const QString& file : files) AddUnlessPresent(list_, prefix + file.toStdString());
+    list_.current = external ? current : int(list_.items.size()) - 1;
+    settings_.PicturePath = FolderOfFile(files.front().toStdString());
+    showList();
+    markChanged();
+    listEdited();
+}
+
+void ListPage::addFolder(const QString& folder, const char* prefix) {
+    if (folder.isEmpty()) return;
+    editList([&](CheckList& list) {
+        AddUnlessPresent(list, prefix + FolderItem(folder.toStdString()));
+        return true;
+    });
+}
+
+void ListPage::addUrl(const QString& entry, int channelKind) {
+    if (entry.isEmpty()) return;
+    std::string item = entry.toStdString();
+    if (kind_ == ListKind::Web) item = std::string(kUrlPrefix) + item;
+    editList([&](CheckList& list) {
+        AddUnlessPresent(list, item);
+        return true;
+    });
+    if (kind_ == ListKind::Video && globals_.settingsFile)
+        MarkChannel(*globals_.settingsFile, channelKind, item);
+}
+
+// After each dropped name, taken or not, the last item is current.
+void ListPage::dropFiles(const QStringList& files) {
+    if (files.isEmpty()) return;
+    editList([&](CheckList& list) {
+        for (const QString& file : files)
+            if (DroppedFileAccepted(kind_, file.toStdString()))
+                AddUnlessPresent(list, file.toStdString());
+        list.current = int(list.items.size()) - 1;
+        return true;
+    });
+}
+
+void ListPage::addMoveButtons() {
+    QToolButton* up = addIconButton("", "go-up", QStyle::SP_ArrowUp, "Move Up");
+    QToolButton* down = addIconButton("", "go-down", QStyle::SP_ArrowDown, "Move Down");
+    onClick(up, this, [this] { editList(MoveCurrentUp); });
+    onClick(down, this, [this] { editList(MoveCurrentDown); });
+}
+
+void ListPage::addRemoveAndClear() {
+    const QString prefix = objectName().chopped(3);
+    QPushButton* remove = addButton(prefix + "RemoveB", "Remove");
+    QPushButton* clear = addButton(prefix + "ClearB", "Clear");
+    onClick(remove, this, [this] {
+        beforeRemoval();
+        editList(RemoveCurrent);
+    });
+    onClick(clear, this, [this] {
+        beforeRemoval();
+        editList([](CheckList& list) {
+            list = CheckList{};
+            return true;
+        });
+    });
+    connect(this, &ListPage::itemsChanged, this, [this] { markChanged(); });
+}
+
+QStringList ListPage::chooseFiles(const char* filter, const std::string& startFolder) {
+    std::error_code ec;
+    const QString start =
+        fs::is_directory(startFolder, ec) ? QString::fromStdString(startFolder) : QString();
+    const QString qtFilter =
+        QString(filter).startsWith("Pictures (") ? QString(filter) : qtFileFilter(filter);
+    return QFileDialog::getOpenFileNames(window(), QString(), start, qtFilter);
+}
+
+QString ListPage::askUrl(const QString& caption, size_t minimumLength) {
+    for (;;) {
+        bool ok = false;
+        const QString entry =
+            QInputDialog::getText(window(), caption, QString(), QLineEdit::Normal, "http://", &ok);
+        if (!ok) return QString();
+        if (UrlEntryAccepted(entry.toStdString(), minimumLength)) return entry;
+        QMessageBox::warning(window(), window()->windowTitle(), kInvalidUrlMessage);
+    }
+}
+
+// --- Layout ------------------------------------------------------------------------------
 
 QPushButton* ListPage::addButton(const QString& objectName, const QString& text,
                                  QWidget* trailing) {

@@ -2,14 +2,13 @@
 
 namespace vexil {
 
-ListPreviewMakers& BuilderListPreviews() {
-    static ListPreviewMakers makers;
-    return makers;
+std::array<BuilderKindMakers, kSaverKindCount>& BuilderKinds() {
+    static std::array<BuilderKindMakers, kSaverKindCount> kinds;
+    return kinds;
 }
 
-SaverWindowMakers& BuilderSaverWindows() {
-    static SaverWindowMakers makers;
-    return makers;
+BuilderKindMakers& BuilderKind(SaverKind kind) {
+    return BuilderKinds()[size_t(kind)];
 }
 
 }  // namespace vexil

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,20 +33,22 @@ class ListPreview {
 using ListPreviewMaker =
     std::function<std::unique_ptr<ListPreview>(QWidget* panel, StartupGlobals& globals)>;
 
-struct ListPreviewMakers {
-    ListPreviewMaker flash;
-    ListPreviewMaker video;
-};
-
-// The makers of this program, set by its entry before the builder opens.
-ListPreviewMakers& BuilderListPreviews();
-
 // The full-screen preview: the kind's own saver window, marked as opened by the builder
 // (closing it only hides it).
 using SaverWindowMaker = std::function<std::unique_ptr<SaverForm>(StartupGlobals& globals)>;
-struct SaverWindowMakers {
-    SaverWindowMaker kinds[4];  // by saver kind: image, Flash, video, web
+
+inline constexpr size_t kSaverKindCount = 4;  // SaverKind: image, Flash, video, web
+
+// What one saver kind brings to the builder: its window for the full-screen preview and,
+// for the kinds with one, the player of the preview beside its list. Empty where the
+// program does not carry the kind.
+struct BuilderKindMakers {
+    SaverWindowMaker window;
+    ListPreviewMaker listPreview;
 };
-SaverWindowMakers& BuilderSaverWindows();
+
+// The program's rows, one per saver kind, filled by its entry before the builder opens.
+std::array<BuilderKindMakers, kSaverKindCount>& BuilderKinds();
+BuilderKindMakers& BuilderKind(SaverKind kind);
 
 }  // namespace vexil

@@ -29,10 +29,18 @@
 #include <system_error>
 
 #include "app/Password.h"
+#include "build/WorkFolder.h"
 #include "builder/AboutForm.h"
+#include "builder/BuildPage.h"
 #include "builder/CommerceForm.h"
 #include "builder/Controls.h"
 #include "builder/DesktopSaverAction.h"
+#include "builder/FlashPage.h"
+#include "builder/MusicPage.h"
+#include "builder/OptionsPage.h"
+#include "builder/PicturesPage.h"
+#include "builder/VideoPage.h"
+#include "builder/WebPage.h"
 #include "builder/desktop/BuilderSavers.h"
 #include "builder/desktop/DesktopActions.h"
 #include "builder/desktop/qt/WallpaperBitmap.h"
@@ -43,7 +51,6 @@
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "saver/driver/qt/VexilscreenShow.h"
-#include "saver/music/qt/SaverMusic.h"
 
 namespace vexil {
 
@@ -53,16 +60,12 @@ constexpr int kClientWidth = 532, kClientHeight = 348;
 // Average character width of the font the window's proportions were drawn for.
 constexpr double kDesignCharWidth = 5.5;
 constexpr int kOutlookItems = 5;
+// Outlook item 0 leads to the kind's content list, the others to a page of their own.
+constexpr int kContentItem = 0, kBuildItem = 4;
+constexpr TVexilConfigForm::Page kItemPages[kOutlookItems] = {
+    TVexilConfigForm::ImageTab, TVexilConfigForm::MusicTab, TVexilConfigForm::EffectTab,
+    TVexilConfigForm::OptionTab, TVexilConfigForm::BuildTab};
 constexpr int kOutlookIconSize = 32;
-constexpr size_t kReadmeLimit = 1999;
-
-struct KindLook {
-    int contentPage;
-    // Outlook items 0-4: caption and icon, empty caption = hidden.
-    const char* items[kOutlookItems];
-    int icons[kOutlookItems];
-    const char* preview;
-};
 
 // Icons of the outlook bar by index: theme name and the style's own picture as fallback.
 struct IconChoice {
@@ -79,62 +82,82 @@ constexpr IconChoice kOutlookIcons[] = {
     {"video-x-generic", QStyle::SP_MediaPlay},
     {"text-html", QStyle::SP_DirIcon},
 };
-constexpr IconChoice kKindIcons[] = {
-    {"image-x-generic", QStyle::SP_FileIcon},
-    {"applications-multimedia", QStyle::SP_MediaPlay},
-    {"video-x-generic", QStyle::SP_MediaPlay},
-    {"text-html", QStyle::SP_DirIcon},
+// What each saver kind looks like in the window, one row per kind in SaverKind's order:
+// its button in the kind bar and its item in the kind menu, its content list, the outlook
+// items it shows and the caption of its preview button.
+struct KindRow {
+    const char* barName;
+    const char* barCaption;
+    const char* barHint;
+    const char* menuCaption;
+    IconChoice icon;
+    TVexilConfigForm::Page contentPage;
+    // Outlook items 0-4: caption and icon (in kOutlookIcons), empty caption = hidden.
+    const char* items[kOutlookItems];
+    int icons[kOutlookItems];
+    const char* preview;
 };
 
-const KindLook& lookOf(SaverKind kind) {
-    using P = TVexilConfigForm::Page;
-    static const KindLook kLooks[] = {
-        {P::ImageTab,
-         {"Images", "Music", "Effects", "Options", "Build"},
-         {0, 1, 2, 3, 4},
-         "Preview Image Saver"},
-        {P::FlashTab,
-         {"Flash", "", "", "Options", "Build"},
-         {7, 1, 2, 3, 4},
-         "Preview Flash Saver"},
-        {P::VideoTab,
-         {"Videos", "", "", "Options", "Build"},
-         {6, 1, 2, 3, 4},
-         "Preview Video Saver"},
-        {P::WebTab,
-         {"Pages", "Music", "", "Options", "Build"},
-         {7, 1, 2, 3, 4},
-         "Preview Web Saver"},
-    };
-    return kLooks[int(kind)];
+const KindRow kKindRows[kSaverKindCount] = {
+    {"imageTb",
+     "Image Saver",
+     "Image Screensaver Builder",
+     "Image Screensaver",
+     {"image-x-generic", QStyle::SP_FileIcon},
+     TVexilConfigForm::ImageTab,
+     {"Images", "Music", "Effects", "Options", "Build"},
+     {0, 1, 2, 3, 4},
+     "Preview Image Saver"},
+    {"flashTB",
+     "Flash Saver",
+     "Flash Screensaver Builder",
+     "Flash Screensaver",
+     {"applications-multimedia", QStyle::SP_MediaPlay},
+     TVexilConfigForm::FlashTab,
+     {"Flash", "", "", "Options", "Build"},
+     {7, 1, 2, 3, 4},
+     "Preview Flash Saver"},
+    {"videoTB",
+     "Video Saver",
+     "Video Screensaver Builder",
+     "Video Screensaver",
+     {"video-x-generic", QStyle::SP_MediaPlay},
+     TVexilConfigForm::VideoTab,
+     {"Videos", "", "", "Options", "Build"},
+     {6, 1, 2, 3, 4},
+     "Preview Video Saver"},
+    {"webTB",
+     "Web Saver",
+     "Web Screensaver Builder",
+     "Web Screensaver",
+     {"text-html", QStyle::SP_DirIcon},
+     TVexilConfigForm::WebTab,
+     {"Pages", "Music", "", "Options", "Build"},
+     {7, 1, 2, 3, 4},
+     "Preview Web Saver"},
+};
+
+const KindRow& rowOf(SaverKind kind) {
+    return kKindRows[size_t(kind)];
 }
 
-// Option tabs in order; which kinds show each.
-enum OptionTabIndex {
-    kImageOptionTab,
-    kFlashOptionTab,
-    kVideoOptionTab,
-    kWebOptionTab,
-    kMusicOptionTab,
-    kEffectOptionTab,
-    kExitOptionTab,
-};
-bool optionTabShown(int tab, SaverKind kind) {
-    switch (tab) {
-        case kImageOptionTab:
-        case kEffectOptionTab:
-            return kind == SaverKind::Image;
-        case kFlashOptionTab:
-            return kind == SaverKind::Flash;
-        case kVideoOptionTab:
-            return kind == SaverKind::Video;
-        case kWebOptionTab:
-            return kind == SaverKind::Web;
-        case kMusicOptionTab:
-            return kind == SaverKind::Image || kind == SaverKind::Web;
-        default:
-            return true;
+constexpr ListKind kListKinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
+                                   ListKind::Video, ListKind::Web};
+
+uint8_t markOf(ListKind kind) {
+    switch (kind) {
+        case ListKind::Pictures:
+            return kPicturesMark;
+        case ListKind::Music:
+            return kMusicMark;
+        case ListKind::Flash:
+            return kFlashMark;
+        case ListKind::Video:
+            return kVideoMark;
+        case ListKind::Web:
+            return kWebMark;
     }
+    return 0;
 }
 
 // Opens the help with the desktop's handler. Where none is set up (no browser) the user
@@ -188,25 +211,24 @@ TVexilConfigForm::TVexilConfigForm(StartupGlobals& globals)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
+// The preview players end while the window and their panels still exist.
 TVexilConfigForm::~TVexilConfigForm() {
-    if (buildCursorShown_) QApplication::restoreOverrideCursor();  // a build still running
+    flashPage_->preview().end();
+    videoPage_->preview().end();
 }
 
 // --- Structure ---------------------------------------------------------------------------
 
 void TVexilConfigForm::createMenus() {
+    createSettingMenu();
+    createProjectMenu();
+    createHelpMenu();
+}
+
+void TVexilConfigForm::createSettingMenu() {
     QMenu* setting = menuBar()->addMenu("&Setting");
     setting->setObjectName("Setting1");
-    QMenu* kinds = setting->addMenu("Select Screensaver Builder");
-    kinds->setObjectName("Screensavers1");
-    const char* kindCaptions[] = {"Image Screensaver", "Flash Screensaver", "Video Screensaver",
-                                  "Web Screensaver"};
-    for (int k = 0; k < 4; ++k) {
-        kindMenuItems_[k] = kinds->addAction(themedIcon(this, kKindIcons[k]), kindCaptions[k]);
-        connect(kindMenuItems_[k], &QAction::triggered, this,
-                [this, k] { SelectKind(SaverKind(k)); });
-        if (k == 0) kinds->addSeparator();
-    }
+    createKindMenu(setting);
     // Kept out of the menu rather than hidden in it: a hidden action's shortcut is off.
     auto* preview = new QAction("&Preview", this);
     preview->setObjectName("Preview1");
@@ -214,20 +236,7 @@ void TVexilConfigForm::createMenus() {
     addAction(preview);
     connect(preview, &QAction::triggered, this, &TVexilConfigForm::Preview1Click);
     setting->addSeparator();
-    QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
-    wallpaper->setObjectName("Setaswallpaper1");
-    const std::pair<const char*, const char*> wallpaperItems[] = {{"Centered", "Ctrl+W"},
-                                                                  {"Tiled", "Shift+Ctrl+T"},
-                                                                  {"Stretch", "Shift+Ctrl+S"},
-                                                                  {"Clear", "Shift+Ctrl+C"}};
-    for (int mode = 1; mode <= 4; ++mode) {
-        if (mode == 4) wallpaper->addSeparator();
-        QAction* item = wallpaper->addAction(wallpaperItems[mode - 1].first);
-        item->setShortcut(QKeySequence(wallpaperItems[mode - 1].second));
-        addAction(item);  // the shortcuts work with the menu closed
-        connect(item, &QAction::triggered, this,
-                [this, mode] { Centered1Click(desktop::WallpaperMode(mode)); });
-    }
+    createWallpaperMenu(setting);
     setting->addSeparator();
     connect(setting->addAction("Set as Desktop Screensaver"), &QAction::triggered, this, [this] {
         SetAsDesktopSaver(this, settings_.saverFileNames[int(globals_.saverKind)],
@@ -242,7 +251,38 @@ void TVexilConfigForm::createMenus() {
     QAction* undoExit = setting->addAction("Undo and &Exit");
     undoExit->setShortcut(QKeySequence("Alt+E"));
     connect(undoExit, &QAction::triggered, this, &TVexilConfigForm::scButton12Click);
+}
 
+void TVexilConfigForm::createKindMenu(QMenu* setting) {
+    QMenu* kinds = setting->addMenu("Select Screensaver Builder");
+    kinds->setObjectName("Screensavers1");
+    for (size_t k = 0; k < kSaverKindCount; ++k) {
+        const KindRow& row = kKindRows[k];
+        kindMenuItems_[k] = kinds->addAction(themedIcon(this, row.icon), row.menuCaption);
+        connect(kindMenuItems_[k], &QAction::triggered, this,
+                [this, k] { SelectKind(SaverKind(k)); });
+        if (k == 0) kinds->addSeparator();
+    }
+}
+
+void TVexilConfigForm::createWallpaperMenu(QMenu* setting) {
+    QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
+    wallpaper->setObjectName("Setaswallpaper1");
+    const std::pair<const char*, const char*> wallpaperItems[] = {{"Centered", "Ctrl+W"},
+                                                                  {"Tiled", "Shift+Ctrl+T"},
+                                                                  {"Stretch", "Shift+Ctrl+S"},
+                                                                  {"Clear", "Shift+Ctrl+C"}};
+    for (int mode = 1; mode <= 4; ++mode) {
+        if (mode == 4) wallpaper->addSeparator();
+        QAction* item = wallpaper->addAction(wallpaperItems[mode - 1].first);
+        item->setShortcut(QKeySequence(wallpaperItems[mode - 1].second));
+        addAction(item);  // the shortcuts work with the menu closed
+        connect(item, &QAction::triggered, this,
+                [this, mode] { Centered1Click(desktop::WallpaperMode(mode)); });
+    }
+}
+
+void TVexilConfigForm::createProjectMenu() {
     QMenu* project = menuBar()->addMenu("&Project");
     project->setObjectName("Project1");
     QAction* load = project->addAction("&Load Project");
@@ -256,8 +296,10 @@ void TVexilConfigForm::createMenus() {
     connect(saveAs, &QAction::triggered, this, &TVexilConfigForm::SaveProject1Click);
     QAction* build = project->addAction("&Build Project");
     build->setShortcut(QKeySequence(Qt::Key_F9));
-    connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(4); });
+    connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(kBuildItem); });
+}
 
+void TVexilConfigForm::createHelpMenu() {
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
     QAction* helpItem = help->addAction("&Help");
@@ -292,16 +334,13 @@ QWidget* TVexilConfigForm::createKindBar() {
     bar->addWidget(label);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    const char* names[] = {"imageTb", "flashTB", "videoTB", "webTB"};
-    const char* captions[] = {"Image Saver", "Flash Saver", "Video Saver", "Web Saver"};
-    const char* hints[] = {"Image Screensaver Builder", "Flash Screensaver Builder",
-                           "Video Screensaver Builder", "Web Screensaver Builder"};
-    for (int k = 0; k < 4; ++k) {
-        QAction* action = bar->addAction(themedIcon(this, kKindIcons[k]), captions[k]);
-        action->setObjectName(names[k]);
-        action->setToolTip(hints[k]);
+    for (size_t k = 0; k < kSaverKindCount; ++k) {
+        const KindRow& row = kKindRows[k];
+        QAction* action = bar->addAction(themedIcon(this, row.icon), row.barCaption);
+        action->setObjectName(row.barName);
+        action->setToolTip(row.barHint);
         action->setCheckable(true);
-        action->setData(k);
+        action->setData(int(k));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, k] { SelectKind(SaverKind(k)); });
         kindActions_[k] = action;
@@ -336,14 +375,15 @@ void TVexilConfigForm::createOutlookBar() {
 void TVexilConfigForm::createPages() {
     Pages1 = new QStackedWidget(this);
     Pages1->setObjectName("Pages1");
-    createPicturePage();
-    createMusicPage();
+    picturesPage_ = new PicturesPage(globals_, this);
+    connect(picturesPage_, &PicturesPage::showRequested, this, &TVexilConfigForm::PreviewB2Click);
+    musicPage_ = new MusicPage(globals_, this);
     effectPage_ = new TEffectPage(globals_, this);
     effectPage_->setObjectName("EffectTab");
     bindings_.spin(effectPage_->speedEdit(), &TSaverSetting::EffectSpeed2);
     bindings_.spin(effectPage_->intervalEdit(), &TSaverSetting::ImageInterval);
     connect(effectPage_, &TEffectPage::selectionChanged, this, [this] {
-        ChangeMarks |= kEffectsMark;
+        effectsChanged_ = true;
         effectsUnwritten_ = true;
     });
     connect(effectPage_, &TEffectPage::customizeRequested, this,
@@ -352,17 +392,35 @@ void TVexilConfigForm::createPages() {
             &TVexilConfigForm::FlatButton30Click);
     connect(this, &TVexilConfigForm::distributionRequested, this,
             &TVexilConfigForm::FlatButton33Click);
-    Pages1->addWidget(lists_[size_t(ListKind::Pictures)]);  // 0
-    Pages1->addWidget(lists_[size_t(ListKind::Music)]);     // 1
-    Pages1->addWidget(effectPage_);                         // 2
-    Pages1->addWidget(createOptionTab());                   // 3
-    Pages1->addWidget(createBuildTab());                    // 4
-    createFlashPage();
-    createVideoPage();
-    createWebPage();
-    Pages1->addWidget(lists_[size_t(ListKind::Flash)]);  // 5
-    Pages1->addWidget(lists_[size_t(ListKind::Video)]);  // 6
-    Pages1->addWidget(lists_[size_t(ListKind::Web)]);    // 7
+    options_ = new OptionsPage(globals_, this);
+    options_->showBackdropOn(picturesPage_->thumbnail());
+    connect(options_, &OptionsPage::customizeRequested, this,
+            &TVexilConfigForm::customizeRequested);
+    buildPage_ = new BuildPage(globals_, this);
+    connect(buildPage_, &BuildPage::buildRequested, this, [this] { BuildB->click(); });
+    connect(buildPage_, &BuildPage::distributionRequested, this,
+            &TVexilConfigForm::distributionRequested);
+    connect(buildPage_, &BuildPage::tabChanged, this, &TVexilConfigForm::UpdateBackNext);
+    connect(buildPage_, &BuildPage::runningChanged, this,
+            [this](bool running) { BuildB->setEnabled(!running); });
+    flashPage_ = new FlashPage(globals_, this);
+    bindings_.check(flashPage_->preview().check(), &TSaverSetting::FlashPreview);
+    videoPage_ = new VideoPage(globals_, this);
+    bindings_.check(videoPage_->preview().check(), &TSaverSetting::VideoPreview);
+    auto* webPage = new WebPage(globals_, this);
+    for (ListPage* page : std::initializer_list<ListPage*>{picturesPage_, musicPage_, flashPage_,
+                                                           videoPage_, webPage})
+        lists_[size_t(page->kind())] = page;
+    // In the order of Page.
+    const std::array<QWidget*, kPageCount> pages = {lists_[size_t(ListKind::Pictures)],
+                                                    lists_[size_t(ListKind::Music)],
+                                                    effectPage_,
+                                                    options_,
+                                                    buildPage_,
+                                                    lists_[size_t(ListKind::Flash)],
+                                                    lists_[size_t(ListKind::Video)],
+                                                    lists_[size_t(ListKind::Web)]};
+    for (QWidget* page : pages) Pages1->addWidget(page);
 }
 
 QWidget* TVexilConfigForm::createBottomPanel() {
@@ -419,12 +477,6 @@ void TVexilConfigForm::fitToFont() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-// The caption font panel opens the font dialog when clicked.
-bool TVexilConfigForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FontLabel && event->type() == QEvent::MouseButtonRelease) FontLabelClick();
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // --- First show, kinds, navigation -------------------------------------------------------
 
 void TVexilConfigForm::showEvent(QShowEvent* event) {
@@ -436,20 +488,11 @@ void TVexilConfigForm::showEvent(QShowEvent* event) {
 }
 
 void TVexilConfigForm::FormShow() {
-    OptionPages->setCurrentIndex(0);
-    BuildPages->setCurrentIndex(0);
     const QString title = QString::fromStdString(settings_.title);
     setWindowTitle(title + " Pro");
     QApplication::setApplicationDisplayName(title);
-    HideTextCheck->setVisible(settings_.resell == 0);
-    if (!settings_.Build_ReadmeText.empty()) {
-        ReadmeMemo->setPlainText(
-            QString::fromStdString(DecodeLineBreaks(settings_.Build_ReadmeText)));
-    } else {
-        QFile file(QString::fromStdString((globals_.installFolder / "readmetext.txt").string()));
-        if (file.open(QIODevice::ReadOnly))
-            ReadmeMemo->setPlainText(QString::fromUtf8(file.readAll()));
-    }
+    options_->tabs()->setCurrentIndex(0);
+    buildPage_->showFirst();
     ShowSettings();
     SelectKind(globals_.saverKind);
     fitToFont();
@@ -457,20 +500,18 @@ void TVexilConfigForm::FormShow() {
 
 void TVexilConfigForm::SelectKind(SaverKind kind) {
     globals_.saverKind = kind;
-    const KindLook& look = lookOf(kind);
+    const KindRow& look = rowOf(kind);
     Pages1->setCurrentIndex(look.contentPage);
     kindActions_[int(kind)]->setChecked(true);
-    if (kind == SaverKind::Flash) FlashListClick();
-    if (kind == SaverKind::Video) VideoListClick();
+    if (kind == SaverKind::Flash) flashPage_->preview().run();
+    if (kind == SaverKind::Video) videoPage_->preview().run();
     for (int i = 0; i < kOutlookItems; ++i) {
         QListWidgetItem* item = OutlookBar->item(i);
         item->setText(look.items[i]);
         item->setIcon(outlookIcon(this, kOutlookIcons[look.icons[i]], kOutlookIconSize));
         item->setHidden(look.items[i][0] == '\0');
     }
-    for (int tab = 0; tab < OptionPages->count(); ++tab)
-        OptionPages->setTabVisible(tab, optionTabShown(tab, kind));
-    OptionPages->setCurrentIndex(int(kind));  // the kind's own option tab comes first
+    options_->showKind(kind);
     previewB->setText(look.preview);
     OutlookBar->setCurrentRow(-1);
     OutlookBar->setCurrentRow(0);
@@ -478,7 +519,8 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
 
 void TVexilConfigForm::OutlookBarChange(int item) {
     if (item < 0) return;
-    Pages1->setCurrentIndex(item == 0 ? lookOf(globals_.saverKind).contentPage : item);
+    Pages1->setCurrentIndex(item == kContentItem ? rowOf(globals_.saverKind).contentPage
+                                                 : kItemPages[item]);
     if (Pages1->currentIndex() == EffectTab) effectPage_->Prepare();
     const bool build = Pages1->currentIndex() == BuildTab;
     BuildB->setVisible(build);
@@ -487,40 +529,23 @@ void TVexilConfigForm::OutlookBarChange(int item) {
 }
 
 void TVexilConfigForm::UpdateBackNext() {
-    backB->setVisible(Pages1->currentIndex() == BuildTab && BuildPages->currentIndex() > 2);
+    backB->setVisible(Pages1->currentIndex() == BuildTab && buildPage_->backShown());
     nextB->setVisible(!backB->isVisible());
 }
 
+// The page goes on within itself first (its next tab); then the next item the kind shows.
 void TVexilConfigForm::nextBClick() {
-    if (Pages1->currentIndex() == OptionTab) {
-        for (int tab = OptionPages->currentIndex() + 1; tab < OptionPages->count(); ++tab)
-            if (OptionPages->isTabVisible(tab)) {
-                OptionPages->setCurrentIndex(tab);
-                return;
-            }
-    }
-    if (Pages1->currentIndex() == BuildTab) {
-        if (BuildPages->currentIndex() >= 2)
-            BuildB->click();
-        else
-            BuildPages->setCurrentIndex(BuildPages->currentIndex() + 1);
-        return;
-    }
-    const int item = OutlookBar->currentRow();
-    int next = -1;
-    switch (globals_.saverKind) {
-        case SaverKind::Image:
-            next = item + 1 < kOutlookItems ? item + 1 : -1;
-            break;
-        case SaverKind::Flash:
-        case SaverKind::Video:
-            next = item == 0 ? 3 : item == 3 ? 4 : -1;
-            break;
-        case SaverKind::Web:
-            next = item == 0 ? 1 : item == 1 ? 3 : item == 3 ? 4 : -1;
-            break;
-    }
-    if (next >= 0) OutlookBar->setCurrentRow(next);
+    auto* page = dynamic_cast<BuilderPage*>(Pages1->currentWidget());
+    if (page && page->next()) return;
+    nextVisibleItem();
+}
+
+void TVexilConfigForm::nextVisibleItem() {
+    for (int item = OutlookBar->currentRow() + 1; item < kOutlookItems; ++item)
+        if (!OutlookBar->item(item)->isHidden()) {
+            OutlookBar->setCurrentRow(item);
+            return;
+        }
 }
 
 void TVexilConfigForm::backBClick() {
@@ -539,6 +564,12 @@ bool TVexilConfigForm::outlookItemVisible(int item) const {
 QString TVexilConfigForm::outlookCaption(int item) const {
     return OutlookBar->item(item)->text();
 }
+QTabWidget* TVexilConfigForm::optionPages() const {
+    return options_->tabs();
+}
+QTabWidget* TVexilConfigForm::buildPages() const {
+    return buildPage_->tabs();
+}
 QPushButton* TVexilConfigForm::button(const char* objectName) const {
     return findChild<QPushButton*>(objectName);
 }
@@ -547,18 +578,8 @@ QPushButton* TVexilConfigForm::button(const char* objectName) const {
 
 void TVexilConfigForm::ShowSettings() {
     bindings_.show();
-    showOptionDependencies();
-    const IniFile* ini = globals_.settingsFile.get();
-    for (ListKind kind :
-         {ListKind::Pictures, ListKind::Music, ListKind::Flash, ListKind::Video, ListKind::Web}) {
-        ListPage* page = listPage(kind);
-        page->list() = ini ? ReadCheckList(*ini, kind) : CheckList{};
-        page->showList();
-    }
-    MediaPlayerCheck->setChecked(settings_.MediaPlayerMp3 != 0);
-    Mp3PlayerCheck->setChecked(settings_.MediaPlayerMp3 == 0);
-    refreshPictureCount();
-    ImageListClick();
+    for (BuilderPage* page : settingPages()) page->showSettings();
+    for (ListKind kind : kListKinds) listPage(kind)->showSettings();
 }
 
 bool TVexilConfigForm::CollectState(bool write) {
@@ -566,33 +587,19 @@ bool TVexilConfigForm::CollectState(bool write) {
     bool written = true;
     int writeError = 0;
     try {
-        const ListKind kinds[] = {ListKind::Pictures, ListKind::Music, ListKind::Flash,
-                                  ListKind::Video, ListKind::Web};
         if (write && ini)
-            for (ListKind kind : kinds) WriteList(*ini, kind, listPage(kind)->list().items);
-        const ItemFolders folders = itemFolders();
-        std::vector<std::string>* memory[] = {&settings_.Pictures, &settings_.Music,
-                                              &settings_.Flash, &settings_.Video, &settings_.Web};
-        const uint8_t marks[] = {kPicturesMark, kMusicMark, kFlashMark, kVideoMark, kWebMark};
-        for (size_t i = 0; i < 5; ++i)
-            if (ChangeMarks & marks[i])
-                ExpandItems(kinds[i], listPage(kinds[i])->list().items, *memory[i], folders);
+            for (ListKind kind : kListKinds) listPage(kind)->writeList(*ini);
+        for (ListKind kind : kListKinds) listPage(kind)->collectSettings();
         // A collection without writing (a preview) takes the effect choice into the show
         // but leaves it to be written by the next save.
-        if ((ChangeMarks & kEffectsMark) || (write && effectsUnwritten_))
+        if (effectsChanged_ || (write && effectsUnwritten_))
             effectPage_->Collect(write ? ini : nullptr);
         if (write && ini) effectsUnwritten_ = false;
         bindings_.collect();
-        // The readme goes into the record before it is saved, so the file holds what the
-        // user typed.
-        const QString readme = ReadmeMemo->toPlainText();
-        WriteFileAtomically(globals_.installFolder / "readmetext.txt", readme.toStdString());
-        settings_.Build_ReadmeText = size_t(readme.size()) > kReadmeLimit
-                                         ? std::string()
-                                         : EncodeLineBreaks(readme.toStdString());
+        for (BuilderPage* page : settingPages()) page->collectSettings();
         if (write && ini) written = SaveSettings(settings_, *ini);
         writeError = errno;
-        ChangeMarks = 0;
+        forgetChanges();
     } catch (const std::exception&) {
         // Collecting never reports errors; what was not collected stays as it was.
     }
@@ -600,12 +607,61 @@ bool TVexilConfigForm::CollectState(bool write) {
     return written;
 }
 
+uint8_t TVexilConfigForm::changeMarks() const {
+    uint8_t marks = effectsChanged_ ? kEffectsMark : 0;
+    for (ListKind kind : kListKinds)
+        if (listPage(kind)->changed()) marks |= markOf(kind);
+    return marks;
+}
+
+void TVexilConfigForm::forgetChanges() {
+    effectsChanged_ = false;
+    for (ListKind kind : kListKinds) listPage(kind)->forgetChanges();
+}
+
 bool TVexilConfigForm::OptionsChanged() const {
-    return bindings_.changed();
+    if (bindings_.changed()) return true;
+    for (const BuilderPage* page : settingPages())
+        if (page->changed()) return true;
+    return false;
+}
+
+std::vector<BuilderPage*> TVexilConfigForm::settingPages() const {
+    return {options_, buildPage_};
 }
 
 ItemFolders TVexilConfigForm::itemFolders() const {
     return {globals_.installFolder, globals_.programFolder};
+}
+
+// --- List edits --------------------------------------------------------------------------
+
+void TVexilConfigForm::addFiles(ListKind kind, const QStringList& files, const char* prefix) {
+    listPage(kind)->addFiles(files, prefix);
+}
+
+void TVexilConfigForm::addMusicFiles(const QStringList& files) {
+    musicPage_->addMusicFiles(files);
+}
+
+void TVexilConfigForm::addFolder(ListKind kind, const QString& folder, const char* prefix) {
+    listPage(kind)->addFolder(folder, prefix);
+}
+
+void TVexilConfigForm::addUrl(ListKind kind, const QString& entry, int channelKind) {
+    listPage(kind)->addUrl(entry, channelKind);
+}
+
+void TVexilConfigForm::QRNOLEDrop1DropFiles(const QStringList& files) {
+    picturesPage_->dropFiles(files);
+}
+
+void TVexilConfigForm::QRNOLEDrop2DropFiles(const QStringList& files) {
+    musicPage_->dropFiles(files);
+}
+
+QString TVexilConfigForm::countText() const {
+    return picturesPage_->countText();
 }
 
 // --- Full-screen preview -----------------------------------------------------------------
@@ -621,18 +677,24 @@ void TVexilConfigForm::Preview1Click() {
     if (settings_.WebSequence == kIntelligentRandom) ShuffleList(settings_.Web);
 
     const SaverKind kind = globals_.saverKind;
-    const SaverWindowMaker& maker = BuilderSaverWindows().kinds[int(kind)];
+    const SaverWindowMaker& maker = BuilderKind(kind).window;
     if (!maker) return;  // this program carries no window of the kind
     std::unique_ptr<SaverForm>& window = saverWindows_[int(kind)];
     if (kind == SaverKind::Image) window.reset();  // a new one for every preview
-    if (kind == SaverKind::Flash && flashPreview_.player) flashPreview_.player->Stop();
-    if (kind == SaverKind::Video && videoPreview_.player) videoPreview_.player->Stop();
+    if (kind == SaverKind::Flash) flashPage_->preview().stop();
+    if (kind == SaverKind::Video) videoPage_->preview().stop();
     if (!window) window = maker(globals_);
     if (kind == SaverKind::Web) CollectState(true);  // the web window reads the file
     const bool modal = kind == SaverKind::Flash || kind == SaverKind::Video;
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->showSaver();
     while (modal && window->isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The picture list as a small show in the thumbnail's place.
+void TVexilConfigForm::PreviewB2Click() {
+    CollectState(false);
+    picturesPage_->runShow();
 }
 
 void TVexilConfigForm::FlatButton30Click() {
@@ -681,7 +743,7 @@ bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
 // Loading replaces the builder's settings for good, so changes not saved yet are only
 // dropped when the user agrees.
 void TVexilConfigForm::LoadProject1Click() {
-    if ((ChangeMarks != 0 || OptionsChanged()) &&
+    if ((changeMarks() != 0 || OptionsChanged()) &&
         QMessageBox::question(this, windowTitle(),
                               "Loading a project replaces the builder's settings.\nDiscard the "
                               "changes made since they were last saved?",
@@ -701,11 +763,40 @@ bool TVexilConfigForm::loadProject(const QString& project) {
                                  .arg(project, QString::fromStdString(failure.describe())));
         return false;
     }
-    ChangeMarks = 0;
+    forgetChanges();
     effectsUnwritten_ = false;
     effectPage_->Forget();
     StartUp(globals_, globals_.executablePath);
     ShowSettings();
+    return true;
+}
+
+// --- The installer build -----------------------------------------------------------------
+
+void TVexilConfigForm::BuildBClick() {
+    const QString chosen = QFileDialog::getSaveFileName(this, "Save screensaver installation as...",
+                                                        QString(), "Setup programs (*.run)");
+    if (!chosen.isEmpty()) buildInstaller(chosen);
+}
+
+// Writes the script for the chosen installer; the build page runs the compiler on it.
+bool TVexilConfigForm::buildInstaller(const QString& chosen) {
+    if (!globals_.settingsFile) return false;
+    CollectState(true);
+    BuildInputs in(settings_, *globals_.settingsFile);
+    in.kind = globals_.saverKind;
+    in.folders = BuildFolders::ForBuilder(globals_.installFolder, globals_.programFolder);
+    in.outputFile = chosen.toStdString();
+    BuildResult build;
+    try {
+        PrepareWorkFolder(in.folders);
+        build = BuildInstallerScript(in);
+    } catch (const std::exception& error) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+        return false;
+    }
+    buildPage_->runCompiler(std::move(build));
+    UpdateBackNext();
     return true;
 }
 
@@ -756,7 +847,7 @@ void TVexilConfigForm::Centered1Click(desktop::WallpaperMode mode) {
 }
 
 void TVexilConfigForm::scButton12Click() {
-    if (ChangeMarks != 0 || OptionsChanged()) {
+    if (changeMarks() != 0 || OptionsChanged()) {
         const auto answer = QMessageBox::question(
             this, windowTitle(), "Would you like to save any modifies made before exit?",
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -784,10 +875,10 @@ void TVexilConfigForm::closeEvent(QCloseEvent* event) {
         desktop::RegisterDefaultSaver(settings_.saverFileNames[int(globals_.saverKind)]);
     }
     finished_ = true;
-    if (music_) music_->StopMusic();
+    musicPage_->StopMusicBClick();
     // The preview players end while the window and their panels still exist.
-    flashPreview_.player.reset();
-    videoPreview_.player.reset();
+    flashPage_->preview().end();
+    videoPage_->preview().end();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // TVexilConfigForm: the builder's main window. The user picks a saver kind in the kind
 // bar, walks its pages from the bar on the left (the kind's content list, music, effects,
-// options, build) with "Next" and "Back", and leaves by saving or by undoing. The window
-// carries the settings both ways: ShowSettings puts the settings record and the stored
-// lists into the controls; CollectState takes them back (and writes the file).
+// options, build) with "Next" and "Back", and leaves by saving or by undoing. Each page is
+// an object of its own (the list pages, OptionsPage, BuildPage, the effect page) that
+// shows, collects and compares its controls; the window keeps the menus, the kind, the
+// exit paths and the walk from page to page. ShowSettings puts the settings record and the
+// stored lists into the pages; CollectState takes them back (and writes the file).
 //
-// Threading: main thread. Ownership: the window owns its pages, dialogs and the music it
-// plays; the settings record and file belong to the start-up globals.
+// Threading: main thread. Ownership: the window owns its pages and dialogs; the settings
+// record and file belong to the start-up globals.
 
 #include <QFont>
 #include <QMainWindow>
@@ -17,6 +19,7 @@
 
 #include "app/Startup.h"
 #include "build/Build.h"
+#include "builder/BuilderPage.h"
 #include "builder/ListPage.h"
 #include "builder/ListPreview.h"
 #include "builder/OptionBindings.h"
@@ -39,15 +42,18 @@ class QToolButton;
 
 namespace vexil {
 
-class SaverMusic;
 class TAboutForm;
-class TQRNOLEDrop;
+class FlashPage;
+class MusicPage;
+class PicturesPage;
+class VideoPage;
 class TEffectPage;
 class TImageForm;
 class TCommerceForm;
 class CompilerRun;
-class VexilscreenShow;
 class ColorBox;
+class OptionsPage;
+class BuildPage;
 
 // Which lists changed since the window's state was last collected.
 enum ChangeMark : uint8_t {
@@ -62,8 +68,19 @@ enum ChangeMark : uint8_t {
 class TVexilConfigForm : public QMainWindow {
     Q_OBJECT
   public:
-    // The pages of Pages1, in index order.
-    enum Page { ImageTab, MusicTab, EffectTab, OptionTab, BuildTab, FlashTab, VideoTab, WebTab };
+    // The pages of Pages1, in index order: the outlook bar's items 1-4 lead to the pages
+    // of their number, item 0 to the kind's content list.
+    enum Page {
+        ImageTab,
+        MusicTab,
+        EffectTab,
+        OptionTab,
+        BuildTab,
+        FlashTab,
+        VideoTab,
+        WebTab,
+        kPageCount
+    };
 
     explicit TVexilConfigForm(StartupGlobals& globals);
     ~TVexilConfigForm() override;
@@ -93,7 +110,7 @@ class TVexilConfigForm : public QMainWindow {
     void FlatButton33Click();
     TEffectPage* effectPage() const { return effectPage_; }
     void PreviewB2Click();
-    SaverForm* previewWindow(SaverKind kind) const { return saverWindows_[int(kind)].get(); }
+    SaverForm* previewWindow(SaverKind kind) const { return saverWindows_[size_t(kind)].get(); }
 
     // The installer build: the save dialog, then buildInstaller with the chosen name, which
     // writes the script and starts the compiler; its messages end on the build page.
@@ -107,7 +124,8 @@ class TVexilConfigForm : public QMainWindow {
     // "Set Desktop Wallpaper": the Pictures list's current item (or Clear).
     void Centered1Click(desktop::WallpaperMode mode);
 
-    uint8_t ChangeMarks = 0;
+    // The lists changed since the state was last collected (ChangeMark bits).
+    uint8_t changeMarks() const;
 
     // The edits behind the list buttons, after their dialogs; also used by drops.
     void addFiles(ListKind kind, const QStringList& files, const char* prefix = "");
@@ -122,8 +140,8 @@ class TVexilConfigForm : public QMainWindow {
     int outlookItem() const;
     bool outlookItemVisible(int item) const;
     QString outlookCaption(int item) const;
-    QTabWidget* optionPages() const { return OptionPages; }
-    QTabWidget* buildPages() const { return BuildPages; }
+    QTabWidget* optionPages() const;
+    QTabWidget* buildPages() const;
     QPushButton* button(const char* objectName) const;
     QString countText() const;
     // Set by the exit paths: the window closes without saving again.
@@ -134,7 +152,6 @@ class TVexilConfigForm : public QMainWindow {
     void distributionRequested();  // the distribution options
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -143,64 +160,22 @@ class TVexilConfigForm : public QMainWindow {
     void SaveProject1Click();
     void LoadProject1Click();
     void createMenus();
+    void createSettingMenu();
+    void createKindMenu(QMenu* setting);
+    void createWallpaperMenu(QMenu* setting);
+    void createProjectMenu();
+    void createHelpMenu();
     QWidget* createKindBar();
     void createOutlookBar();
     void createPages();
-    void createPicturePage();
-    void createMusicPage();
-    void createFlashPage();
-    void createVideoPage();
-    void createWebPage();
-    QWidget* createOptionTab();
-    QWidget* createImageOptions();
-    QWidget* createFlashOptions();
-    QWidget* createVideoOptions();
-    QWidget* createWebOptions();
-    QWidget* createMusicOptions();
-    QWidget* createEffectOptions();
-    QWidget* createExitOptions();
-    void showOptionDependencies();
-    void PositionCbChange();
-    void ShowCursorCheckClick();
-    void showBackgroundColour(uint32_t colorRef);
-    void showCaptionFont();
-    void collectCaptionFont();
-    void setCaptionFont(const QFont& font);
-    void FontLabelClick();
-    void splashLabelClick();
-    void setBackgroundPicture(const QString& file);
-    QPixmap shownPicture(const QString& file) const;
-    void setIcon(const QString& file);
-    struct CheckRow {
-        const char* name;
-        const char* text;
-        uint8_t TSaverSetting::*field;
-    };
-    QGroupBox* checkGroup(const QString& title, std::initializer_list<CheckRow> rows,
-                          QWidget* parent);
-    QWidget* createBuildTab();
+    void createListPages();
     QWidget* createBottomPanel();
     void fitToFont();
-    void RunCompiler();
-    void compilerMessage(quint32 kind, const QString& text);
-    void endCompilerRun();
+    // The option and build pages: what they show, collect and compare.
+    std::vector<BuilderPage*> settingPages() const;
+    void nextVisibleItem();
 
-    void setMark(ListKind kind);
-    void dropFiles(ListKind kind, const QStringList& files);
-    void editList(ListKind kind, const std::function<bool(CheckList&)>& edit);
-    void addRemoveAndClear(ListPage* page, ListKind kind);
-    void addMoveButtons(ListPage* page, ListKind kind);
-    QStringList chooseFiles(const char* filter, const std::string& startFolder);
-    QString askUrl(const QString& caption, size_t minimumLength);
-    void ImageListClick();
-    void refreshPictureCount();
-    void PlayMusicBClick();
-    void StopMusicBClick();
-    void openChannelsMenu(int channelKind, QWidget* under);
-    void PresetList1Click();
-    void WebListDblClick();
-    void FlashListClick() { runPreview(flashPreview_); }
-    void VideoListClick() { runPreview(videoPreview_); }
+    void forgetChanges();
     bool saveAndReport();
     void endApplication();
     ItemFolders itemFolders() const;
@@ -208,7 +183,13 @@ class TVexilConfigForm : public QMainWindow {
     StartupGlobals& globals_;
     TSaverSetting& settings_;
     OptionBindings bindings_;
-    std::array<ListPage*, 5> lists_{};
+    std::array<ListPage*, 5> lists_{};  // by ListKind
+    PicturesPage* picturesPage_ = nullptr;
+    MusicPage* musicPage_ = nullptr;
+    FlashPage* flashPage_ = nullptr;
+    VideoPage* videoPage_ = nullptr;
+    // The effect choice changed since the state was last collected.
+    bool effectsChanged_ = false;
     bool shownOnce_ = false;
     bool finished_ = false;
     // The effect choice changed and is not in the settings file yet (a preview's
@@ -216,12 +197,12 @@ class TVexilConfigForm : public QMainWindow {
     bool effectsUnwritten_ = false;
 
     // Kind bar, outlook bar, pages, buttons.
-    std::array<QAction*, 4> kindActions_{};
-    std::array<QAction*, 4> kindMenuItems_{};
+    std::array<QAction*, kSaverKindCount> kindActions_{};
+    std::array<QAction*, kSaverKindCount> kindMenuItems_{};
     QListWidget* OutlookBar = nullptr;
     QStackedWidget* Pages1 = nullptr;
-    QTabWidget* OptionPages = nullptr;
-    QTabWidget* BuildPages = nullptr;
+    OptionsPage* options_ = nullptr;
+    BuildPage* buildPage_ = nullptr;
     QPushButton* nextB = nullptr;
     QPushButton* backB = nullptr;
     QPushButton* BuildB = nullptr;
@@ -229,65 +210,11 @@ class TVexilConfigForm : public QMainWindow {
     QPushButton* scButton11 = nullptr;
     QPushButton* scButton12 = nullptr;
 
-    // Page contents this window reads itself.
-    QLabel* CountLabel = nullptr;
-    QLabel* Image1 = nullptr;
-    QStackedWidget* fsPanel = nullptr;
-    QWidget* pictureShowHost_ = nullptr;
-    std::unique_ptr<VexilscreenShow> PicturePreview;
-    std::unique_ptr<SaverForm> saverWindows_[4];
+    std::array<std::unique_ptr<SaverForm>, kSaverKindCount> saverWindows_;
     TEffectPage* effectPage_ = nullptr;
     QPointer<TImageForm> imageForm_;
     QPointer<TCommerceForm> commerceForm_;
-    QPlainTextEdit* ReadmeMemo = nullptr;
-    QCheckBox* HideTextCheck = nullptr;
-    QComboBox* PositionCb = nullptr;
-    QWidget* PositionPanel = nullptr;
-    QLabel* FontLabel = nullptr;
-    QCheckBox* splashcheck = nullptr;
-    QLabel* splashLabel = nullptr;
-    QRadioButton* BackColorRadio = nullptr;
-    ColorBox* BackcolorCb = nullptr;
-    QLabel* BackImage = nullptr;
-    QLabel* IconImage = nullptr;
-    QPushButton* ResetIconButton = nullptr;
-    std::vector<QCheckBox*> monitorChecks_;
-    bool BackColorArmed = false;
-    bool FlashColorArmed = false;
-    bool TransparentColorArmed = false;
-    uint32_t captionColour_ = 0;
-    QFont captionFont_;
-    QString backImagePath_;
-    QString iconPath_;
-    QRadioButton* MediaPlayerCheck = nullptr;
-    QRadioButton* Mp3PlayerCheck = nullptr;
-    QMenu* ChannelsMenu = nullptr;
-    // The inline preview beside the Flash or the video list.
-    struct PreviewSlot {
-        PreviewSlot(ListKind k, ListPreviewMaker ListPreviewMakers::*m) : kind(k), maker(m) {}
-        ListKind kind;
-        ListPreviewMaker ListPreviewMakers::*maker;
-        QCheckBox* check = nullptr;  // FlashPreviewCheck, VideoPreviewCheck
-        QWidget* panel = nullptr;    // FlashPanel, VideoPanel
-        bool force = false;          // ForceFlashPreview, ForceVideoPreview
-        std::unique_ptr<ListPreview> player;
-    };
-    PreviewSlot flashPreview_{ListKind::Flash, &ListPreviewMakers::flash};
-    PreviewSlot videoPreview_{ListKind::Video, &ListPreviewMakers::video};
-    void addPreview(ListPage* page, PreviewSlot& slot, const char* prefix, const char* playStopName,
-                    uint8_t TSaverSetting::*field);
-    void runPreview(PreviewSlot& slot);
-    int channelMenuKind_ = 0;
-    TQRNOLEDrop* QRNOLEDrop1 = nullptr;
-    TQRNOLEDrop* QRNOLEDrop2 = nullptr;
-    std::unique_ptr<SaverMusic> music_;
     QPointer<TAboutForm> about_;
-
-    // The build whose compiler runs or last ran.
-    QPlainTextEdit* StatusMemo = nullptr;
-    BuildResult build_;
-    QPointer<CompilerRun> compilerRun_;
-    bool buildCursorShown_ = false;
 };
 
 }  // namespace vexil

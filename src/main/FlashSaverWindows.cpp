@@ -8,8 +8,8 @@ namespace vexil {
 void AddFlashSaverWindows(WindowMakers& makers) {
     makers.flashFullscreenForm = MakeSaverWindow<TFlashFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
-    BuilderListPreviews().flash = MakeFlashListPreview;
-    BuilderSaverWindows().kinds[1] = MakeBuilderPreviewWindow<TFlashFullscreenForm>;
+    BuilderKind(SaverKind::Flash) = {MakeBuilderPreviewWindow<TFlashFullscreenForm>,
+                                     MakeFlashListPreview};
 }
 
 }  // namespace vexil

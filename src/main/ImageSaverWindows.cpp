@@ -8,7 +8,7 @@ namespace vexil {
 void AddImageSaverWindows(WindowMakers& makers) {
     makers.fullscreenForm = MakeSaverWindow<TFullscreenForm>;
     makers.previewForm = MakePreviewWindow<TPreviewForm>;
-    BuilderSaverWindows().kinds[0] = MakeBuilderPreviewWindow<TFullscreenForm>;
+    BuilderKind(SaverKind::Image) = {MakeBuilderPreviewWindow<TFullscreenForm>, nullptr};
 }
 
 }  // namespace vexil

@@ -8,8 +8,8 @@ namespace vexil {
 void AddVideoSaverWindows(WindowMakers& makers) {
     makers.videoFullscreenForm = MakeSaverWindow<TVideoFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
-    BuilderListPreviews().video = MakeVideoListPreview;
-    BuilderSaverWindows().kinds[2] = MakeBuilderPreviewWindow<TVideoFullscreenForm>;
+    BuilderKind(SaverKind::Video) = {MakeBuilderPreviewWindow<TVideoFullscreenForm>,
+                                     MakeVideoListPreview};
 }
 
 }  // namespace vexil

@@ -8,7 +8,7 @@ namespace vexil {
 void AddWebSaverWindows(WindowMakers& makers) {
     makers.webFullscreenForm = MakeSaverWindow<TWebFullscreenForm>;
     makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
-    BuilderSaverWindows().kinds[3] = MakeBuilderPreviewWindow<TWebFullscreenForm>;
+    BuilderKind(SaverKind::Web) = {MakeBuilderPreviewWindow<TWebFullscreenForm>, nullptr};
 }
 
 }  // namespace vexil

@@ -31,15 +31,15 @@ class BuilderPreviewTest : public test::TempFolderTest {
   protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        BuilderListPreviews() = {MakeFlashListPreview, MakeVideoListPreview};
-        BuilderSaverWindows().kinds[0] = MakeBuilderPreviewWindow<TFullscreenForm>;
-        BuilderSaverWindows().kinds[1] = MakeBuilderPreviewWindow<TFlashFullscreenForm>;
-        BuilderSaverWindows().kinds[2] = MakeBuilderPreviewWindow<TVideoFullscreenForm>;
+        BuilderKind(SaverKind::Image) = {MakeBuilderPreviewWindow<TFullscreenForm>, nullptr};
+        BuilderKind(SaverKind::Flash) = {MakeBuilderPreviewWindow<TFlashFullscreenForm>,
+                                         MakeFlashListPreview};
+        BuilderKind(SaverKind::Video) = {MakeBuilderPreviewWindow<TVideoFullscreenForm>,
+                                         MakeVideoListPreview};
     }
     void TearDown() override {
         form_.reset();
-        BuilderListPreviews() = {};
-        BuilderSaverWindows() = {};
+        BuilderKinds() = {};
         TempFolderTest::TearDown();
     }
     TVexilConfigForm& open(const std::string& settings, SaverKind kind) {

@@ -212,7 +212,7 @@ TEST_F(BuilderWindowTest, NextWalksEachKindsPagesAndBackReturnsToTheList) {
 
 TEST_F(BuilderWindowTest, ListEditsSetTheirMarksAndAreWrittenBack) {
     TVexilConfigForm& form = open();
-    EXPECT_EQ(form.ChangeMarks, 0);
+    EXPECT_EQ(form.changeMarks(), 0);
     EXPECT_EQ(form.countText(), "Images Count: 1");
     const QString a = QString::fromStdString(file("pics/a.jpg"));
     const QString b = QString::fromStdString(file("pics/b.jpg"));
@@ -222,7 +222,7 @@ TEST_F(BuilderWindowTest, ListEditsSetTheirMarksAndAreWrittenBack) {
         << "a name in another letter case is the same picture";
     EXPECT_EQ(form.listPage(ListKind::Pictures)->list().current, 1);
     EXPECT_EQ(form.countText(), "Images Count: 2");
-    EXPECT_EQ(form.ChangeMarks, kPicturesMark);
+    EXPECT_EQ(form.changeMarks(), kPicturesMark);
 
     form.button("ImageRemoveB")->click();
     EXPECT_EQ(items(ListKind::Pictures), (std::vector<std::string>{file("pics/a.jpg")}));
@@ -234,13 +234,13 @@ TEST_F(BuilderWindowTest, ListEditsSetTheirMarksAndAreWrittenBack) {
     form.addUrl(ListKind::Video, "http://tv.example/live?id=7", 1);
     form.addUrl(ListKind::Web, "www.example.org");
     EXPECT_EQ(items(ListKind::Web).back(), "(URL) www.example.org");
-    EXPECT_EQ(form.ChangeMarks, kPicturesMark | kMusicMark | kVideoMark | kWebMark);
+    EXPECT_EQ(form.changeMarks(), kPicturesMark | kMusicMark | kVideoMark | kWebMark);
     // Unticking an item is a change of its list too.
     form.listPage(ListKind::Web)->listBox()->item(0)->setCheckState(Qt::Checked);
     EXPECT_TRUE(form.listPage(ListKind::Web)->list().items[0].checked);
 
     ASSERT_TRUE(form.Save1Click());
-    EXPECT_EQ(form.ChangeMarks, 0);
+    EXPECT_EQ(form.changeMarks(), 0);
     EXPECT_EQ(globals_->settings.Pictures, (std::vector<std::string>{file("pics/a.jpg")}));
     IniFile saved(settingsPath_);
     EXPECT_TRUE(saved.readBool("Video", "http://tv.example/live?id**7", false));
@@ -270,12 +270,12 @@ TEST_F(BuilderWindowTest, FilesDroppedFromAFileManagerLandInTheirLists) {
               (std::vector<std::string>{file("pics/a.jpg"), file("drop/sea view.JPG")}));
     EXPECT_EQ(form.listPage(ListKind::Pictures)->list().current, 1);
     EXPECT_EQ(form.countText(), "Images Count: 2");
-    EXPECT_EQ(form.ChangeMarks, kPicturesMark);
+    EXPECT_EQ(form.changeMarks(), kPicturesMark);
 
     form.findChild<QListWidget*>("OutlookBar")->setCurrentRow(1);
     drop(form.listPage(ListKind::Music)->listBox()->viewport(), urls);
     EXPECT_EQ(items(ListKind::Music), (std::vector<std::string>{file("drop/tune.mp3")}));
-    EXPECT_EQ(form.ChangeMarks, kPicturesMark | kMusicMark);
+    EXPECT_EQ(form.changeMarks(), kPicturesMark | kMusicMark);
 }
 
 // What a list's file dialog offers in `folder` under its first filter, once the folder is
@@ -511,7 +511,7 @@ TEST_F(BuilderWindowTest, AProjectKeepsTheStateAndLoadingOneShowsItInTheCurrentK
     EXPECT_EQ(items(ListKind::Video), (std::vector<std::string>{file("pics/b.jpg")}));
     EXPECT_EQ(items(ListKind::Pictures), std::vector<std::string>{}) << "the project has none";
     EXPECT_FALSE(form.findChild<QCheckBox*>("MouseMoveCheck")->isChecked());
-    EXPECT_EQ(form.ChangeMarks, 0);
+    EXPECT_EQ(form.changeMarks(), 0);
     EXPECT_FALSE(form.OptionsChanged());
     EXPECT_EQ(settingsText(), test::ReadFile(dir() / "other.fly"));
 }

@@ -1,6 +1,5 @@
-// The builder window's option pages and build pages: every option control bound to its
-// settings field through the window's binding table, the dependencies between controls,
-// and the pickers for fonts, colours, pictures, the icon and the readme.
+#include "builder/OptionsPage.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -9,21 +8,18 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
 
 #include "builder/ColorBox.h"
 #include "builder/Controls.h"
-#include "builder/VexilConfigForm.h"
-#include "platform/AtomicFile.h"
 #include "transition/qt/QtPictureSupport.h"
 
 namespace vexil {
@@ -34,6 +30,15 @@ constexpr const char* kSameScreen =
     "Show the same screen on all monitors (For multiple monitors computer)";
 constexpr const char* kSameScreenShort = "Show the same screen on all monitors";
 constexpr int kFixedPositionItem = 5;
+// The exit conditions in their group's order: the three events, then the two options that
+// turn them off.
+enum ExitCheck {
+    kMouseMoveCheck,
+    kMousePressCheck,
+    kKeyboardCheck,
+    kShowCursorCheck,
+    kEscKeyCheck
+};
 
 QRadioButton* radio(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QRadioButton(text, parent);
@@ -74,60 +79,85 @@ std::vector<QAbstractButton*> buttons(const std::vector<QRadioButton*>& radios) 
     return {radios.begin(), radios.end()};
 }
 
-// An icon scaled into `size`, or nothing when it cannot be read.
-QPixmap pictureOf(const QString& file, QSize size) {
-    QImageReader reader(file);
-    const QImage image = reader.read();
-    if (image.isNull()) return {};
-    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
 }  // namespace
-
-QGroupBox* TVexilConfigForm::checkGroup(const QString& title, std::initializer_list<CheckRow> rows,
-                                        QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(group);
-    for (const CheckRow& row : rows) {
-        QCheckBox* box = checkBox(row.name, row.text, group);
-        bindings_.check(box, row.field);
-        column->addWidget(box);
-    }
-    return group;
-}
-
-QWidget* TVexilConfigForm::createOptionTab() {
-    auto* tab = new QWidget(this);
-    tab->setObjectName("OptionTab");
-    OptionPages = new QTabWidget(tab);
-    OptionPages->setObjectName("OptionPages");
-    auto* column = new QVBoxLayout(tab);
+OptionsPage::OptionsPage(StartupGlobals& globals, QWidget* parent)
+    : QWidget(parent), globals_(globals), settings_(globals.settings), bindings_(globals.settings) {
+    setObjectName("OptionTab");
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("OptionPages");
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(OptionPages);
-    const std::pair<const char*, const char*> pages[] = {
-        {"ImageOptionTab", "Image Options"},    {"FlashOptionTab", "Flash Options"},
-        {"VideoOptionTab", "Video Options"},    {"WebOptionTab", "Web Options"},
-        {"MusicOptionTab", "Music Options"},    {"EffectOptionTab", "Effect Options"},
-        {"ExitOptionTab", "Saver Exit Options"}};
-    for (const auto& [name, title] : pages) {
-        QWidget* page = nullptr;
-        const std::string_view n = name;
-        if (n == "ImageOptionTab") page = createImageOptions();
-        if (n == "FlashOptionTab") page = createFlashOptions();
-        if (n == "VideoOptionTab") page = createVideoOptions();
-        if (n == "WebOptionTab") page = createWebOptions();
-        if (n == "MusicOptionTab") page = createMusicOptions();
-        if (n == "EffectOptionTab") page = createEffectOptions();
-        if (n == "ExitOptionTab") page = createExitOptions();
-        page->setObjectName(name);
-        page->setToolTip(title);
-        OptionPages->addTab(page, title);
-    }
-    return tab;
+    column->addWidget(tabs_);
+    createTabs();
 }
 
-QWidget* TVexilConfigForm::createImageOptions() {
-    auto* page = new QWidget(OptionPages);
+// The tabs in order, each with the kinds that show it. A kind's own tab has the kind's
+// number, so that it comes first when the kind is chosen.
+void OptionsPage::createTabs() {
+    constexpr auto bit = [](SaverKind kind) { return uint8_t(1u << int(kind)); };
+    constexpr uint8_t kImage = bit(SaverKind::Image), kFlash = bit(SaverKind::Flash),
+                      kVideo = bit(SaverKind::Video), kWeb = bit(SaverKind::Web);
+    struct Tab {
+        const char* name;
+        const char* title;
+        QWidget* (OptionsPage::*make)();
+        uint8_t kinds;
+    };
+    const Tab tabs[] = {
+        {"ImageOptionTab", "Image Options", &OptionsPage::createImageOptions, kImage},
+        {"FlashOptionTab", "Flash Options", &OptionsPage::createFlashOptions, kFlash},
+        {"VideoOptionTab", "Video Options", &OptionsPage::createVideoOptions, kVideo},
+        {"WebOptionTab", "Web Options", &OptionsPage::createWebOptions, kWeb},
+        {"MusicOptionTab", "Music Options", &OptionsPage::createMusicOptions, kImage | kWeb},
+        {"EffectOptionTab", "Effect Options", &OptionsPage::createEffectOptions, kImage},
+        {"ExitOptionTab", "Saver Exit Options", &OptionsPage::createExitOptions,
+         kImage | kFlash | kVideo | kWeb},
+    };
+    for (const Tab& tab : tabs) {
+        QWidget* page = (this->*tab.make)();
+        page->setObjectName(tab.name);
+        page->setToolTip(tab.title);
+        tabs_->addTab(page, tab.title);
+        tabKinds_.push_back(tab.kinds);
+    }
+}
+
+void OptionsPage::showKind(SaverKind kind) {
+    for (int tab = 0; tab < tabs_->count(); ++tab)
+        tabs_->setTabVisible(tab, (tabKinds_[size_t(tab)] >> int(kind)) & 1);
+    tabs_->setCurrentIndex(int(kind));
+}
+
+bool OptionsPage::next() {
+    for (int tab = tabs_->currentIndex() + 1; tab < tabs_->count(); ++tab)
+        if (tabs_->isTabVisible(tab)) {
+            tabs_->setCurrentIndex(tab);
+            return true;
+        }
+    return false;
+}
+
+void OptionsPage::showSettings() {
+    bindings_.show();
+    showDependencies();
+}
+
+void OptionsPage::collectSettings() {
+    bindings_.collect();
+}
+
+bool OptionsPage::changed() const {
+    return bindings_.changed();
+}
+
+// The caption font panel opens the font dialog when clicked.
+bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FontLabel && event->type() == QEvent::MouseButtonRelease) FontLabelClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* OptionsPage::createImageOptions() {
+    auto* page = new QWidget(tabs_);
     const std::vector<QRadioButton*> size = {
         radio("OptimizationRadio", "Optimization (Fit to screen)", page),
         radio("OriginalRadio", "Original Size", page),
@@ -139,6 +169,44 @@ QWidget* TVexilConfigForm::createImageOptions() {
     bindings_.radios(buttons(size), &TSaverSetting::ImageSize);
     bindings_.radios(buttons(sequence), &TSaverSetting::ImageSequence);
 
+    QGroupBox* caption = createCaptionGroup(page);
+
+    QCheckBox* randomPosition =
+        checkBox("RandomPositionCheck", "Display images at random position", page);
+    bindings_.check(randomPosition, &TSaverSetting::RandomPosition);
+    QCheckBox* splashcheck = checkBox("splashcheck", "Display a splash screen once ", page);
+    splashcheck->setToolTip("At the beginning of screensaver, display a splash screen/image once ");
+    bindings_.check(splashcheck, &TSaverSetting::ShowSplash);
+    splashLabel = linkLabel("splashLabel", "[Select splash image...]", page);
+    splashLabel->setToolTip("Click to select a splash image");
+    connect(splashLabel, &QLabel::linkActivated, this, [this] { splashLabelClick(); });
+    QCheckBox* monitor = checkBox("ImageMonitorCheck", kSameScreen, page);
+    bindings_.check(monitor, &TSaverSetting::ImageSameMonitor);
+    monitorChecks_.push_back(monitor);
+    auto* captions = new QPushButton("Change Image Captions...", page);
+    captions->setObjectName("FlatButton30");
+    QFont bold = captions->font();
+    bold.setBold(true);
+    captions->setFont(bold);
+    connect(captions, &QPushButton::clicked, this, [this] { emit customizeRequested(); });
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(radioGroup("Image Size", size, page), 0, 0);
+    grid->addWidget(radioGroup("Image Sequence", sequence, page), 1, 0);
+    grid->addWidget(caption, 0, 1, 2, 1);
+    auto* splash = new QHBoxLayout;
+    splash->addWidget(splashcheck);
+    splash->addWidget(splashLabel, 1);
+    grid->addWidget(randomPosition, 2, 0, 1, 2);
+    grid->addLayout(splash, 3, 0, 1, 2);
+    grid->addWidget(monitor, 4, 0, 1, 2);
+    grid->addWidget(captions, 5, 0, 1, 2, Qt::AlignLeft);
+    grid->setRowStretch(6, 1);
+    return page;
+}
+
+// The caption's position (a fixed one with its place) and its font.
+QGroupBox* OptionsPage::createCaptionGroup(QWidget* page) {
     auto* caption = new QGroupBox("Image Caption", page);
     PositionCb = comboBox("PositionCb",
                           {"Off", "Top of Screen", "Bottom of Screen", "Above Image", "Below Image",
@@ -173,43 +241,11 @@ QWidget* TVexilConfigForm::createImageOptions() {
     captionGrid->addWidget(PositionCb, 0, 1);
     captionGrid->addWidget(PositionPanel, 1, 1);
     captionGrid->addWidget(FontLabel, 2, 0, 1, 2);
-
-    QCheckBox* randomPosition =
-        checkBox("RandomPositionCheck", "Display images at random position", page);
-    bindings_.check(randomPosition, &TSaverSetting::RandomPosition);
-    splashcheck = checkBox("splashcheck", "Display a splash screen once ", page);
-    splashcheck->setToolTip("At the beginning of screensaver, display a splash screen/image once ");
-    bindings_.check(splashcheck, &TSaverSetting::ShowSplash);
-    splashLabel = linkLabel("splashLabel", "[Select splash image...]", page);
-    splashLabel->setToolTip("Click to select a splash image");
-    connect(splashLabel, &QLabel::linkActivated, this, [this] { splashLabelClick(); });
-    QCheckBox* monitor = checkBox("ImageMonitorCheck", kSameScreen, page);
-    bindings_.check(monitor, &TSaverSetting::ImageSameMonitor);
-    monitorChecks_.push_back(monitor);
-    auto* captions = new QPushButton("Change Image Captions...", page);
-    captions->setObjectName("FlatButton30");
-    QFont bold = captions->font();
-    bold.setBold(true);
-    captions->setFont(bold);
-    connect(captions, &QPushButton::clicked, this, [this] { emit customizeRequested(); });
-
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(radioGroup("Image Size", size, page), 0, 0);
-    grid->addWidget(radioGroup("Image Sequence", sequence, page), 1, 0);
-    grid->addWidget(caption, 0, 1, 2, 1);
-    auto* splash = new QHBoxLayout;
-    splash->addWidget(splashcheck);
-    splash->addWidget(splashLabel, 1);
-    grid->addWidget(randomPosition, 2, 0, 1, 2);
-    grid->addLayout(splash, 3, 0, 1, 2);
-    grid->addWidget(monitor, 4, 0, 1, 2);
-    grid->addWidget(captions, 5, 0, 1, 2, Qt::AlignLeft);
-    grid->setRowStretch(6, 1);
-    return page;
+    return caption;
 }
 
-QWidget* TVexilConfigForm::createFlashOptions() {
-    auto* page = new QWidget(OptionPages);
+QWidget* OptionsPage::createFlashOptions() {
+    auto* page = new QWidget(tabs_);
     auto* general = new QGroupBox("General Options", page);
     QComboBox* size = comboBox("FlashSizeCb", {"Fullscreen", "Extact Fit", "Original"}, general);
     QComboBox* quality =
@@ -254,8 +290,8 @@ QWidget* TVexilConfigForm::createFlashOptions() {
     return page;
 }
 
-QWidget* TVexilConfigForm::createVideoOptions() {
-    auto* page = new QWidget(OptionPages);
+QWidget* OptionsPage::createVideoOptions() {
+    auto* page = new QWidget(tabs_);
     auto* sizeGroup = new QGroupBox("Video Size", page);
     QComboBox* size = comboBox("VideoSizeCb", {"Fullscreen", "Original", "Double Size"}, sizeGroup);
     bindings_.choice(size, &TSaverSetting::VideoSize);
@@ -290,10 +326,10 @@ QWidget* TVexilConfigForm::createVideoOptions() {
     return page;
 }
 
-QWidget* TVexilConfigForm::createWebOptions() {
-    auto* page = new QWidget(OptionPages);
+QWidget* OptionsPage::createWebOptions() {
+    auto* page = new QWidget(tabs_);
     using S = TSaverSetting;
-    QGroupBox* loading = checkGroup("Page Loading",
+    QGroupBox* loading = CheckGroup(bindings_, "Page Loading",
                                     {{"WebImageCheck", "Load Images", &S::WebImage},
                                      {"WebSoundCheck", "Load Sounds", &S::WebSound},
                                      {"WebVideoCheck", "Load Videos", &S::WebVideo},
@@ -301,7 +337,7 @@ QWidget* TVexilConfigForm::createWebOptions() {
                                      {"WebActivexCheck", "Load Plug-ins", &S::WebActiveX}},
                                     page);
     QGroupBox* actions =
-        checkGroup("Page Actions",
+        CheckGroup(bindings_, "Page Actions",
                    {{"WebOfflineCheck", "Force Offline", &S::WebOffline},
                     {"WebHideScrollBarCheck", "Hide Scrollbar", &S::WebHideScrollBar},
                     {"WebFlatBorderCheck", "Flat Border", &S::WebFlatBorder},
@@ -335,11 +371,11 @@ QWidget* TVexilConfigForm::createWebOptions() {
     return page;
 }
 
-QWidget* TVexilConfigForm::createMusicOptions() {
-    auto* page = new QWidget(OptionPages);
+QWidget* OptionsPage::createMusicOptions() {
+    auto* page = new QWidget(tabs_);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(checkGroup(
-        "Sounds and Music",
+    column->addWidget(CheckGroup(
+        bindings_, "Sounds and Music",
         {{"PlayMusicCheck", "Play background music in Screensaver", &TSaverSetting::PlayMusic},
          {"RandomMusicCheck", "Shuffle Play", &TSaverSetting::RandomMusic},
          {"LoopMusicCheck", "Loop Play", &TSaverSetting::LoopMusic}},
@@ -348,15 +384,25 @@ QWidget* TVexilConfigForm::createMusicOptions() {
     return page;
 }
 
-QWidget* TVexilConfigForm::createEffectOptions() {
-    auto* page = new QWidget(OptionPages);
+QWidget* OptionsPage::createEffectOptions() {
+    auto* page = new QWidget(tabs_);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(createBackgroundGroup(page));
+    column->addWidget(createTransitionGroup(page));
+    column->addWidget(createTransparentGroup(page));
+    column->addStretch(1);
+    return page;
+}
+
+// The show's backdrop: a solid colour or a picture, tiled or stretched.
+QGroupBox* OptionsPage::createBackgroundGroup(QWidget* page) {
     auto* background = new QGroupBox("Background Setting", page);
-    BackColorRadio = radio("BackColorRadio", "Use solid color: ", background);
+    QRadioButton* backColor = radio("backColor", "Use solid color: ", background);
     QRadioButton* backImage = radio("BackImageRadio", "Use Image: ", background);
     auto* useColor = new QButtonGroup(background);
-    useColor->addButton(BackColorRadio);
+    useColor->addButton(backColor);
     useColor->addButton(backImage);
-    bindings_.radios({backImage, BackColorRadio}, &TSaverSetting::Back_Mode_UseColor,
+    bindings_.radios({backImage, backColor}, &TSaverSetting::Back_Mode_UseColor,
                      OptionBindings::Compare::Yes);
     BackcolorCb = new ColorBox("BackcolorCb", background);
     bindings_.color(BackcolorCb, &TSaverSetting::BackgroundColor, &BackColorArmed,
@@ -394,7 +440,7 @@ QWidget* TVexilConfigForm::createEffectOptions() {
     bindings_.radios({stretch, tiled}, &TSaverSetting::Back_Image_UseTiled,
                      OptionBindings::Compare::Yes);
     auto* backGrid = new QGridLayout(background);
-    backGrid->addWidget(BackColorRadio, 0, 0);
+    backGrid->addWidget(backColor, 0, 0);
     backGrid->addWidget(BackcolorCb, 0, 1);
     backGrid->addWidget(backImage, 1, 0);
     auto* picture = new QHBoxLayout;
@@ -408,7 +454,10 @@ QWidget* TVexilConfigForm::createEffectOptions() {
     mode->addWidget(stretch);
     mode->addStretch(1);
     backGrid->addLayout(mode, 2, 1);
+    return background;
+}
 
+QGroupBox* OptionsPage::createTransitionGroup(QWidget* page) {
     auto* transitions = new QGroupBox("Transition Effects", page);
     QCheckBox* reverse = checkBox("ReverseCheck", "Allow reverse drawing procedure", transitions);
     QCheckBox* clearOld = checkBox("ClearOldCheck", "Clear old image before drawing", transitions);
@@ -420,7 +469,10 @@ QWidget* TVexilConfigForm::createEffectOptions() {
     doubled->setEnabled(false);
     transitionGrid->addWidget(doubled, 0, 1);
     transitionGrid->addWidget(clearOld, 1, 0, 1, 2);
+    return transitions;
+}
 
+QGroupBox* OptionsPage::createTransparentGroup(QWidget* page) {
     auto* transparent = new QGroupBox("Image Transparent Color Setting", page);
     QCheckBox* useTransparent = checkBox("TransparentCheck", "Transparent color:", transparent);
     auto* transparentColor = new ColorBox("TransparentColorCb", transparent);
@@ -430,205 +482,38 @@ QWidget* TVexilConfigForm::createEffectOptions() {
     transparentRow->addWidget(useTransparent);
     transparentRow->addWidget(transparentColor);
     transparentRow->addStretch(1);
-
-    auto* column = new QVBoxLayout(page);
-    column->addWidget(background);
-    column->addWidget(transitions);
-    column->addWidget(transparent);
-    column->addStretch(1);
-    return page;
+    return transparent;
 }
 
-QWidget* TVexilConfigForm::createExitOptions() {
-    auto* page = new QWidget(OptionPages);
+QWidget* OptionsPage::createExitOptions() {
+    auto* page = new QWidget(tabs_);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(checkGroup(
-        "Saver Exit Conditions",
+    column->addWidget(CheckGroup(
+        bindings_, "Saver Exit Conditions",
         {{"MouseMoveCheck", "Mouse Move Event", &TSaverSetting::MouseMove},
          {"MousePressCheck", "Mouse Button Press", &TSaverSetting::MousePress},
          {"KeyboardCheck", "Keyboard Button Press", &TSaverSetting::KeyboardPress},
          {"ShowCursorCheck", "Show mouse cursor && Ignore mouse events",
           &TSaverSetting::ShowCursor},
          {"EscKeyCheck", "Exit only when press ESC key ", &TSaverSetting::OnlyEscKeyExit}},
-        page));
+        page, &exitChecks_));
     column->addStretch(1);
-    for (const char* name : {"ShowCursorCheck", "EscKeyCheck"})
-        connect(page->findChild<QCheckBox*>(name), &QCheckBox::toggled, this,
-                [this] { ShowCursorCheckClick(); });
+    for (QCheckBox* box : {exitChecks_[kShowCursorCheck], exitChecks_[kEscKeyCheck]})
+        connect(box, &QCheckBox::toggled, this, [this] { ShowCursorCheckClick(); });
     return page;
-}
-
-// --- Build pages -------------------------------------------------------------------------
-
-QWidget* TVexilConfigForm::createBuildTab() {
-    auto* tab = new QWidget(this);
-    tab->setObjectName("BuildTab");
-    BuildPages = new QTabWidget(tab);
-    BuildPages->setObjectName("BuildPages");
-    BuildPages->setUsesScrollButtons(false);  // every tab shown whole: the window widens
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(BuildPages);
-
-    // Saver Information.
-    auto* info = new QWidget(BuildPages);
-    info->setObjectName("TabSheet5");
-    auto* nameGroup = new QGroupBox("Screensaver Name (Optional)", info);
-    auto* nameEdit = new QLineEdit(nameGroup);
-    nameEdit->setObjectName("NameEdit");
-    auto* authorGroup = new QGroupBox("Author Information (Optional)", info);
-    auto* authorEdit = new QLineEdit(authorGroup);
-    authorEdit->setObjectName("AuthorEdit");
-    auto* emailEdit = new QLineEdit(authorGroup);
-    emailEdit->setObjectName("EmailEdit");
-    auto* websiteEdit = new QLineEdit("http://", authorGroup);
-    websiteEdit->setObjectName("WebsiteEdit");
-    // One label column for both groups, so the edits line up.
-    auto* nameForm = new QGridLayout(nameGroup);
-    auto* authorForm = new QGridLayout(authorGroup);
-    const int labelWidth = fontMetrics().horizontalAdvance("Website:") + 8;
-    const auto row = [labelWidth](QGridLayout* grid, int r, const QString& label, QWidget* edit) {
-        auto* caption = new QLabel(label);
-        caption->setMinimumWidth(labelWidth);
-        grid->addWidget(caption, r, 0);
-        grid->addWidget(edit, r, 1);
-    };
-    row(nameForm, 0, "Name:", nameEdit);
-    row(authorForm, 0, "Author:", authorEdit);
-    row(authorForm, 1, "Email:", emailEdit);
-    row(authorForm, 2, "Website:", websiteEdit);
-    bindings_.text(nameEdit, &TSaverSetting::BuildName);
-    bindings_.text(authorEdit, &TSaverSetting::BuildAuthor);
-    bindings_.text(websiteEdit, &TSaverSetting::BuildWebsite);
-    bindings_.text(emailEdit, &TSaverSetting::BuildEmail);
-    // Enter in any of them starts the build.
-    for (QLineEdit* edit : {nameEdit, authorEdit, websiteEdit, emailEdit})
-        connect(edit, &QLineEdit::returnPressed, this, [this] { BuildB->click(); });
-    auto* hint = new QLabel(
-        "(Hint: click \"Build\" button to create and save your screensaver installation, or "
-        "click \"Readme Text\" to add a description about your screensaver.)",
-        info);
-    hint->setWordWrap(true);
-    hint->setEnabled(false);
-    auto* infoColumn = new QVBoxLayout(info);
-    infoColumn->addWidget(nameGroup);
-    infoColumn->addWidget(authorGroup);
-    infoColumn->addWidget(hint);
-    infoColumn->addStretch(1);
-    BuildPages->addTab(info, "Saver Information");
-
-    // Readme Text.
-    auto* readme = new QWidget(BuildPages);
-    readme->setObjectName("TabSheet7");
-    auto* readmeGroup = new QGroupBox("Readme Text (Optional)", readme);
-    ReadmeMemo = new QPlainTextEdit(readmeGroup);
-    ReadmeMemo->setObjectName("ReadmeMemo");
-    ReadmeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* loadReadme = new QPushButton("Load From File", readmeGroup);
-    loadReadme->setObjectName("Button6");
-    auto* saveReadme = new QPushButton("Save To File", readmeGroup);
-    saveReadme->setObjectName("Button1");
-    connect(loadReadme, &QPushButton::clicked, this, [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(this, QString(), QString(), "Text (*.txt)");
-        if (file.isEmpty()) return;
-        if (const auto text = ReadWholeFile(file.toStdString()))
-            ReadmeMemo->setPlainText(QString::fromStdString(*text));
-    });
-    connect(saveReadme, &QPushButton::clicked, this, [this] {
-        QString file =
-            QFileDialog::getSaveFileName(this, "Save Readme Text", QString(), "Text (*.txt)");
-        if (file.isEmpty()) return;
-        if (!file.contains(".txt", Qt::CaseInsensitive)) file += ".txt";
-        if (!WriteFileAtomically(file.toStdString(), ReadmeMemo->toPlainText().toStdString()))
-            QMessageBox::warning(this, windowTitle(),
-                                 QString("The readme could not be saved to \"%1\".").arg(file));
-    });
-    auto* readmeColumn = new QVBoxLayout(readmeGroup);
-    readmeColumn->addWidget(ReadmeMemo, 1);
-    auto* readmeButtons = new QHBoxLayout;
-    readmeButtons->addStretch(1);
-    readmeButtons->addWidget(loadReadme);
-    readmeButtons->addWidget(saveReadme);
-    readmeColumn->addLayout(readmeButtons);
-    (new QVBoxLayout(readme))->addWidget(readmeGroup);
-    BuildPages->addTab(readme, "Readme Text");
-
-    // Installation Options.
-    auto* install = new QWidget(BuildPages);
-    install->setObjectName("ProTab");
-    IconImage = new QLabel(install);
-    IconImage->setObjectName("IconImage");
-    IconImage->setFixedSize(36, 36);
-    IconImage->setAlignment(Qt::AlignCenter);
-    IconImage->setFrameShape(QFrame::StyledPanel);
-    auto* chooseIcon = new QPushButton("Select Screensaver Icon...", install);
-    chooseIcon->setObjectName("FlatButton27");
-    ResetIconButton = new QPushButton("Reset", install);
-    ResetIconButton->setObjectName("ResetIconButton");
-    connect(chooseIcon, &QPushButton::clicked, this, [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(this, QString(), QString(), "Icons (*.ico)");
-        if (!file.isEmpty()) setIcon(file);
-    });
-    connect(ResetIconButton, &QPushButton::clicked, this, [this] { setIcon(QString()); });
-    bindings_.custom([this] { setIcon(QString::fromStdString(settings_.IconFile)); },
-                     [this] { settings_.IconFile = iconPath_.toStdString(); },
-                     [this] { return iconPath_.toStdString() != settings_.IconFile; });
-    using S = TSaverSetting;
-    QGroupBox* options = checkGroup(
-        "Installation",
-        {{"NoPromptCheck", "Disable all setup prompts", &S::Build_DisableSetupPrompt},
-         {"NoIconCheck", "Do not create desktop shortcut  icons", &S::Build_NotCreateIcons},
-         {"NoSettingCheck", "Disable all user settings", &S::NoUserSetting},
-         {"HideTextCheck", "Hide \"Orvane\" text in the about window", &S::HideOrvaneText},
-         {"EncryptCheck", "Encrypt Image Files", &S::ImageEncrypt}},
-        install);
-    HideTextCheck = options->findChild<QCheckBox*>("HideTextCheck");
-    auto* distribution = new QPushButton("Distribution Options...", install);
-    distribution->setObjectName("FlatButton33");
-    QFont bold = distribution->font();
-    bold.setBold(true);
-    distribution->setFont(bold);
-    connect(distribution, &QPushButton::clicked, this, [this] { emit distributionRequested(); });
-    auto* iconRow = new QHBoxLayout;
-    iconRow->addWidget(IconImage);
-    iconRow->addWidget(chooseIcon);
-    iconRow->addWidget(ResetIconButton);
-    iconRow->addStretch(1);
-    auto* installColumn = new QVBoxLayout(install);
-    installColumn->addLayout(iconRow);
-    installColumn->addWidget(options);
-    installColumn->addWidget(distribution, 0, Qt::AlignLeft);
-    installColumn->addStretch(1);
-    BuildPages->addTab(install, "Installation Options");
-
-    // Building Progress.
-    auto* progress = new QWidget(BuildPages);
-    progress->setObjectName("TabSheet8");
-    auto* building = new QGroupBox("Building...", progress);
-    StatusMemo = new QPlainTextEdit(building);
-    StatusMemo->setObjectName("StatusMemo");
-    StatusMemo->setReadOnly(true);
-    StatusMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    (new QVBoxLayout(building))->addWidget(StatusMemo);
-    (new QVBoxLayout(progress))->addWidget(building);
-    BuildPages->addTab(progress, "Building Progress");
-
-    connect(BuildPages, &QTabWidget::currentChanged, this, [this] { UpdateBackNext(); });
-    return tab;
 }
 
 // --- Dependencies and pickers ------------------------------------------------------------
 
 // After the controls took the settings: what depends on them.
-void TVexilConfigForm::showOptionDependencies() {
-    BackColorArmed = FlashColorArmed = TransparentColorArmed = false;
+void OptionsPage::showDependencies() {
+    BackColorArmed = FlashColorArmed = false;
     showBackgroundColour(settings_.BackgroundColor);
     PositionCbChange();
     ShowCursorCheckClick();
     std::string splash = settings_.SplashImage;
-    if (!splash.empty() && ResolveItem(splash, itemFolders()))
+    if (!splash.empty() &&
+        ResolveItem(splash, ItemFolders{globals_.installFolder, globals_.programFolder}))
         splashLabel->setText(
             QString("<a href=\"#\">(Image: %1)</a>")
                 .arg(QString::fromStdString(ItemFileName(splash)).toHtmlEscaped()));
@@ -637,20 +522,20 @@ void TVexilConfigForm::showOptionDependencies() {
     for (QCheckBox* box : monitorChecks_) box->setEnabled(!oneMonitor);
 }
 
-void TVexilConfigForm::PositionCbChange() {
+void OptionsPage::PositionCbChange() {
     PositionPanel->setEnabled(PositionCb->currentIndex() == kFixedPositionItem);
 }
 
-void TVexilConfigForm::ShowCursorCheckClick() {
-    const bool cursor = findChild<QCheckBox*>("ShowCursorCheck")->isChecked();
-    const bool esc = findChild<QCheckBox*>("EscKeyCheck")->isChecked();
-    for (const char* name : {"MouseMoveCheck", "MousePressCheck", "KeyboardCheck"})
-        findChild<QCheckBox*>(name)->setEnabled(!cursor && !esc);
+void OptionsPage::ShowCursorCheckClick() {
+    const bool cursor = exitChecks_[kShowCursorCheck]->isChecked();
+    const bool esc = exitChecks_[kEscKeyCheck]->isChecked();
+    for (int box = 0; box < kShowCursorCheck; ++box) exitChecks_[box]->setEnabled(!cursor && !esc);
 }
 
-void TVexilConfigForm::showBackgroundColour(uint32_t colorRef) {
-    for (QWidget* w : std::initializer_list<QWidget*>{FontLabel, Image1}) {
-        if (!w) continue;
+void OptionsPage::showBackgroundColour(uint32_t colorRef) {
+    std::vector<QWidget*> widgets = backdrops_;
+    widgets.push_back(FontLabel);
+    for (QWidget* w : widgets) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, QColorOfRef(colorRef));
         palette.setColor(QPalette::WindowText, QColorOfRef(settings_.FontColor));
@@ -659,7 +544,7 @@ void TVexilConfigForm::showBackgroundColour(uint32_t colorRef) {
     }
 }
 
-void TVexilConfigForm::showCaptionFont() {
+void OptionsPage::showCaptionFont() {
     QFont font(QString::fromStdString(settings_.FontName));
     font.setPointSize(std::max(1, int(settings_.FontSize)));
     font.setBold(settings_.FontBold != 0);
@@ -672,7 +557,7 @@ void TVexilConfigForm::showCaptionFont() {
 
 // The panel names the font rather than showing a sample of it: a caption font of 72 points
 // would otherwise make the whole window grow past the screen.
-void TVexilConfigForm::setCaptionFont(const QFont& font) {
+void OptionsPage::setCaptionFont(const QFont& font) {
     captionFont_ = font;
     QString text = QString("%1, %2 pt").arg(font.family()).arg(font.pointSize());
     const std::pair<bool, const char*> styles[] = {{font.bold(), "bold"},
@@ -687,7 +572,7 @@ void TVexilConfigForm::setCaptionFont(const QFont& font) {
     FontLabel->setPalette(palette);
 }
 
-void TVexilConfigForm::collectCaptionFont() {
+void OptionsPage::collectCaptionFont() {
     const QFont& font = captionFont_;
     settings_.FontName = font.family().toStdString();
     settings_.FontSize = font.pointSize();
@@ -699,7 +584,7 @@ void TVexilConfigForm::collectCaptionFont() {
 }
 
 // The font dialog, then the colour of the caption.
-void TVexilConfigForm::FontLabelClick() {
+void OptionsPage::FontLabelClick() {
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, captionFont_, this, "Caption Font");
     if (!ok) return;
@@ -709,7 +594,7 @@ void TVexilConfigForm::FontLabelClick() {
     setCaptionFont(font);
 }
 
-void TVexilConfigForm::splashLabelClick() {
+void OptionsPage::splashLabelClick() {
     const QString file =
         QFileDialog::getOpenFileName(this, QString(), QString(), PictureFileFilter());
     if (file.isEmpty()) return;
@@ -719,26 +604,16 @@ void TVexilConfigForm::splashLabelClick() {
 
 // The backdrop picture as the saver's loaders read it (turned by its recorded
 // orientation, transparency over the background colour), scaled into the preview.
-QPixmap TVexilConfigForm::shownPicture(const QString& file) const {
+QPixmap OptionsPage::shownPicture(const QString& file) const {
     const QSize size = BackImage->contentsRect().size();
     const QImage image = LoadFittedImage(file.toStdString(), size, settings_.BackgroundColor);
     if (image.isNull()) return {};
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TVexilConfigForm::setBackgroundPicture(const QString& file) {
+void OptionsPage::setBackgroundPicture(const QString& file) {
     backImagePath_ = file;
     BackImage->setPixmap(file.isEmpty() ? QPixmap() : shownPicture(file));
-}
-
-void TVexilConfigForm::setIcon(const QString& file) {
-    const QPixmap icon = file.isEmpty() ? QPixmap() : pictureOf(file, QSize(32, 32));
-    // A file that is not there is forgotten; the default icon shows instead.
-    iconPath_ = icon.isNull() ? QString() : file;
-    const QIcon builtIn = QIcon::fromTheme("preferences-desktop-screensaver",
-                                           style()->standardIcon(QStyle::SP_DesktopIcon));
-    IconImage->setPixmap(icon.isNull() ? IconPixmap(builtIn, 32) : icon);
-    ResetIconButton->setVisible(!iconPath_.isEmpty());
 }
 
 }  // namespace vexil
