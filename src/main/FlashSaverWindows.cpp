@@ -1,4 +1,3 @@
-#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/flash/qt/FlashFullscreenForm.h"
 #include "saver/preview/PreviewForms.h"
@@ -6,10 +5,10 @@
 namespace vexil {
 
 void AddFlashSaverWindows(WindowMakers& makers) {
-    makers.flashFullscreenForm = MakeSaverWindow<TFlashFullscreenForm>;
-    makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
-    BuilderKind(SaverKind::Flash) = {MakeBuilderPreviewWindow<TFlashFullscreenForm>,
-                                     MakeFlashListPreview};
+    makers[SaverKind::Flash] = {
+        MakeSaverWindow<TFlashFullscreenForm>,
+        MakePreviewWindow<TOtherPreviewForm>,
+        {MakeBuilderPreviewWindow<TFlashFullscreenForm>, MakeFlashListPreview}};
 }
 
 }  // namespace vexil

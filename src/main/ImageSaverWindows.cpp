@@ -1,4 +1,3 @@
-#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "saver/preview/PreviewForms.h"
 #include "saver/window/FullscreenForm.h"
@@ -6,9 +5,9 @@
 namespace vexil {
 
 void AddImageSaverWindows(WindowMakers& makers) {
-    makers.fullscreenForm = MakeSaverWindow<TFullscreenForm>;
-    makers.previewForm = MakePreviewWindow<TPreviewForm>;
-    BuilderKind(SaverKind::Image) = {MakeBuilderPreviewWindow<TFullscreenForm>, nullptr};
+    makers[SaverKind::Image] = {MakeSaverWindow<TFullscreenForm>,
+                                MakePreviewWindow<TPreviewForm>,
+                                {MakeBuilderPreviewWindow<TFullscreenForm>, nullptr}};
 }
 
 }  // namespace vexil

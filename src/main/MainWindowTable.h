@@ -10,20 +10,9 @@ class QWidget;
 
 namespace vexil {
 
-enum class MainWindowClass {
-    None,
-    VexilConfigForm,
-    FullscreenForm,
-    FlashFullscreenForm,
-    VideoFullscreenForm,
-    WebFullscreenForm,
-    PreviewForm,
-    OtherPreviewForm,
-};
-
-MainWindowClass MainWindowFor(RunMode mode, SaverKind kind);
-// Creates and shows the window from the program's table; null for MainWindowClass::None
-// and for a window the program does not carry.
+// Creates and shows the window of the run mode and saver kind from the program's table;
+// null for the password change, which has no main window, and for a window the program
+// does not carry.
 std::unique_ptr<QWidget> CreateMainWindow(StartupGlobals& globals, const WindowMakers& makers);
 
 }  // namespace vexil

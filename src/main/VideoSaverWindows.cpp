@@ -1,4 +1,3 @@
-#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/video/qt/VideoFullscreenForm.h"
 #include "saver/preview/PreviewForms.h"
@@ -6,10 +5,10 @@
 namespace vexil {
 
 void AddVideoSaverWindows(WindowMakers& makers) {
-    makers.videoFullscreenForm = MakeSaverWindow<TVideoFullscreenForm>;
-    makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
-    BuilderKind(SaverKind::Video) = {MakeBuilderPreviewWindow<TVideoFullscreenForm>,
-                                     MakeVideoListPreview};
+    makers[SaverKind::Video] = {
+        MakeSaverWindow<TVideoFullscreenForm>,
+        MakePreviewWindow<TOtherPreviewForm>,
+        {MakeBuilderPreviewWindow<TVideoFullscreenForm>, MakeVideoListPreview}};
 }
 
 }  // namespace vexil

@@ -1,4 +1,3 @@
-#include "builder/ListPreview.h"
 #include "main/WindowMakers.h"
 #include "media/web/qt/WebFullscreenForm.h"
 #include "saver/preview/PreviewForms.h"
@@ -6,9 +5,9 @@
 namespace vexil {
 
 void AddWebSaverWindows(WindowMakers& makers) {
-    makers.webFullscreenForm = MakeSaverWindow<TWebFullscreenForm>;
-    makers.otherPreviewForm = MakePreviewWindow<TOtherPreviewForm>;
-    BuilderKind(SaverKind::Web) = {MakeBuilderPreviewWindow<TWebFullscreenForm>, nullptr};
+    makers[SaverKind::Web] = {MakeSaverWindow<TWebFullscreenForm>,
+                              MakePreviewWindow<TOtherPreviewForm>,
+                              {MakeBuilderPreviewWindow<TWebFullscreenForm>, nullptr}};
 }
 
 }  // namespace vexil

@@ -4,9 +4,11 @@
 // not carry the browser engine that the web and Flash windows need, which would double
 // their start-up cost and their memory.
 
+#include <array>
 #include <memory>
 
 #include "app/Startup.h"
+#include "builder/ListPreview.h"
 
 class QWidget;
 
@@ -14,18 +16,28 @@ namespace vexil {
 
 class ListPreview;
 class SaverForm;
+struct WindowMakers;
 
-// Creates and shows one kind of main window.
-using WindowMaker = std::unique_ptr<QWidget> (*)(StartupGlobals& globals);
+// Creates and shows one kind of main window; `makers` is the program's whole table.
+using WindowMaker = std::unique_ptr<QWidget> (*)(StartupGlobals& globals,
+                                                 const WindowMakers& makers);
 
+// Everything one saver kind brings to a program: its full-screen window, its preview
+// window, and what the builder shows of it (its full-screen preview and list player).
+struct SaverKindWindows {
+    WindowMaker fullscreen = nullptr;
+    WindowMaker preview = nullptr;
+    BuilderKindMakers builder;
+};
+
+// The program's table: the builder's window and one row per saver kind. A kind the
+// program does not carry keeps an empty row.
 struct WindowMakers {
     WindowMaker configForm = nullptr;
-    WindowMaker fullscreenForm = nullptr;  // the image saver
-    WindowMaker flashFullscreenForm = nullptr;
-    WindowMaker videoFullscreenForm = nullptr;
-    WindowMaker webFullscreenForm = nullptr;
-    WindowMaker previewForm = nullptr;       // the image saver's preview
-    WindowMaker otherPreviewForm = nullptr;  // the other savers' preview
+    std::array<SaverKindWindows, kSaverKindCount> kinds;
+
+    SaverKindWindows& operator[](SaverKind kind) { return kinds[size_t(kind)]; }
+    const SaverKindWindows& operator[](SaverKind kind) const { return kinds[size_t(kind)]; }
 };
 
 // Each adds its windows to the table; each lives in a library of its own.
@@ -40,7 +52,7 @@ std::unique_ptr<ListPreview> MakeFlashListPreview(QWidget* panel, StartupGlobals
 std::unique_ptr<ListPreview> MakeVideoListPreview(QWidget* panel, StartupGlobals& globals);
 
 template <typename Form>
-std::unique_ptr<QWidget> MakeSaverWindow(StartupGlobals& globals) {
+std::unique_ptr<QWidget> MakeSaverWindow(StartupGlobals& globals, const WindowMakers&) {
     auto form = std::make_unique<Form>(globals);
     form->showSaver();
     return form;
@@ -55,7 +67,7 @@ std::unique_ptr<SaverForm> MakeBuilderPreviewWindow(StartupGlobals& globals) {
 }
 
 template <typename Form>
-std::unique_ptr<QWidget> MakePreviewWindow(StartupGlobals& globals) {
+std::unique_ptr<QWidget> MakePreviewWindow(StartupGlobals& globals, const WindowMakers&) {
     auto form = std::make_unique<Form>(globals);
     form->showPreview();
     return form;
