@@ -148,10 +148,6 @@ void TAnimateThread::Abandon() {
     channel_->terminated = true;
 }
 
-bool TAnimateThread::Terminated() const {
-    return channel_->terminated;
-}
-
 bool TAnimateThread::InsideCall() const {
     std::lock_guard lock(channel_->mutex);
     return channel_->inCall;
