@@ -35,8 +35,10 @@ bool namesLocalFile(std::string_view key) {
     return key.starts_with('/');
 }
 
-std::string extensionOf(std::string_view path) {
-    return fs::path(ItemFileName(path)).extension().string();
+// The extension the setup gives a copied picture: a file name's leading dot starts no
+// extension (".png" has none).
+std::string copiedPictureExtension(std::string_view path) {
+    return fs::path(FileNameOf(path)).extension().string();
 }
 
 // The item as a file that exists, or nothing.
@@ -114,13 +116,13 @@ void writeBuildOptions(const TSaverSetting& s, const BuildNames& names, IniFile&
 
     built.writeBool("set", "Build_UseBanner", s.Build_UseBanner);
     built.writeString("set", "Build_BannerImage",
-                      names.saverName + "banner" + extensionOf(s.Build_BannerImage));
+                      names.saverName + "banner" + copiedPictureExtension(s.Build_BannerImage));
     built.writeBool("set", "Build_HideTitle", s.Build_HideTitle);
     built.writeString("set", "Build_BannerTips", s.Build_BannerTips);
     built.writeString("set", "Build_BannerURL", s.Build_BannerURL);
     built.writeBool("set", "Build_UseStaticPreview", s.Build_UseStaticPreview);
     built.writeString("set", "Build_StaticImage",
-                      names.saverName + "static" + extensionOf(s.Build_StaticImage));
+                      names.saverName + "static" + copiedPictureExtension(s.Build_StaticImage));
 }
 
 // The image saver's pictures (scrambled when asked), its background and splash picture.

@@ -12,6 +12,7 @@
 #include "SetupWizard.h"
 #include "platform/Folders.h"
 #include "platform/LibraryCheck.h"
+#include "platform/UninstallerFiles.h"
 #include "tools/vexilsetup/Installer.h"
 #include "tools/vexilsetup/RuntimeCheck.h"
 #include "tools/vexilsetup/SetupCommandLine.h"
@@ -110,7 +111,8 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
 
 int uninstall(const Reporter& reporter) {
     const QString title = QObject::tr("Uninstall");
-    const std::filesystem::path logFile = Folders::executablePath().parent_path() / "unins000.dat";
+    const std::filesystem::path logFile =
+        Folders::executablePath().parent_path() / kUninstallLogName;
     UninstallLog log;
     try {
         log = ReadUninstallLog(logFile);
