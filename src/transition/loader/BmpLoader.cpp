@@ -8,6 +8,8 @@
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -21,6 +21,8 @@
 #include "transition/loader/ExifOrientation.h"
 #include "transition/loader/TurnedTarget.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {
