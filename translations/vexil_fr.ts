@@ -16,7 +16,7 @@
     <message>
         <location line="+3"/>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -26,12 +26,12 @@
     <message>
         <location line="+2"/>
         <source>New password:</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Confirm new password:</source>
-        <translation>Confirmer le nouveau mot de passe :</translation>
+        <translation>Confirmer le nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -104,7 +104,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+68"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
         <source>Setup</source>
         <translation>Installation</translation>
     </message>
@@ -114,9 +114,9 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Installation – %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>This will install %1. Do you wish to continue?</source>
-        <translation>%1 va être installé. Voulez-vous continuer ?</translation>
+        <translation>%1 va être installé. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -124,9 +124,9 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Désinstallation</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
-        <translation>Voulez-vous vraiment supprimer complètement %1 et tous ses composants ?</translation>
+        <translation>Voulez-vous vraiment supprimer complètement %1 et tous ses composants&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -139,7 +139,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
         <source>Cannot create the folder %1: %2</source>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -147,12 +147,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+8"/>
         <location line="+53"/>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot replace %1: %2</source>
-        <translation>Impossible de remplacer %1 : %2</translation>
+        <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -171,7 +171,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+46"/>
+        <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>Impossible d’écrire %1</translation>
     </message>
@@ -263,37 +263,37 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+4"/>
         <source>%1 starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver). Keep that time shorter than the desktop&apos;s screen blank time; the idle time is set in %4.</source>
-        <translation>%1 démarre après %2 d’inactivité grâce à l’agent d’inactivité de vexil (%3 n’exécute pas XScreenSaver). Gardez ce délai plus court que celui de la mise en veille de l’écran du bureau ; le délai d’inactivité se règle dans %4.</translation>
+        <translation>%1 démarre après %2 d’inactivité grâce à l’agent d’inactivité de vexil (%3 n’exécute pas XScreenSaver). Gardez ce délai plus court que celui de la mise en veille de l’écran du bureau&#xa0;; le délai d’inactivité se règle dans %4.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
-        <translation>L’agent n’a pas pu être démarré maintenant ; il démarrera avec votre prochaine session.</translation>
+        <translation>L’agent n’a pas pu être démarré maintenant&#xa0;; il démarrera avec votre prochaine session.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Veuillez vous procurer une nouvelle copie de ce fichier d’installation.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Some parts could not be removed:</source>
-        <translation>Certains éléments n’ont pas pu être supprimés :</translation>
+        <translation>Certains éléments n’ont pas pu être supprimés&#xa0;:</translation>
     </message>
     <message>
         <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+99"/>
         <source>The setup would write outside its folder: %1</source>
-        <translation>L’installation écrirait en dehors de son dossier : %1</translation>
+        <translation>L’installation écrirait en dehors de son dossier&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+218"/>
         <source>The installer script&apos;s DefaultDirName cannot be used: %1</source>
-        <translation>Le DefaultDirName du script d’installation est inutilisable : %1</translation>
+        <translation>Le DefaultDirName du script d’installation est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The folder %1 is outside your home folder; choose a folder of your own.</source>
-        <translation>Le dossier %1 se trouve en dehors de votre dossier personnel ; choisissez un dossier qui vous appartient.</translation>
+        <translation>Le dossier %1 se trouve en dehors de votre dossier personnel&#xa0;; choisissez un dossier qui vous appartient.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -303,12 +303,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
         <source>The setup file holds a file of no entry: %1</source>
-        <translation>Le fichier d’installation contient un fichier sans entrée : %1</translation>
+        <translation>Le fichier d’installation contient un fichier sans entrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The setup file holds an unexpected file: %1</source>
-        <translation>Le fichier d’installation contient un fichier inattendu : %1</translation>
+        <translation>Le fichier d’installation contient un fichier inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -318,7 +318,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+5"/>
         <source>The setup file&apos;s installer script is damaged: %1</source>
-        <translation>Le script d’installation du fichier d’installation est endommagé : %1</translation>
+        <translation>Le script d’installation du fichier d’installation est endommagé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -348,7 +348,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+7"/>
         <source>Cannot remove %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../tools/vexilsetup/UninstallLog.cpp" line="+113"/>
@@ -365,12 +365,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+42"/>
         <location line="+60"/>
         <source>The uninstall log names a place outside the installation: %1</source>
-        <translation>Le journal de désinstallation désigne un emplacement en dehors de l’installation : %1</translation>
+        <translation>Le journal de désinstallation désigne un emplacement en dehors de l’installation&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>The uninstall log names an unusable path: %1</source>
-        <translation>Le journal de désinstallation désigne un chemin inutilisable : %1</translation>
+        <translation>Le journal de désinstallation désigne un chemin inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -390,7 +390,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+4"/>
         <source>The uninstall log names a folder outside your own: %1</source>
-        <translation>Le journal de désinstallation désigne un dossier en dehors des vôtres : %1</translation>
+        <translation>Le journal de désinstallation désigne un dossier en dehors des vôtres&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../tools/vexilbuild/SetupPayload.cpp" line="+76"/>
@@ -399,7 +399,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+12"/>
         <location line="+248"/>
         <location line="+58"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <location line="+7"/>
         <location line="+4"/>
         <location line="+6"/>
@@ -409,23 +409,23 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Le fichier d’installation est endommagé.</translation>
     </message>
     <message>
-        <location line="-349"/>
+        <location line="-351"/>
         <source>The setup file holds something other than plain files.</source>
         <translation>Le fichier d’installation contient autre chose que de simples fichiers.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The setup file names a place outside its folder: %1.</source>
-        <translation>Le fichier d’installation désigne un emplacement en dehors de son dossier : %1.</translation>
+        <translation>Le fichier d’installation désigne un emplacement en dehors de son dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+250"/>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>The setup file cannot be read.</source>
         <translation>Impossible de lire le fichier d’installation.</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-98"/>
         <location line="+5"/>
         <location line="+14"/>
         <location line="+12"/>
@@ -481,7 +481,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+1"/>
         <source>Where should %1 be installed?</source>
-        <translation>Où %1 doit-il être installé ?</translation>
+        <translation>Où %1 doit-il être installé&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -491,7 +491,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+2"/>
         <source>To continue, click Next. If you would like to select a different folder, click Browse.</source>
-        <translation>Pour continuer, cliquez sur « Suivant ». Pour choisir un autre dossier, cliquez sur « Parcourir ».</translation>
+        <translation>Pour continuer, cliquez sur «&#xa0;Suivant&#xa0;». Pour choisir un autre dossier, cliquez sur «&#xa0;Parcourir&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -521,22 +521,22 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+2"/>
         <source>Click Install to continue with the installation, or click Back if you want to review or change any settings.</source>
-        <translation>Cliquez sur « Installer » pour lancer l’installation, ou sur « Précédent » pour revoir ou modifier vos réglages.</translation>
+        <translation>Cliquez sur «&#xa0;Installer&#xa0;» pour lancer l’installation, ou sur «&#xa0;Précédent&#xa0;» pour revoir ou modifier vos réglages.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click Install to continue with the installation.</source>
-        <translation>Cliquez sur « Installer » pour lancer l’installation.</translation>
+        <translation>Cliquez sur «&#xa0;Installer&#xa0;» pour lancer l’installation.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Destination location:</source>
-        <translation>Dossier de destination :</translation>
+        <translation>Dossier de destination&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Applications menu folder:</source>
-        <translation>Dossier du menu des applications :</translation>
+        <translation>Dossier du menu des applications&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -566,7 +566,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location line="+5"/>
         <source>Click Finish to exit Setup.</source>
-        <translation>Cliquez sur « Terminer » pour quitter l’installation.</translation>
+        <translation>Cliquez sur «&#xa0;Terminer&#xa0;» pour quitter l’installation.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -590,7 +590,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 Exit Setup?</source>
         <translation>L’installation n’est pas terminée. Si vous quittez maintenant, le programme ne sera pas installé.
 
-Quitter l’installation ?</translation>
+Quitter l’installation&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+68"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
         <source>Setup</source>
         <translation>Instalação</translation>
     </message>
@@ -114,7 +114,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Instalação – %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 será instalado. Deseja continuar?</translation>
     </message>
@@ -124,7 +124,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Desinstalação</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Tem certeza de que deseja remover completamente %1 e todos os seus componentes?</translation>
     </message>
@@ -171,7 +171,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+46"/>
+        <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>Não foi possível gravar %1</translation>
     </message>
@@ -271,12 +271,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>Não foi possível iniciar o agente agora; ele será iniciado na sua próxima sessão.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-69"/>
+        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Obtenha uma nova cópia deste arquivo de instalação.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Some parts could not be removed:</source>
         <translation>Algumas partes não puderam ser removidas:</translation>
     </message>
@@ -399,7 +399,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+12"/>
         <location line="+248"/>
         <location line="+58"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <location line="+7"/>
         <location line="+4"/>
         <location line="+6"/>
@@ -409,7 +409,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>O arquivo de instalação está danificado.</translation>
     </message>
     <message>
-        <location line="-349"/>
+        <location line="-351"/>
         <source>The setup file holds something other than plain files.</source>
         <translation>O arquivo de instalação contém algo além de arquivos comuns.</translation>
     </message>
@@ -420,12 +420,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+250"/>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>The setup file cannot be read.</source>
         <translation>Não foi possível ler o arquivo de instalação.</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-98"/>
         <location line="+5"/>
         <location line="+14"/>
         <location line="+12"/>

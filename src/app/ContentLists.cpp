@@ -77,8 +77,7 @@ std::string StripPrefix(std::string& item, std::string_view prefix, bool rewrite
 }
 
 std::string ItemFileName(std::string_view path) {
-    size_t cut = path.find_last_of("/\\");
-    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+    return std::string(FileNameOf(path));
 }
 
 bool ResolveItem(std::string& item, const ItemFolders& folders) {

@@ -35,8 +35,10 @@ bool namesLocalFile(std::string_view key) {
     return key.starts_with('/');
 }
 
-std::string extensionOf(std::string_view path) {
-    return fs::path(ItemFileName(path)).extension().string();
+// The extension the setup gives a copied picture: a file name's leading dot starts no
+// extension (".png" has none).
+std::string copiedPictureExtension(std::string_view path) {
+    return fs::path(FileNameOf(path)).extension().string();
 }
 
 // The item as a file that exists, or nothing.
@@ -100,19 +102,11 @@ std::optional<fs::path> IconPicture(const BuildInputs& in) {
     return fs::path(in.setting.IconFile);
 }
 
-std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names,
-                                          std::vector<std::string>* leftOut) {
-    const TSaverSetting& s = in.setting;
-    std::error_code ec;
-    fs::create_directories(in.folders.workFolder, ec);
-    fs::remove(names.buildSettingsFile, ec);
-    IniFile built(names.buildSettingsFile);
-    std::vector<PackEntry> files;
-    Packer packer(in, built, files);
+namespace {
 
-    if (in.saveBuilderSettings) SaveSettings(s, in.builderSettings);
-    CopySection(in.builderSettings, built, "Set", false);
-
+// The author's choices an installed saver shows: the credits, the setup's banner and the
+// still preview (under the names the setup gives them).
+void writeBuildOptions(const TSaverSetting& s, const BuildNames& names, IniFile& built) {
     built.writeBool("set", "HideOrvaneText", s.HideOrvaneText);
     built.writeBool("set", "NoUserSetting", s.NoUserSetting);
     built.writeBool("set", "ImageEncrypt", s.ImageEncrypt);
@@ -122,14 +116,39 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
 
     built.writeBool("set", "Build_UseBanner", s.Build_UseBanner);
     built.writeString("set", "Build_BannerImage",
-                      names.saverName + "banner" + extensionOf(s.Build_BannerImage));
+                      names.saverName + "banner" + copiedPictureExtension(s.Build_BannerImage));
     built.writeBool("set", "Build_HideTitle", s.Build_HideTitle);
     built.writeString("set", "Build_BannerTips", s.Build_BannerTips);
     built.writeString("set", "Build_BannerURL", s.Build_BannerURL);
     built.writeBool("set", "Build_UseStaticPreview", s.Build_UseStaticPreview);
     built.writeString("set", "Build_StaticImage",
-                      names.saverName + "static" + extensionOf(s.Build_StaticImage));
+                      names.saverName + "static" + copiedPictureExtension(s.Build_StaticImage));
+}
 
+// The image saver's pictures (scrambled when asked), its background and splash picture.
+void packImageContent(const BuildInputs& in, Packer& packer, IniFile& built,
+                      std::vector<PackEntry>& files) {
+    const TSaverSetting& s = in.setting;
+    for (const char* section : {"Caption", "Captions", "effects"})
+        CopySection(in.builderSettings, built, section, false);
+    if (s.ImageEncrypt)
+        packer.ScramblePictures(in.folders.installFolder / "temp");
+    else
+        packer.PackList(ListKind::Pictures);
+    requireContent(packer, in.kind);
+    if (const auto background = BackgroundPicture(in))
+        built.writeString("set", "Back_Image_Filename", background->filename().string());
+    if (!s.ShowSplash) return;
+    if (const auto splash = resolvedFile(in, s.SplashImage)) {
+        const std::string name = "splashimagefile" + splash->extension().string();
+        files.push_back({splash->string(), kSampleDir, name, {}});
+        built.writeString("Set", "SplashImage", name);
+    }
+}
+
+// The saver kind's list and its player settings; a build with nothing to show stops here.
+void packContent(const BuildInputs& in, Packer& packer, IniFile& built,
+                 std::vector<PackEntry>& files) {
     switch (in.kind) {
         case SaverKind::Flash:
             packer.PackList(ListKind::Flash);
@@ -147,48 +166,31 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
             requireContent(packer, in.kind);
             CopySection(in.builderSettings, built, "Web", true);
             break;
-        case SaverKind::Image: {
-            for (const char* section : {"Caption", "Captions", "effects"})
-                CopySection(in.builderSettings, built, section, false);
-            if (s.ImageEncrypt)
-                packer.ScramblePictures(in.folders.installFolder / "temp");
-            else
-                packer.PackList(ListKind::Pictures);
-            requireContent(packer, in.kind);
-            if (const auto background = BackgroundPicture(in))
-                built.writeString("set", "Back_Image_Filename", background->filename().string());
-            if (s.ShowSplash) {
-                if (const auto splash = resolvedFile(in, s.SplashImage)) {
-                    const std::string name = "splashimagefile" + splash->extension().string();
-                    files.push_back({splash->string(), kSampleDir, name, {}});
-                    built.writeString("Set", "SplashImage", name);
-                }
-            }
+        case SaverKind::Image:
+            packImageContent(in, packer, built, files);
             break;
-        }
     }
+}
 
-    if (in.kind == SaverKind::Image || in.kind == SaverKind::Web) {
-        packer.PackList(ListKind::Music);
-        if (packer.musicPacked())
-            // Every saver with music uses the one copy in the system folder: the setups
-            // count its users, so that an uninstall leaves it to the others.
-            files.push_back({FolderText(in.folders.systemFolder) + "libmpegdll.so",
-                             "{sys}\\",
-                             {},
-                             "sharedfile"});
-    }
+void packMusic(const BuildInputs& in, Packer& packer, std::vector<PackEntry>& files) {
+    if (in.kind != SaverKind::Image && in.kind != SaverKind::Web) return;
+    packer.PackList(ListKind::Music);
+    if (packer.musicPacked())
+        // Every saver with music uses the one copy in the system folder: the setups
+        // count its users, so that an uninstall leaves it to the others.
+        files.push_back(
+            {FolderText(in.folders.systemFolder) + "libmpegdll.so", "{sys}\\", {}, "sharedfile"});
+}
 
-    built.writeString("Set", "ScrName", names.saverName);
-    if (!built.flush()) throw CannotWrite(names.buildSettingsFile);
-
+// The setup's read-me, banner and still preview, beside the settings file.
+void packSetupFiles(const BuildInputs& in, const BuildNames& names, std::vector<PackEntry>& files) {
+    const TSaverSetting& s = in.setting;
     const std::string readme = DecodeLineBreaks(s.Build_ReadmeText);
     if (!readme.empty()) {
         const fs::path readmeFile = in.folders.workFolder / "Readme.txt";
         writeText(readmeFile, readme);
         files.push_back({readmeFile.string(), "{app}\\", {}, "isreadme"});
     }
-
     if (s.Build_UseBanner) {
         if (const auto banner = resolvedFile(in, s.Build_BannerImage))
             files.push_back({banner->string(),
@@ -203,6 +205,28 @@ std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildName
                              names.saverName + "static" + still->extension().string(),
                              {}});
     }
+}
+
+}  // namespace
+
+std::vector<PackEntry> WriteBuiltSettings(const BuildInputs& in, const BuildNames& names,
+                                          std::vector<std::string>* leftOut) {
+    std::error_code ec;
+    fs::create_directories(in.folders.workFolder, ec);
+    fs::remove(names.buildSettingsFile, ec);
+    IniFile built(names.buildSettingsFile);
+    std::vector<PackEntry> files;
+    Packer packer(in, built, files);
+
+    if (in.saveBuilderSettings) SaveSettings(in.setting, in.builderSettings);
+    CopySection(in.builderSettings, built, "Set", false);
+    writeBuildOptions(in.setting, names, built);
+    packContent(in, packer, built, files);
+    packMusic(in, packer, files);
+    built.writeString("Set", "ScrName", names.saverName);
+    if (!built.flush()) throw CannotWrite(names.buildSettingsFile);
+
+    packSetupFiles(in, names, files);
     if (leftOut) *leftOut = packer.leftOut();
     return files;
 }

@@ -5,6 +5,7 @@
 #include "build/BuiltSettings.h"
 #include "build/SaverNames.h"
 #include "platform/AtomicFile.h"
+#include "platform/UninstallerFiles.h"
 
 namespace vexil {
 
@@ -96,7 +97,8 @@ std::vector<std::string> ScriptLines(const BuildInputs& in, const BuildNames& na
         const std::string iconField = icon ? "; IconFilename: \"{app}\\icon.ico\"" : "";
         add("[Icons]");
         add("Name: \"{group}\\" + name + "\"" + target);
-        add("Name: \"{group}\\Uninstall\"; Filename: \"{app}\\unins000\"");
+        add("Name: \"{group}\\Uninstall\"; Filename: \"{app}\\" + std::string(kUninstallerName) +
+            "\"");
         add("Name: \"{userdesktop}\\" + name + "\"" + target + iconField);
         add("Name: \"{app}\\" + name + "\"" + target + iconField);
         if (!DecodeLineBreaks(s.Build_ReadmeText).empty())

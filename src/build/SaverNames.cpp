@@ -8,16 +8,6 @@ namespace vexil {
 
 namespace {
 
-std::string_view fileNameOf(std::string_view path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string_view extensionOf(std::string_view name) {
-    const size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
-}
-
 // The first `count` characters, never splitting a UTF-8 sequence.
 std::string firstChars(std::string_view text, size_t count) {
     size_t end = 0;
@@ -42,8 +32,8 @@ std::string SetupFileName(std::string_view chosen) {
 }
 
 std::string FileBaseName(std::string_view path) {
-    const std::string_view name = fileNameOf(path);
-    const std::string_view extension = extensionOf(name);
+    const std::string_view name = FileNameOf(path);
+    const std::string_view extension = FileExtensionOf(name);
     if (extension.empty()) return std::string(name);
     return std::string(name.substr(0, name.find(extension)));
 }
@@ -60,8 +50,8 @@ std::string SaverName(std::string_view typed, std::string_view setupFile,
 }
 
 std::string ShortSaverName(std::string_view fileName) {
-    const std::string_view name = fileNameOf(fileName);
-    const std::string_view extension = extensionOf(name);
+    const std::string_view name = FileNameOf(fileName);
+    const std::string_view extension = FileExtensionOf(name);
     std::string base(extension.empty() ? name : name.substr(0, name.find(extension)));
     if (base.find(' ') != std::string::npos) {
         std::erase(base, ' ');

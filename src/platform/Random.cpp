@@ -19,10 +19,6 @@ void RandomizeFromClock() {
                       std::chrono::duration_cast<std::chrono::microseconds>(wall).count());
 }
 
-uint32_t RandomState() {
-    return g_seed;
-}
-
 // A 32-bit linear congruential generator; the high bits of the product give the draw,
 // so every n gets a near-uniform result without a modulo bias towards small values.
 int Random(int n) {

@@ -9,7 +9,6 @@ namespace vexil {
 
 void RandomSeed(uint32_t seed);
 void RandomizeFromClock();
-uint32_t RandomState();
 // Uniform integer in 0..n-1; 0 when n <= 0.
 int Random(int n);
 

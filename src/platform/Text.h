@@ -31,4 +31,11 @@ std::vector<std::string_view> SplitText(std::string_view text, char separator);
 // Replaces every occurrence of `from` by `to`.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The file name of a path written on either system ("C:\a\b.jpg" and "/a/b.jpg" give
+// "b.jpg").
+std::string_view FileNameOf(std::string_view path);
+// The extension of the path's file name with its dot, as written ("b.JPG" gives ".JPG"),
+// from the last dot; empty when the file name has none.
+std::string_view FileExtensionOf(std::string_view path);
+
 }  // namespace vexil

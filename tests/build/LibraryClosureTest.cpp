@@ -74,6 +74,7 @@ TEST_F(LibraryClosureTest, AProgramThatIsNotElfIsAnError) {
                  ElfError);
 }
 
+#ifdef QT_PROGRAM
 // A real Qt Widgets program with the X11 platform plugin, on this machine's libraries:
 // Qt and what Qt needs beyond a desktop's base are carried, the base is not, and
 // everything is found.
@@ -93,6 +94,7 @@ TEST(LibraryClosureRealTest, AQtProgramCarriesQtButNotTheDesktopBase) {
     for (const FoundLibrary& library : closure.bundled)
         EXPECT_TRUE(fs::is_regular_file(library.path)) << library.path;
 }
+#endif
 
 }  // namespace
 }  // namespace vexil

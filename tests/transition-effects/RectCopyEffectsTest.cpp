@@ -32,11 +32,14 @@ int rollWidth(int W, int ex) {
     return W / 10;
 }
 
-// The pairs of effects 1..17 and 35..57, written out from their definitions.
+// The pairs of effects 1..17 and 35..57, written out from their definitions, and of a few
+// of the vertical effects 18..34 on their own rows and heights (the others are checked as
+// turned horizontal ones).
 std::vector<TestPair> definedPairs(int n, int W, int H, int ex, int ey) {
     const Rect all{0, 0, W, H};
     int hx = ex / 2, hy = ey / 2, mx = W / 2, my = H / 2;
     auto col = [H](int l, int r) { return Rect{l, 0, r, H}; };
+    auto row = [W](int t, int b) { return Rect{0, t, W, b}; };
     auto same = [](Rect r) { return TestPair{r, r}; };
     int e = W - ex, r = rollWidth(W, ex);
     Rect centre{(W - ex) / 2, (H - ey) / 2, (W + ex) / 2, (H + ey) / 2};
@@ -75,6 +78,24 @@ std::vector<TestPair> definedPairs(int n, int W, int H, int ex, int ey) {
             return {same(col(0, ex)), {col(ex, W), col(ex, ex + W / 20)}};
         case 17:
             return {same(col(e, W)), {col(0, e), col(e - W / 20, e)}};
+        case 18:
+            return {{row(H - ey, H), all}};
+        case 20:
+            return {{row(H - ey, 2 * H - ey), all}};
+        case 21:
+            return {{row(ey - H, ey), all}};
+        case 24:
+            return {{row(0, 2 * H - ey), row(0, ey)}};
+        case 26:
+            return {{row(ey - H, 2 * H - ey), row((H - ey) / 2, (H + ey) / 2)}};
+        case 30:
+            return {{row(0, hy + 1), row(0, my + 1)}, {row(H - hy - 1, H), row(my, H)}};
+        case 31: {
+            const int rv = rollWidth(H, ey);
+            return {{row(ey, ey + rv), row(ey + rv, ey + 2 * rv), 2}, same(row(0, ey))};
+        }
+        case 33:
+            return {same(row(0, ey)), {row(ey, H), row(ey, ey + H / 20)}};
         case 35:
             return {{{W - ex, H - ey, W, H}, all}};
         case 36:
@@ -157,8 +178,8 @@ TEST(RectCopyEffects, FramesMatchTheirPairs) {
         for (int p : kProgress) {
             FrameGeometry g = ComputeFrameGeometry(w, h, p, 4);
             for (int n = 1; n <= 57; ++n) {
-                if (n > 17 && n < 35) continue;  // the turned effects: see below
                 auto pairs = definedPairs(n, w, h, g.ex, g.ey);
+                if (pairs.empty() && n > 17 && n < 35) continue;  // turned ones: see below
                 ASSERT_FALSE(pairs.empty()) << n;
                 Bitmap expected(w, h, kOldColor);
                 for (const TestPair& tp : pairs) referenceCopy(expected, picture, tp);

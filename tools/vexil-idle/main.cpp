@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,65 @@ bool isProgram(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// The saver and idle time: from the command line, or, started with the session, the
+// stored choice, held by one agent per user however often it is started (`onlyAgent`).
+// Nothing after saying why; `exitCode` is then what the program ends with.
+std::optional<IdleAgentChoice> chooseSaver(const AgentOptions& options,
+                                           std::unique_ptr<NamedMutex>& onlyAgent, int& exitCode) {
+    IdleAgentChoice choice;
+    exitCode = 1;
+    if (options.saver) {
+        choice = {*options.saver, *options.afterSeconds};
+    } else {
+        bool another = false;
+        onlyAgent = NamedMutex::create("vexil-idle", another);
+        if (another) {
+            exitCode = 0;
+            return std::nullopt;
+        }
+        const std::optional<IdleAgentChoice> stored = ReadIdleAgentChoice();
+        if (!stored) {
+            say("no saver chosen: " + IdleAgentSettingsFile().string() +
+                " names none (\"Set as Desktop Screensaver\" in the builder chooses one)");
+            return std::nullopt;
+        }
+        choice = *stored;
+    }
+    if (!isProgram(choice.saver)) {
+        say("the saver " + choice.saver.string() + " is not a program that can be run");
+        return std::nullopt;
+    }
+    return choice;
+}
+
+// On X11 the browsers' and players' inhibitors go to org.freedesktop.ScreenSaver; with
+// nobody there, they would reach no one. Null where nobody needs it or it is taken.
+std::unique_ptr<ScreenSaverService> serveInhibitors() {
+    if (!QDBusConnection::sessionBus().isConnected())
+        say("no session bus: inhibitors cannot be asked");
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) return nullptr;
+    auto service = std::make_unique<ScreenSaverService>(QDBusConnection::sessionBus());
+    if (!service->claim()) return nullptr;
+    say("serving org.freedesktop.ScreenSaver inhibitors");
+    return service;
+}
+
+// Started with the session, the agent follows the stored choice: "Set as Desktop
+// Screensaver" or a setup may change it while the agent runs, an uninstall remove it.
+// A changed choice leaves the event loop with `startAgain` set, so that the agent starts
+// afresh, its idle source set to the new time.
+void watchChoice(QTimer& timer, const IdleAgentChoice& choice, bool& startAgain) {
+    QObject::connect(&timer, &QTimer::timeout, qApp, [choice, &startAgain] {
+        const std::optional<IdleAgentChoice> now = ReadIdleAgentChoice();
+        if (now && now->saver == choice.saver && now->afterSeconds == choice.afterSeconds) return;
+        say(now ? "the saver choice changed: starting again with it"
+                : "the saver choice was removed: ending");
+        startAgain = now.has_value();
+        QCoreApplication::exit(0);
+    });
+    timer.start(kChoiceCheckMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,72 +173,25 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    IdleAgentChoice choice;
     std::unique_ptr<NamedMutex> onlyAgent;
-    if (options->saver) {
-        choice = {*options->saver, *options->afterSeconds};
-    } else {
-        // Started with the session: one agent per user, however often it is started.
-        bool another = false;
-        onlyAgent = NamedMutex::create("vexil-idle", another);
-        if (another) return 0;
-        const std::optional<IdleAgentChoice> stored = ReadIdleAgentChoice();
-        if (!stored) {
-            say("no saver chosen: " + IdleAgentSettingsFile().string() +
-                " names none (\"Set as Desktop Screensaver\" in the builder chooses one)");
-            return 1;
-        }
-        choice = *stored;
-    }
-    if (!isProgram(choice.saver)) {
-        say("the saver " + choice.saver.string() + " is not a program that can be run");
-        return 1;
-    }
-
-    int sourceExitCode = 1;
-    std::unique_ptr<IdleSource> source = openIdleSource(choice.afterSeconds * 1000, sourceExitCode);
-    if (!source) return sourceExitCode;
+    int exitCode = 1;
+    const std::optional<IdleAgentChoice> choice = chooseSaver(*options, onlyAgent, exitCode);
+    if (!choice) return exitCode;
+    std::unique_ptr<IdleSource> source = openIdleSource(choice->afterSeconds * 1000, exitCode);
+    if (!source) return exitCode;
     say("idle source: " + source->name().toStdString());
+    std::unique_ptr<ScreenSaverService> service = serveInhibitors();
 
-    // On X11 the browsers' and players' inhibitors go to org.freedesktop.ScreenSaver; with
-    // nobody there, they would reach no one.
-    if (!QDBusConnection::sessionBus().isConnected())
-        say("no session bus: inhibitors cannot be asked");
-    std::unique_ptr<ScreenSaverService> service;
-    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-        service = std::make_unique<ScreenSaverService>(QDBusConnection::sessionBus());
-        if (service->claim())
-            say("serving org.freedesktop.ScreenSaver inhibitors");
-        else
-            service.reset();
-    }
-
-    // Started with the session, the agent follows the stored choice: "Set as Desktop
-    // Screensaver" or a setup may change it while the agent runs, an uninstall remove it.
-    // A changed choice starts the agent afresh, its idle source set to the new time.
     bool startAgain = false;
     QTimer choiceWatch;
-    if (!options->saver) {
-        QObject::connect(&choiceWatch, &QTimer::timeout, &app, [&] {
-            const std::optional<IdleAgentChoice> now = ReadIdleAgentChoice();
-            if (now && now->saver == choice.saver && now->afterSeconds == choice.afterSeconds)
-                return;
-            say(now ? "the saver choice changed: starting again with it"
-                    : "the saver choice was removed: ending");
-            startAgain = now.has_value();
-            QCoreApplication::exit(0);
-        });
-        choiceWatch.start(kChoiceCheckMs);
-    }
-
-    int exitCode = 0;
+    if (!options->saver) watchChoice(choiceWatch, *choice, startAgain);
     {
-        AgentSession session(std::move(source), std::move(service), choice.saver,
-                             choice.afterSeconds);
+        AgentSession session(std::move(source), std::move(service), choice->saver,
+                             choice->afterSeconds);
         QObject::connect(&session, &AgentSession::failed, &app, [] { QCoreApplication::exit(1); });
         quitOnSignals();
-        say("waiting for " + std::to_string(choice.afterSeconds) + " s without input to start " +
-            choice.saver.string());
+        say("waiting for " + std::to_string(choice->afterSeconds) + " s without input to start " +
+            choice->saver.string());
         exitCode = app.exec();
     }  // a running saver ends with its session
     if (!startAgain) return exitCode;

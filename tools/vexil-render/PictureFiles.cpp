@@ -14,7 +14,8 @@ namespace {
 
 constexpr Color kBlack = MakeColor(0, 0, 0);
 
-std::string extensionOf(const std::string& path) {
+// The lower-case extension with its dot, which names the output format.
+std::string lowerExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext;
@@ -22,7 +23,7 @@ std::string extensionOf(const std::string& path) {
 
 // Qt's name of the writer for an output extension; null when there is none.
 const char* formatOf(const std::string& path) {
-    const std::string ext = extensionOf(path);
+    const std::string ext = lowerExtension(path);
     return ext == ".png" ? "PNG" : ext == ".bmp" ? "BMP" : ext == ".ppm" ? "PPM" : nullptr;
 }
 

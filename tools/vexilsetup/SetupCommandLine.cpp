@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/UninstallerFiles.h"
+
 namespace vexil {
 
 const char* const kSetupUsage =
@@ -14,7 +16,7 @@ const char* const kSetupUsage =
 SetupCommandLine ParseSetupCommandLine(const std::vector<std::string>& arguments,
                                        const std::string& programName) {
     SetupCommandLine line;
-    line.uninstall = std::filesystem::path(programName).filename() == "unins000";
+    line.uninstall = std::filesystem::path(programName).filename() == kUninstallerName;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--silent")

@@ -19,6 +19,7 @@
 #include "platform/DesktopEntry.h"
 #include "platform/Registry.h"
 #include "platform/ScreenSaverSession.h"
+#include "platform/UninstallerFiles.h"
 
 namespace vexil {
 
@@ -78,8 +79,8 @@ struct SetupPlan {
         return saverProgram && idleAgent && saverHost == SaverHost::IdleAgent;
     }
 
-    std::filesystem::path uninstaller() const { return appFolder / "unins000"; }
-    std::filesystem::path uninstallLog() const { return appFolder / "unins000.dat"; }
+    std::filesystem::path uninstaller() const { return appFolder / kUninstallerName; }
+    std::filesystem::path uninstallLog() const { return appFolder / kUninstallLogName; }
 };
 
 // The application folder the script proposes: DefaultDirName expanded.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/IniFile.h"
+#include "platform/UninstallerFiles.h"
 
 namespace vexil {
 
@@ -78,7 +79,7 @@ std::vector<UiText> Uninstall(const UninstallLog& log, const fs::path& logFile) 
     std::vector<UiText> problems;
     Undo undo(problems);
     for (auto it = log.records.rbegin(); it != log.records.rend(); ++it) std::visit(undo, *it);
-    undo.removeFile(log.appFolder / "unins000");
+    undo.removeFile(log.appFolder / kUninstallerName);
     undo.removeFile(logFile);
     std::vector<fs::path> folders = {log.appFolder};
     for (const LogRecord& record : log.records)

@@ -30,11 +30,8 @@ std::span<const std::string_view> VideoExtensions() {
 }
 
 bool HasListedExtension(std::string_view fileName, std::span<const std::string_view> extensions) {
-    const size_t dot = fileName.find_last_of('.');
-    const size_t slash = fileName.find_last_of("/\\");
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return false;
-    const std::string_view extension = fileName.substr(dot);
+    const std::string_view extension = FileExtensionOf(fileName);
+    if (extension.empty()) return false;
     for (std::string_view listed : extensions)
         if (IEquals(extension, listed)) return true;
     return false;

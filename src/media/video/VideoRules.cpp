@@ -19,14 +19,6 @@ constexpr std::array kQuickTimeExtensions = {".mov", ".qt", ".wrl"};
 constexpr double kRealEndMargin = 0.002;
 constexpr double kQuickTimeEndMargin = 1.0 / 600;
 
-// The extension with its dot, from the last "." of the last path component; empty
-// when there is none. Both separators count, as in items written on either system.
-std::string_view extensionOf(std::string_view path) {
-    const size_t dot = path.find_last_of("./\\:");
-    if (dot == std::string_view::npos || path[dot] != '.') return {};
-    return path.substr(dot);
-}
-
 template <size_t N>
 bool listed(const std::array<const char*, N>& table, std::string_view value) {
     for (const char* entry : table)
@@ -44,7 +36,7 @@ PlayerKind PlayerKindOf(std::string_view entry, const IniFile* settingsFile) {
         if (settingsFile->readBool("QuickVideo", key, false)) return PlayerKind::QuickTime;
         return PlayerKind::MediaPlayer;
     }
-    const std::string extension = ToLowerAscii(extensionOf(entry));
+    const std::string extension = ToLowerAscii(FileExtensionOf(entry));
     if (listed(kRealExtensions, extension)) return PlayerKind::RealPlayer;
     if (listed(kQuickTimeExtensions, extension)) return PlayerKind::QuickTime;
     return PlayerKind::MediaPlayer;

@@ -29,7 +29,7 @@ PlayerKind PlayerKindOf(std::string_view entry, const IniFile* settingsFile);
 
 // The state the poll tick keeps for the clip now playing (one set per process).
 struct VideoPollState {
-    std::string CurrentClip;      // entry now playing; also written by PlayerKindOf
+    std::string CurrentClip;      // entry now playing, set when the window opens it
     double StallTicks = 0;        // poll ticks counted against the time limit
     double HighestPosition = 0;   // highest position seen for the current clip
     bool WaitingForLoad = false;  // the previous tick saw no progress information

@@ -19,7 +19,7 @@ bool isNetworkScheme(std::string_view scheme) {
 }
 
 // The lower-case extension of the address's path, without query or fragment.
-std::string extensionOf(std::string_view url) {
+std::string urlPathExtension(std::string_view url) {
     url = url.substr(0, std::min(url.find('?'), url.find('#')));
     const size_t slash = url.rfind('/');
     const size_t dot = url.rfind('.');
@@ -37,7 +37,7 @@ MediaKind mediaKindOf(std::string_view url) {
         "mp3", "wav", "ogg", "oga", "opus", "m4a", "aac", "flac", "mid", "midi", "wma"};
     static constexpr std::array<std::string_view, 10> videos{"mp4", "m4v", "webm", "ogv",  "mov",
                                                              "avi", "mkv", "mpg",  "mpeg", "wmv"};
-    const std::string ext = extensionOf(url);
+    const std::string ext = urlPathExtension(url);
     if (std::find(sounds.begin(), sounds.end(), ext) != sounds.end()) return MediaKind::Sound;
     if (std::find(videos.begin(), videos.end(), ext) != videos.end()) return MediaKind::Video;
     return MediaKind::Unknown;

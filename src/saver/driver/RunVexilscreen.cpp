@@ -10,6 +10,8 @@
 #include "saver/driver/ShowChoices.h"
 #include "transition/loader/PictureLoader.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace fs = std::filesystem;

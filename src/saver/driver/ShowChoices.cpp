@@ -2,6 +2,8 @@
 
 #include "platform/Random.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 int NextPictureIndex(int sequence, int current, int count) {

@@ -12,6 +12,8 @@
 #include "transition/core/Vexilscreen.h"
 #include "transition/core/VexilscreenHost.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 // State shared by the worker, the main thread and calls still queued on the main
@@ -146,10 +148,6 @@ void TAnimateThread::Terminate() {
 void TAnimateThread::Abandon() {
     channel_->abandoned = true;
     channel_->terminated = true;
-}
-
-bool TAnimateThread::Terminated() const {
-    return channel_->terminated;
 }
 
 bool TAnimateThread::InsideCall() const {

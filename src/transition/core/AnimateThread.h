@@ -39,7 +39,6 @@ class TAnimateThread {
     void Terminate();
     // Terminate, and skip the termination handler: the owner has moved on.
     void Abandon();
-    bool Terminated() const;
     // True while the main thread runs one of this thread's synchronised calls (so the
     // caller is inside it and must not wait for the thread).
     bool InsideCall() const;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 void DrawBitmap(Bitmap& dst, int x, int y, const Bitmap& src, const Rect& clip) {

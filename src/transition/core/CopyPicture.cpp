@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "transition/core/Region.h"
 #include "transition/effects/Effect.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 class FrameComposerState {

@@ -8,6 +8,8 @@
 #include "transition/core/Blit.h"
 #include "transition/core/CopyPicture.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 Size ScaleToFit(Size picture, Size box) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 // Appends bands top to bottom to a region, merging touching spans and coalescing a band

@@ -10,6 +10,20 @@
 #include "transition/loader/PictureLoader.h"
 
 namespace vexil {
+namespace {
+
+// The cores' one nested event loop: a transition run on the main thread, without a pacing
+// thread, handles events between its frames.
+void handleEventsBetweenFrames(VexilscreenHost& host, int maxWaitMs) {
+    host.processEvents(maxWaitMs);
+}
+
+}  // namespace
+}  // namespace vexil
+
+#include "transition/core/NoBlocking.h"
+
+namespace vexil {
 
 namespace {
 
@@ -236,7 +250,7 @@ void TCustomVexilscreen::runMainThreadLoop() {
         while (!done && !interrupted()) {
             int64_t left = int64_t(delay_) - int64_t(host_.tickCount() - t0);
             if (left < 0) break;
-            host_.processEvents(int(std::max<int64_t>(left, 1)));
+            handleEventsBetweenFrames(host_, int(std::max<int64_t>(left, 1)));
         }
         if (!*alive) return;  // destroyed by an event handled meanwhile
         if (done || interrupted()) break;

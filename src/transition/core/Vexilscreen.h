@@ -165,7 +165,6 @@ class TCustomVexilscreen {
     void runMainThreadLoop();
     bool transitionAtEnd() const;
     void retireThread();
-    void requestRepaint();
     void releaseTransitionBitmaps();
 
     VexilscreenHost& host_;

@@ -7,6 +7,8 @@
 #include "transition/effects/RegionBuilders.h"
 #include "transition/effects/ShapeEffects.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -1,6 +1,8 @@
 // Corner and centre effects 35..57.
 #include "transition/effects/RectCopyEffects.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -3,6 +3,8 @@
 // curves.
 #include "transition/effects/ShapeEffects.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

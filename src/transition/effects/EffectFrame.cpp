@@ -4,6 +4,8 @@
 #include "transition/core/CopyPicture.h"
 #include "transition/effects/Effect.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 FrameGeometry ComputeFrameGeometry(int width, int height, int progress, int step) {

@@ -4,6 +4,8 @@
 #include "transition/effects/RectCopyEffects.h"
 #include "transition/effects/ShapeEffects.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "transition/core/CopyPicture.h"
 #include "transition/effects/ShapeEffects.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "transition/loader/PictureBytes.h"
 #include "transition/loader/RowPlacer.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {
@@ -59,6 +61,51 @@ bool fail(std::string& error, const char* why) {
     return false;
 }
 
+// The channel masks of a 16 or 32 bit picture: inside a version 2 or later header, else
+// just after a 40-byte one (the palette's place `paletteAt` moves past them).
+bool readMasks(const uint8_t* info, uint32_t infoBytes, size_t got, BmpHeader& h, size_t& paletteAt,
+               std::string& error) {
+    if (h.bits != 16 && h.bits != 32) {
+        if (h.compression != kRgb)
+            return fail(error, "bit masks on a picture without 16 or 32 bits");
+        return true;
+    }
+    uint32_t masks[4] = {h.bits == 16 ? 0x7C00u : 0xFF0000u, h.bits == 16 ? 0x3E0u : 0xFF00u,
+                         h.bits == 16 ? 0x1Fu : 0xFFu, 0};
+    if (h.compression != kRgb) {
+        const int count = h.compression == kAlphaBitFields ? 4 : 3;
+        const uint8_t* from = info + 40;
+        if (infoBytes == kInfoHeaderBytes) {
+            if (got < paletteAt + size_t(count) * 4) return fail(error, "bad BMP header");
+            paletteAt += size_t(count) * 4;
+        } else if (infoBytes < 40 + uint32_t(count) * 4) {
+            return fail(error, "bad BMP header");
+        }
+        for (int i = 0; i < count; ++i) masks[i] = le32(from + i * 4);
+        // A later header carries an alpha mask of its own.
+        if (count == 3 && infoBytes >= 56) masks[3] = le32(info + 52);
+    }
+    h.red = Channel(masks[0]), h.green = Channel(masks[1]), h.blue = Channel(masks[2]);
+    h.alpha = Channel(masks[3]);
+    return true;
+}
+
+// The palette of a picture of 8 bits or fewer: `used` entries (all when 0), as many as
+// fit before the pixels; the entries the file lacks are black.
+void readPalette(const PictureBytes& bytes, size_t paletteAt, size_t paletteEntry, uint32_t used,
+                 BmpHeader& h) {
+    if (h.bits > 8) return;
+    int64_t count = int64_t(1) << h.bits;
+    if (used > 0 && used < count) count = used;
+    if (h.dataOffset > paletteAt)
+        count = std::min<int64_t>(count, (h.dataOffset - paletteAt) / int64_t(paletteEntry));
+    std::vector<uint8_t> raw(size_t(count) * paletteEntry);
+    count = int64_t(bytes.readAt(int64_t(paletteAt), raw.data(), raw.size()) / paletteEntry);
+    h.palette.assign(size_t(int64_t(1) << h.bits) * 3, 0);
+    for (int64_t i = 0; i < count; ++i)
+        std::memcpy(&h.palette[size_t(i) * 3], &raw[size_t(i) * paletteEntry], 3);
+}
+
 // Reads and checks the headers and the palette. Declines (sets `declined`) what it
 // leaves to the generic loader.
 bool readHeader(const PictureBytes& bytes, BmpHeader& h, bool& declined, std::string& error) {
@@ -107,42 +154,9 @@ bool readHeader(const PictureBytes& bytes, BmpHeader& h, bool& declined, std::st
     if (std::find(std::begin(kDepths), std::end(kDepths), h.bits) == std::end(kDepths))
         return fail(error, "bad BMP depth");
 
-    // Bit masks: inside a version 2 or later header, else just after a 40-byte one.
     size_t paletteAt = kFileHeaderBytes + infoBytes;
-    if (h.bits == 16 || h.bits == 32) {
-        uint32_t masks[4] = {h.bits == 16 ? 0x7C00u : 0xFF0000u, h.bits == 16 ? 0x3E0u : 0xFF00u,
-                             h.bits == 16 ? 0x1Fu : 0xFFu, 0};
-        if (h.compression != kRgb) {
-            const int count = h.compression == kAlphaBitFields ? 4 : 3;
-            const uint8_t* from = info + 40;
-            if (infoBytes == kInfoHeaderBytes) {
-                if (got < paletteAt + size_t(count) * 4) return fail(error, "bad BMP header");
-                paletteAt += size_t(count) * 4;
-            } else if (infoBytes < 40 + uint32_t(count) * 4) {
-                return fail(error, "bad BMP header");
-            }
-            for (int i = 0; i < count; ++i) masks[i] = le32(from + i * 4);
-            // A later header carries an alpha mask of its own.
-            if (count == 3 && infoBytes >= 56) masks[3] = le32(info + 52);
-        }
-        h.red = Channel(masks[0]), h.green = Channel(masks[1]), h.blue = Channel(masks[2]);
-        h.alpha = Channel(masks[3]);
-    } else if (h.compression != kRgb) {
-        return fail(error, "bit masks on a picture without 16 or 32 bits");
-    }
-
-    if (h.bits <= 8) {
-        int64_t count = int64_t(1) << h.bits;
-        if (used > 0 && used < count) count = used;
-        // A palette ends where the pixels start.
-        if (h.dataOffset > paletteAt)
-            count = std::min<int64_t>(count, (h.dataOffset - paletteAt) / int64_t(paletteEntry));
-        std::vector<uint8_t> raw(size_t(count) * paletteEntry);
-        count = int64_t(bytes.readAt(int64_t(paletteAt), raw.data(), raw.size()) / paletteEntry);
-        h.palette.assign(size_t(int64_t(1) << h.bits) * 3, 0);  // missing entries are black
-        for (int64_t i = 0; i < count; ++i)
-            std::memcpy(&h.palette[size_t(i) * 3], &raw[size_t(i) * paletteEntry], 3);
-    }
+    if (!readMasks(info, infoBytes, got, h, paletteAt, error)) return false;
+    readPalette(bytes, paletteAt, paletteEntry, used, h);
 
     h.rowBytes = (int64_t(h.width) * h.bits + 31) / 32 * 4;
     if (h.rowBytes > bytes.size() ||  // also keeps the product below from overflowing

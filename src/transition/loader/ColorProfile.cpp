@@ -11,6 +11,8 @@
 
 #include "transition/loader/MatrixShaper.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

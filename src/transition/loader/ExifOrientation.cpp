@@ -10,6 +10,8 @@
 #include "transition/loader/Orientation.h"
 #include "transition/loader/PictureBytes.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include "transition/loader/RowPlacer.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {
@@ -101,6 +103,98 @@ bool skipToImage(GifFileType* gif, int& transparent, std::string& error) {
     }
 }
 
+// Where the composed bitmap's pixels come from: the screen itself, directly the size it is
+// fitted to, or the part of the screen that is kept, placed on a bitmap of its own.
+struct Layout {
+    Size out;
+    Point at;                    // where the kept part starts on the bitmap
+    std::vector<int> rowSource;  // the screen row behind each output row (ascending)
+    std::vector<int> columnSource;
+};
+
+bool planLayout(const FitTarget& fit, Size screen, Layout& layout, std::string& error) {
+    std::optional<PictureTarget> target = fit ? fit(screen) : std::nullopt;
+    Size& out = layout.out;
+    out = screen;
+    if (target && target->cut()) {
+        out = target->size;
+        layout.at = target->at;
+        const Point at = layout.at;
+        const Rect part = Intersect(target->part, {0, 0, screen.width, screen.height});
+        if (out.width <= 0 || out.height <= 0 || part.isEmpty() || at.x < 0 || at.y < 0 ||
+            at.x + part.width() > out.width || at.y + part.height() > out.height)
+            return fail(error, "bad picture target");
+        for (int y = part.top; y < part.bottom; ++y) layout.rowSource.push_back(y);
+        for (int x = part.left; x < part.right; ++x) layout.columnSource.push_back(x);
+    } else {
+        if (target && target->size.width > 0 && target->size.height > 0 &&
+            (target->size.width < screen.width || target->size.height < screen.height))
+            out = target->size;
+        if (PictureSizeAcceptable(out.width, out.height)) {
+            layout.rowSource = SampleGrid(out.height, screen.height);
+            layout.columnSource = SampleGrid(out.width, screen.width);
+        }
+    }
+    if (!PictureSizeAcceptable(out.width, out.height)) return fail(error, "picture too large");
+    return true;
+}
+
+// The image's column behind each output column, or -1 outside the image.
+std::vector<int> imageColumns(const Layout& layout, const GifImageDesc& desc) {
+    std::vector<int> imageColumn(layout.columnSource.size());
+    for (size_t x = 0; x < imageColumn.size(); ++x) {
+        int column = layout.columnSource[x] - desc.Left;
+        imageColumn[x] = column >= 0 && column < desc.Width ? column : -1;
+    }
+    return imageColumn;
+}
+
+// One image line onto an output row: transparent pixels keep what is below, an index past
+// the palette is black.
+void paintLine(const GifPixelType* line, const std::vector<int>& imageColumn,
+               const ColorMapObject& map, int transparent, uint8_t* row) {
+    for (size_t x = 0; x < imageColumn.size(); ++x) {
+        if (imageColumn[x] < 0) continue;
+        int index = line[size_t(imageColumn[x])];
+        if (index == transparent) continue;
+        uint8_t* p = row + x * 3;
+        if (index >= map.ColorCount) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        const GifColorType& c = map.Colors[index];
+        p[0] = c.Blue;
+        p[1] = c.Green;
+        p[2] = c.Red;
+    }
+}
+
+// Reads the image's lines and composes each onto the output rows that show it.
+bool composeImage(GifFileType* gif, const Layout& layout, const ColorMapObject& map,
+                  int transparent, Bitmap& canvas, std::string& error) {
+    const GifImageDesc& desc = gif->Image;
+    const std::vector<int>& rowSource = layout.rowSource;
+    const std::vector<int> imageColumn = imageColumns(layout, desc);
+    std::vector<GifPixelType> line(size_t(desc.Width));
+    for (int y : rowOrder(desc.Height, desc.Interlace)) {
+        if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR)
+            return fail(error, "truncated or corrupt image data");
+        // The output rows that show screen row top + y (a run, the grid is monotone).
+        const int screenRow = desc.Top + y;
+        auto first = std::lower_bound(rowSource.begin(), rowSource.end(), screenRow);
+        auto last = std::upper_bound(first, rowSource.end(), screenRow);
+        for (auto r = first; r != last; ++r) {
+            uint8_t* row =
+                canvas.row(layout.at.y + int(r - rowSource.begin())) + size_t(layout.at.x) * 3;
+            if (r == first)
+                paintLine(line.data(), imageColumn, map, transparent, row);
+            else  // a stretched row repeats the one just composed
+                std::memcpy(row, row - canvas.stride(), imageColumn.size() * 3);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const FitTarget& fit,
@@ -120,69 +214,10 @@ bool LoadGif(const PictureInput& input, Color background, Bitmap& picture, const
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!map || !map->Colors) return fail(error, "no palette");
 
-    // The composed bitmap: the screen itself, directly the size it is fitted to, or the
-    // part of the screen that is kept, placed on a bitmap of its own.
-    std::optional<PictureTarget> target = fit ? fit(screen) : std::nullopt;
-    Size out = screen;
-    Point at;
-    std::vector<int> rowSource, columnSource;
-    if (target && target->cut()) {
-        out = target->size;
-        at = target->at;
-        const Rect part = Intersect(target->part, {0, 0, screen.width, screen.height});
-        if (out.width <= 0 || out.height <= 0 || part.isEmpty() || at.x < 0 || at.y < 0 ||
-            at.x + part.width() > out.width || at.y + part.height() > out.height)
-            return fail(error, "bad picture target");
-        for (int y = part.top; y < part.bottom; ++y) rowSource.push_back(y);
-        for (int x = part.left; x < part.right; ++x) columnSource.push_back(x);
-    } else {
-        if (target && target->size.width > 0 && target->size.height > 0 &&
-            (target->size.width < screen.width || target->size.height < screen.height))
-            out = target->size;
-        if (PictureSizeAcceptable(out.width, out.height)) {
-            rowSource = SampleGrid(out.height, screen.height);
-            columnSource = SampleGrid(out.width, screen.width);
-        }
-    }
-    if (!PictureSizeAcceptable(out.width, out.height)) return fail(error, "picture too large");
-    // The image's column behind each output column, or -1 outside the image.
-    std::vector<int> imageColumn(columnSource.size());
-    for (size_t x = 0; x < columnSource.size(); ++x) {
-        int column = columnSource[x] - desc.Left;
-        imageColumn[x] = column >= 0 && column < desc.Width ? column : -1;
-    }
-
-    Bitmap canvas(out.width, out.height, background);
-    std::vector<GifPixelType> line(size_t(desc.Width));
-    for (int y : rowOrder(desc.Height, desc.Interlace)) {
-        if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
-            return fail(error, "truncated or corrupt image data");
-        // The output rows that show screen row top + y (a run, the grid is monotone).
-        const int screenRow = desc.Top + y;
-        auto first = std::lower_bound(rowSource.begin(), rowSource.end(), screenRow);
-        auto last = std::upper_bound(first, rowSource.end(), screenRow);
-        for (auto r = first; r != last; ++r) {
-            uint8_t* row = canvas.row(at.y + int(r - rowSource.begin())) + size_t(at.x) * 3;
-            if (r != first) {  // a stretched row repeats the one just composed
-                std::memcpy(row, row - canvas.stride(), imageColumn.size() * 3);
-                continue;
-            }
-            for (size_t x = 0; x < imageColumn.size(); ++x) {
-                if (imageColumn[x] < 0) continue;
-                int index = line[size_t(imageColumn[x])];
-                if (index == transparent) continue;
-                uint8_t* p = row + x * 3;
-                if (index >= map->ColorCount) {
-                    p[0] = p[1] = p[2] = 0;
-                    continue;
-                }
-                const GifColorType& c = map->Colors[index];
-                p[0] = c.Blue;
-                p[1] = c.Green;
-                p[2] = c.Red;
-            }
-        }
-    }
+    Layout layout;
+    if (!planLayout(fit, screen, layout, error)) return false;
+    Bitmap canvas(layout.out.width, layout.out.height, background);
+    if (!composeImage(gif.get(), layout, *map, transparent, canvas, error)) return false;
     picture = std::move(canvas);
     return true;
 }

@@ -13,12 +13,15 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "transition/core/CopyPicture.h"
 #include "transition/loader/ColorProfile.h"
 #include "transition/loader/ExifOrientation.h"
 #include "transition/loader/TurnedTarget.h"
+
+#include "transition/core/NoBlocking.h"
 
 namespace vexil {
 
@@ -230,42 +233,167 @@ boolean readApp2(j_decompress_ptr cinfo) {
     return TRUE;
 }
 
-// The picture as stored, made to the stored target `turned` gives once it knows the
-// orientation.
-bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, TurnedTarget& turned,
-                std::string& error) {
-    thread_local Bitmap scratch;
+// The file or the bytes, checked against the size limits before the decoder sees them.
+struct JpegInput {
     // The file's read buffer: glibc ignores a size given without a buffer and reads 4 KiB
     // at a time, a system call per 4 KiB of picture. Declared first, so it outlives the file.
     std::vector<char> readBuffer;
     FileHandle file;
-    int64_t inputBytes = int64_t(input.bytes.size());
-    if (!input.inMemory) {
-        file.reset(std::fopen(input.name.c_str(), "rbe"));
-        struct stat info {};
-        if (!file || fstat(fileno(file.get()), &info) != 0) {
-            error = "cannot open file";
-            return false;
-        }
-        inputBytes = S_ISREG(info.st_mode) ? int64_t(info.st_size) : 0;
-        if (S_ISREG(info.st_mode) && (inputBytes <= 0 || inputBytes > kMaxPictureFileBytes)) {
-            error = "file empty or too large";
-            return false;
-        }
-        readBuffer.resize(kReadBufferBytes);
-        std::setvbuf(file.get(), readBuffer.data(), _IOFBF, readBuffer.size());
-    } else if (input.bytes.empty() || inputBytes > kMaxPictureFileBytes) {
+    int64_t bytes = 0;
+};
+
+bool openInput(const PictureInput& input, JpegInput& in, std::string& error) {
+    in.bytes = int64_t(input.bytes.size());
+    if (input.inMemory) {
+        if (!input.bytes.empty() && in.bytes <= kMaxPictureFileBytes) return true;
         error = "picture empty or too large";
         return false;
     }
+    in.file.reset(std::fopen(input.name.c_str(), "rbe"));
+    struct stat info {};
+    if (!in.file || fstat(fileno(in.file.get()), &info) != 0) {
+        error = "cannot open file";
+        return false;
+    }
+    in.bytes = S_ISREG(info.st_mode) ? int64_t(info.st_size) : 0;
+    if (S_ISREG(info.st_mode) && (in.bytes <= 0 || in.bytes > kMaxPictureFileBytes)) {
+        error = "file empty or too large";
+        return false;
+    }
+    in.readBuffer.resize(kReadBufferBytes);
+    std::setvbuf(in.file.get(), in.readBuffer.data(), _IOFBF, in.readBuffer.size());
+    return true;
+}
 
-    // Only `d` and `scratch` are looked at after a jump back from the decoder; nothing that
-    // changes after the jump point lives in a register across it.
+// What the caller's target makes of the picture. Trivially destructible: it lives across
+// the decoder's jump point.
+struct OutputPlan {
+    std::optional<PictureTarget> target;
+    Size want;
+    bool cut = false;     // only target->part is decoded
+    bool shrink = false;  // smaller than the picture: decoded reduced, then fitted
+    bool cmyk = false;
+};
+
+// The steps below call libjpeg, which may jump back to decodeJpeg past their frames: they
+// keep nothing with a destructor in them; what they make lives in `d` and the bitmaps
+// decodeJpeg owns.
+
+// Starts the decoder on the input and reads the header, with the Exif orientation and the
+// colour profile.
+void readHeader(Decode& d, const PictureInput& input, JpegInput& in, TurnedTarget& turned) {
+    jpeg_create_decompress(&d.cinfo);
+    d.created = true;
+    d.cinfo.mem->max_memory_to_use = long(JpegWorkingMemoryLimit(in.bytes));
+    if (input.inMemory)
+        jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
+    else
+        jpeg_stdio_src(&d.cinfo, in.file.get());
+    d.cinfo.client_data = &d;
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, readApp1);
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 2, readApp2);
+    jpeg_read_header(&d.cinfo, TRUE);
+    if (d.exifBytes > 0) turned.setOrientation(ExifOrientation({d.exif.data(), d.exifBytes}));
+}
+
+// The caller's target decides the DCT reduction (none when it is not smaller) or the part
+// that is decoded; the output's colours follow the file's.
+bool planOutput(Decode& d, TurnedTarget& turned, OutputPlan& plan, std::string& error) {
+    const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
+    plan.target = turned.stored(real);
+    plan.cut = plan.target && plan.target->cut();
+    plan.want = plan.target ? plan.target->size : real;
+    const Size want = plan.want;
+    plan.shrink = plan.target && !plan.cut && want.width > 0 && want.height > 0 &&
+                  (want.width < real.width || want.height < real.height);
+    if (plan.cut &&
+        (want.width <= 0 || want.height <= 0 || !PictureSizeAcceptable(want.width, want.height))) {
+        error = "picture too large";
+        return false;
+    }
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = plan.shrink ? unsigned(chooseDenominator(real, want)) : 1;
+    plan.cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = plan.cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    // Adobe's marker tells that the inks are stored inverted. A grey picture's profile
+    // describes no colours, whatever it says.
+    const IccPixels layout = !plan.cmyk                 ? IccPixels::Bgr
+                             : d.cinfo.saw_Adobe_marker ? IccPixels::AdobeCmyk
+                                                        : IccPixels::Cmyk;
+    if (d.cinfo.jpeg_color_space != JCS_GRAYSCALE)
+        d.colours = ColorConversion::ToSrgb(d.icc.profile(), layout);
+    jpeg_calc_output_dimensions(&d.cinfo);
+    if (!plan.cut &&
+        !PictureSizeAcceptable(int(d.cinfo.output_width), int(d.cinfo.output_height))) {
+        error = "picture too large";
+        return false;
+    }
+    return true;
+}
+
+// Reads every row into `decoded`, grown as rows arrive: a file whose data stops early
+// costs only what it held.
+void readRows(Decode& d, Bitmap& decoded, bool cmyk) {
+    const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
+    jpeg_start_decompress(&d.cinfo);
+    // A kept reduced decode that already holds the rows is used as it is (growing it again
+    // would clear every row before the decoder writes it).
+    if (decoded.byteSize() >= size_t(width) * size_t(height) * 3)
+        decoded.resize(width, height);
+    else {
+        decoded.clear();
+        decoded.reserve(width, height);
+    }
+    // Several row groups a call: fewer trips through the decoder's output stage.
+    const int batch = std::max(int(d.cinfo.rec_outbuf_height), kRowBatch);
+    d.rows.resize(size_t(batch));
+    if (cmyk) d.inks.resize(size_t(width) * 4 * size_t(batch));
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        const int y = int(d.cinfo.output_scanline);
+        const int count = std::min(batch, height - y);
+        if (decoded.height() < y + count) decoded.resize(width, y + count);
+        for (int i = 0; i < count; ++i)
+            d.rows[size_t(i)] = cmyk ? d.inks.data() + size_t(i) * width * 4 : decoded.row(y + i);
+        const int got = int(jpeg_read_scanlines(&d.cinfo, d.rows.data(), JDIMENSION(count)));
+        if (cmyk)
+            for (int i = 0; i < got; ++i)
+                inksToBgr(d, d.rows[size_t(i)], decoded.row(y + i), width);
+    }
+    jpeg_finish_decompress(&d.cinfo);
+}
+
+// The decoded rows at the wanted size, in sRGB; no libjpeg call is left. Colours are
+// converted on the smallest bitmap: a pixel's conversion does not depend on its
+// neighbours, so converting after the stretch gives the same picture.
+void finishPicture(const Decode& d, const OutputPlan& plan, Bitmap& decoded, Bitmap& picture) {
+    const bool convert = !plan.cmyk && d.colours;
+    const bool reduced = d.cinfo.scale_denom != 1;
+    const Size out{int(d.cinfo.output_width), int(d.cinfo.output_height)};
+    if (!reduced && (!plan.shrink || out == plan.want)) {
+        if (convert) d.colours.convert(decoded, decoded.rect());
+        picture = std::move(decoded);
+        return;
+    }
+    Bitmap fitted;
+    fitted.resize(plan.want.width, plan.want.height);  // every pixel is written below
+    CopyPicture(fitted, fitted.rect(), decoded, decoded.rect());
+    if (decoded.byteSize() > kKeptScratchBytes) decoded = Bitmap();
+    if (convert) d.colours.convert(fitted, fitted.rect());
+    picture = std::move(fitted);
+}
+
+// The picture as stored, made to the stored target `turned` gives once it knows the
+// orientation. The decoder's jump point: only `d` and the bitmaps are looked at after a
+// jump back, and they are set up before it.
+bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, TurnedTarget& turned,
+                std::string& error) {
+    thread_local Bitmap scratch;  // the reduced decode, kept between pictures
+    JpegInput in;
+    if (!openInput(input, in, error)) return false;
     Decode d;
     d.exif.resize(0xFFFF);  // the largest segment payload
     Bitmap full;
-    std::optional<PictureTarget> target;
-    const long workingMemory = long(JpegWorkingMemoryLimit(inputBytes));
+    OutputPlan plan;
     d.cinfo.err = jpeg_std_error(&d.errors.pub);
     d.errors.pub.error_exit = onError;
     d.errors.pub.emit_message = onMessage;
@@ -274,103 +402,21 @@ bool decodeJpeg(const PictureInput& input, Color background, Bitmap& picture, Tu
         scratch = Bitmap();  // its room may have been reserved for a huge picture
         return false;
     }
-    jpeg_create_decompress(&d.cinfo);
-    d.created = true;
-    d.cinfo.mem->max_memory_to_use = workingMemory;
-    if (input.inMemory)
-        jpeg_mem_src(&d.cinfo, input.bytes.data(), static_cast<unsigned long>(input.bytes.size()));
-    else
-        jpeg_stdio_src(&d.cinfo, file.get());
-    d.cinfo.client_data = &d;
-    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, readApp1);
-    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 2, readApp2);
-    jpeg_read_header(&d.cinfo, TRUE);
-    if (d.exifBytes > 0) turned.setOrientation(ExifOrientation({d.exif.data(), d.exifBytes}));
-
-    const Size real{int(d.cinfo.image_width), int(d.cinfo.image_height)};
-    // The caller's target decides the DCT reduction (none when it is not smaller) or the
-    // part that is decoded.
-    target = turned.stored(real);
-    const bool cut = target && target->cut();
-    const Size want = target ? target->size : real;
-    const bool shrink = target && !cut && want.width > 0 && want.height > 0 &&
-                        (want.width < real.width || want.height < real.height);
-    if (cut &&
-        (want.width <= 0 || want.height <= 0 || !PictureSizeAcceptable(want.width, want.height))) {
-        error = "picture too large";
-        return false;
-    }
-    d.cinfo.scale_num = 1;
-    d.cinfo.scale_denom = shrink ? unsigned(chooseDenominator(real, want)) : 1;
-    bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
-    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    // Adobe's marker tells that the inks are stored inverted. A grey picture's profile
-    // describes no colours, whatever it says.
-    const IccPixels layout = !cmyk                      ? IccPixels::Bgr
-                             : d.cinfo.saw_Adobe_marker ? IccPixels::AdobeCmyk
-                                                        : IccPixels::Cmyk;
-    if (d.cinfo.jpeg_color_space != JCS_GRAYSCALE)
-        d.colours = ColorConversion::ToSrgb(d.icc.profile(), layout);
-    jpeg_calc_output_dimensions(&d.cinfo);
-    const int width = int(d.cinfo.output_width), height = int(d.cinfo.output_height);
-    if (!cut && !PictureSizeAcceptable(width, height)) {
-        error = "picture too large";
-        return false;
-    }
-    if (cut) {
-        full.reset(want.width, want.height, background);
+    readHeader(d, input, in, turned);
+    if (!planOutput(d, turned, plan, error)) return false;
+    if (plan.cut) {
+        full.reset(plan.want.width, plan.want.height, background);
         jpeg_start_decompress(&d.cinfo);
-        if (!decodePart(d, *target, cmyk, full)) {
+        if (!decodePart(d, *plan.target, plan.cmyk, full)) {
             error = "picture data ends early";
             return false;
         }
         picture = std::move(full);
         return true;
     }
-    const bool reduced = d.cinfo.scale_denom != 1;
-    Bitmap* decoded = reduced ? &scratch : &full;
-    jpeg_start_decompress(&d.cinfo);
-    // Grown as rows arrive: a file whose data stops early costs only what it held. A kept
-    // reduced decode that already holds the rows is used as it is (growing it again would
-    // clear every row before the decoder writes it).
-    if (decoded->byteSize() >= size_t(width) * size_t(height) * 3)
-        decoded->resize(width, height);
-    else {
-        decoded->clear();
-        decoded->reserve(width, height);
-    }
-
-    // Several row groups a call: fewer trips through the decoder's output stage.
-    const int batch = std::max(int(d.cinfo.rec_outbuf_height), kRowBatch);
-    d.rows.resize(size_t(batch));
-    if (cmyk) d.inks.resize(size_t(width) * 4 * size_t(batch));
-    while (d.cinfo.output_scanline < d.cinfo.output_height) {
-        const int y = int(d.cinfo.output_scanline);
-        const int count = std::min(batch, height - y);
-        if (decoded->height() < y + count) decoded->resize(width, y + count);
-        for (int i = 0; i < count; ++i)
-            d.rows[size_t(i)] = cmyk ? d.inks.data() + size_t(i) * width * 4 : decoded->row(y + i);
-        const int got = int(jpeg_read_scanlines(&d.cinfo, d.rows.data(), JDIMENSION(count)));
-        if (cmyk)
-            for (int i = 0; i < got; ++i)
-                inksToBgr(d, d.rows[size_t(i)], decoded->row(y + i), width);
-    }
-    jpeg_finish_decompress(&d.cinfo);
-
-    // Colours are converted on the smallest bitmap: a pixel's conversion does not depend on
-    // its neighbours, so converting after the stretch gives the same picture.
-    const bool convert = !cmyk && d.colours;
-    if (!reduced && (!shrink || (width == want.width && height == want.height))) {
-        if (convert) d.colours.convert(full, full.rect());
-        picture = std::move(full);
-        return true;
-    }
-    Bitmap fitted;
-    fitted.resize(want.width, want.height);  // every pixel is written below
-    CopyPicture(fitted, fitted.rect(), *decoded, decoded->rect());
-    if (decoded->byteSize() > kKeptScratchBytes) *decoded = Bitmap();
-    if (convert) d.colours.convert(fitted, fitted.rect());
-    picture = std::move(fitted);
+    Bitmap& decoded = d.cinfo.scale_denom != 1 ? scratch : full;
+    readRows(d, decoded, plan.cmyk);
+    finishPicture(d, plan, decoded, picture);
     return true;
 }
 

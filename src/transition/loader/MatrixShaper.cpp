@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

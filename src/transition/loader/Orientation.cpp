@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 PictureBytes::~PictureBytes() {

@@ -14,6 +14,8 @@
 #include "transition/loader/SvgLoader.h"
 #include "transition/loader/TiffLoader.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

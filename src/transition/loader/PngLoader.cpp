@@ -12,6 +12,8 @@
 #include "transition/loader/RowPlacer.h"
 #include "transition/loader/TurnedTarget.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "transition/loader/PictureBytes.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 namespace {

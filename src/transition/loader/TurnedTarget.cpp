@@ -2,6 +2,8 @@
 
 #include "transition/core/Blit.h"
 
+#include "transition/core/NoBlocking.h"
+
 namespace vexil {
 
 std::optional<PictureTarget> TurnedTarget::stored(Size stored) {

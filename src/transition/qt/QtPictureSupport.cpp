@@ -109,14 +109,9 @@ void convertToSrgb(QImage& image, const QRect& area) {
     image.setColorSpace(QColorSpace(QColorSpace::SRgb));
 }
 
-}  // namespace
-
-QtPictureLoader::QtPictureLoader() = default;
-
-bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& picture,
-                           const FitTarget& fit, std::string& error) {
-    QBuffer buffer;
-    QFile file;
+// The file or the bytes, open for reading, or nothing when they cannot be read or are
+// empty or too large.
+QIODevice* openInput(const PictureInput& input, QBuffer& buffer, QFile& file, std::string& error) {
     QIODevice* device = &file;
     if (input.inMemory) {
         buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(input.bytes.data()),
@@ -127,83 +122,80 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
     }
     if (!device->open(QIODevice::ReadOnly)) {
         error = "cannot open file";
-        return false;
+        return nullptr;
     }
     if (device->size() <= 0 || device->size() > kMaxPictureFileBytes) {
         error = "file empty or too large";
-        return false;
+        return nullptr;
     }
-    // The extension names the format first; the content decides when it does not fit.
-    QByteArray format = QFileInfo(QString::fromStdString(input.name)).suffix().toLower().toLatin1();
-    QImageReader reader(device, format);
-    // Decoded as stored, with the clip rectangle and size below in stored coordinates;
-    // turned at the end as every loader's picture is.
-    reader.setAutoTransform(false);
-    QSize announced = reader.size();
-    TurnedTarget turned(fit);
-    turned.setOrientation(orientationOf(reader, input));
-    int64_t pixels = kMaxPicturePixels;
+    return device;
+}
+
+// What is decoded of a picture, in stored coordinates.
+struct ReadPlan {
+    int64_t pixels = kMaxPicturePixels;  // the most the read makes
     std::optional<PictureTarget> target;
     Rect part;  // the part of the decoded image that is kept, when the picture is cut
-    if (announced.isValid()) {
-        const Size real{announced.width(), announced.height()};
-        pixels = int64_t(real.width) * real.height;
-        target = turned.stored(real);
-        if (target && target->cut()) {
-            part = Intersect(target->part, {0, 0, real.width, real.height});
-            if (part.isEmpty() || !PictureSizeAcceptable(target->size.width, target->size.height)) {
-                error = "picture too large";
-                return false;
-            }
-            if (reader.supportsOption(QImageIOHandler::ClipRect)) {
-                // The handler decodes only the part.
-                reader.setClipRect(QRect(part.left, part.top, part.width(), part.height()));
-                pixels = int64_t(part.width()) * part.height();
-                part = {0, 0, part.width(), part.height()};
-            } else if (!PictureSizeAcceptable(real.width, real.height)) {
-                error = "picture too large";
-                return false;
-            }
-        } else if (!PictureSizeAcceptable(real.width, real.height)) {
-            // A picture too large to decode whole is decoded at its fitted size where the
-            // format can do that, and refused otherwise.
-            if (!target || !PictureSizeAcceptable(target->size.width, target->size.height) ||
-                !reader.supportsOption(QImageIOHandler::ScaledSize)) {
-                error = "picture too large";
-                return false;
-            }
-            reader.setScaledSize(QSize(target->size.width, target->size.height));
-            pixels = int64_t(target->size.width) * target->size.height;
+    bool cut() const { return target && target->cut(); }
+};
+
+// A cut picture is decoded only in its part where the handler can clip; too large a
+// picture is decoded at its fitted size where the handler can scale, and refused otherwise.
+bool planRead(QImageReader& reader, TurnedTarget& turned, ReadPlan& plan, std::string& error) {
+    const QSize announced = reader.size();
+    if (!announced.isValid()) return true;
+    const Size real{announced.width(), announced.height()};
+    plan.pixels = int64_t(real.width) * real.height;
+    plan.target = turned.stored(real);
+    const std::optional<PictureTarget>& target = plan.target;
+    bool acceptable = PictureSizeAcceptable(real.width, real.height);
+    if (plan.cut()) {
+        plan.part = Intersect(target->part, {0, 0, real.width, real.height});
+        const Rect part = plan.part;
+        if (part.isEmpty() || !PictureSizeAcceptable(target->size.width, target->size.height))
+            acceptable = false;
+        else if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+            reader.setClipRect(QRect(part.left, part.top, part.width(), part.height()));
+            plan.pixels = int64_t(part.width()) * part.height();
+            plan.part = {0, 0, part.width(), part.height()};
+            acceptable = true;
         }
+    } else if (!acceptable && target &&
+               PictureSizeAcceptable(target->size.width, target->size.height) &&
+               reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        reader.setScaledSize(QSize(target->size.width, target->size.height));
+        plan.pixels = int64_t(target->size.width) * target->size.height;
+        acceptable = true;
     }
-    allowAllocationFor(pixels);
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        error = reader.errorString().toStdString();
-        return false;
-    }
+    if (!acceptable) error = "picture too large";
+    return acceptable;
+}
+
+// Where the decoded image's kept part goes: what was decoded is the part, or the whole
+// picture the part is taken from.
+bool placeImage(const QImage& image, ReadPlan& plan, Point& at, Size& size, std::string& error) {
     if (!PictureSizeAcceptable(image.width(), image.height())) {
         error = "picture too large";
         return false;
     }
-    const bool cut = target && target->cut();
-    if (cut) {
-        // What was decoded is the part, or the whole picture the part is taken from.
-        part = Intersect(part, {0, 0, image.width(), image.height()});
-        if (part.isEmpty()) {
-            error = "picture smaller than announced";
-            return false;
-        }
-    } else {
-        part = {0, 0, image.width(), image.height()};
+    const Rect whole{0, 0, image.width(), image.height()};
+    plan.part = plan.cut() ? Intersect(plan.part, whole) : whole;
+    if (plan.part.isEmpty()) {
+        error = "picture smaller than announced";
+        return false;
     }
-    const Point at = cut ? target->at : Point{};
-    const Size size = cut ? target->size : Size{image.width(), image.height()};
-    if (at.x < 0 || at.y < 0 || at.x + part.width() > size.width ||
-        at.y + part.height() > size.height) {
+    at = plan.cut() ? plan.target->at : Point{};
+    size = plan.cut() ? plan.target->size : Size{image.width(), image.height()};
+    if (at.x < 0 || at.y < 0 || at.x + plan.part.width() > size.width ||
+        at.y + plan.part.height() > size.height) {
         error = "bad picture target";
         return false;
     }
+    return true;
+}
+
+// The part of the image at `at` on a `size` bitmap of the background colour.
+Bitmap compose(QImage& image, Rect part, Point at, Size size, Color background) {
     convertToSrgb(image, QRect(part.left, part.top, part.width(), part.height()));
     Bitmap out(size.width, size.height, background);
     if (image.hasAlphaChannel()) {
@@ -211,15 +203,47 @@ bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& 
         QPainter painter(&canvas);
         painter.drawImage(QPoint(at.x, at.y), image,
                           QRect(part.left, part.top, part.width(), part.height()));
-    } else {
-        // In place where Qt can, so the picture is not held twice at full size.
-        image.convertTo(QImage::Format_BGR888);
-        for (int y = 0; y < part.height(); ++y)
-            std::memcpy(out.row(at.y + y) + size_t(at.x) * 3,
-                        image.constScanLine(part.top + y) + size_t(part.left) * 3,
-                        size_t(part.width()) * 3);
+        return out;
     }
-    picture = turned.finish(std::move(out), background);
+    // In place where Qt can, so the picture is not held twice at full size.
+    image.convertTo(QImage::Format_BGR888);
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(out.row(at.y + y) + size_t(at.x) * 3,
+                    image.constScanLine(part.top + y) + size_t(part.left) * 3,
+                    size_t(part.width()) * 3);
+    return out;
+}
+
+}  // namespace
+
+QtPictureLoader::QtPictureLoader() = default;
+
+bool QtPictureLoader::load(const PictureInput& input, Color background, Bitmap& picture,
+                           const FitTarget& fit, std::string& error) {
+    QBuffer buffer;
+    QFile file;
+    QIODevice* device = openInput(input, buffer, file, error);
+    if (!device) return false;
+    // The extension names the format first; the content decides when it does not fit.
+    QByteArray format = QFileInfo(QString::fromStdString(input.name)).suffix().toLower().toLatin1();
+    QImageReader reader(device, format);
+    // Decoded as stored, with the clip rectangle and size in stored coordinates; turned at
+    // the end as every loader's picture is.
+    reader.setAutoTransform(false);
+    TurnedTarget turned(fit);
+    turned.setOrientation(orientationOf(reader, input));
+    ReadPlan plan;
+    if (!planRead(reader, turned, plan, error)) return false;
+    allowAllocationFor(plan.pixels);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        error = reader.errorString().toStdString();
+        return false;
+    }
+    Point at;
+    Size size;
+    if (!placeImage(image, plan, at, size, error)) return false;
+    picture = turned.finish(compose(image, plan.part, at, size, background), background);
     return true;
 }
 

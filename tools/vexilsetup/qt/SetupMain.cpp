@@ -13,6 +13,7 @@
 #include "SetupWizard.h"
 #include "platform/Folders.h"
 #include "platform/LibraryCheck.h"
+#include "platform/UninstallerFiles.h"
 #include "platform/qt/Translations.h"
 #include "tools/vexilsetup/Installer.h"
 #include "tools/vexilsetup/PackageAdvice.h"
@@ -136,7 +137,8 @@ int install(const Reporter& reporter, const SetupCommandLine& line) {
 
 int uninstall(const Reporter& reporter) {
     const QString title = QCoreApplication::translate("SetupMain", "Uninstall");
-    const std::filesystem::path logFile = Folders::executablePath().parent_path() / "unins000.dat";
+    const std::filesystem::path logFile =
+        Folders::executablePath().parent_path() / kUninstallLogName;
     UninstallLog log;
     try {
         log = ReadUninstallLog(logFile);

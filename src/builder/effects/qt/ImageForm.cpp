@@ -83,6 +83,30 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     ownTree_ = new TEffectTree(this);
     ownTree_->hide();
 
+    createGrid();
+    auto* top = new QHBoxLayout;
+    top->addWidget(sg_);
+    top->addLayout(createEffectSide(), 1);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top, 1);
+    column->addLayout(createButtonRow());
+    resize(QSize(620, 380).expandedTo(sizeHint()));
+    setFixedSize(size());
+
+    connect(sg_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (!filling_ && row >= 0 && row != previous) sgClick(row);
+    });
+    connect(nt_, &TEffectTree::nodeChecked, this, [this] { ntChecked(); });
+    connect(nt_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ntClick(item); });
+    connect(defaultRadio_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && radioEventsOn_) defaultRadioClick();
+    });
+    connect(custRadio_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && radioEventsOn_) custRadioClick();
+    });
+}
+
+void TImageForm::createGrid() {
     sg_ = new QTableWidget(0, 4, this);
     sg_->setObjectName("sg");
     sg_->setHorizontalHeaderLabels({"Image File", "Caption", "Transition Effects", "Path"});
@@ -111,13 +135,21 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     sg_->setFixedWidth(sg_->columnWidth(FileColumn) + sg_->columnWidth(CaptionColumn) +
                        sg_->columnWidth(EffectsColumn) +
                        sg_->verticalScrollBar()->sizeHint().width() + 2 * sg_->frameWidth());
+}
 
+// The effect tree with its buttons, the default or own effects of the picture, and the
+// picture itself.
+QLayout* TImageForm::createEffectSide() {
     nt_ = new TEffectTree(this);
     nt_->setObjectName("NT");
     auto* selectAll = smallButton("FlatSpeedButton11", "A", "Select All", this);
     auto* selectNone = smallButton("FlatSpeedButton12", "N", "Select None", this);
     auto* expand = smallButton("FlatSpeedButton1", "+", "Expand Nodes", this);
     auto* collapse = smallButton("FlatSpeedButton2", "-", "Collapse Nodes", this);
+    connect(selectAll, &QToolButton::clicked, this, [this] { setChecksQuietly(true); });
+    connect(selectNone, &QToolButton::clicked, this, [this] { setChecksQuietly(false); });
+    connect(expand, &QToolButton::clicked, nt_, &TEffectTree::ExpandAll);
+    connect(collapse, &QToolButton::clicked, nt_, &TEffectTree::CollapseAll);
     defaultRadio_ = new QRadioButton("Use Default", this);
     defaultRadio_->setObjectName("DefaultRadio");
     defaultRadio_->setChecked(true);
@@ -136,15 +168,6 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     image1_->setToolTip("Open the picture");
     image1_->installEventFilter(this);
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName("Label1");
-    label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label1_->setMinimumWidth(1);
-    auto* reset = button("scButton13", "Reset", "Clear and reset all image captions", this);
-    auto* ok = button("scButton11", "&OK", "Save and Exit", this);
-    auto* cancel = button("scButton12", "&Cancel", "Undo and Exit", this);
-    ok->setDefault(true);
-
     auto* treeButtons = new QHBoxLayout;
     treeButtons->setSpacing(2);
     auto* label11 = new QLabel("Select Effects:", this);
@@ -152,7 +175,6 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     treeButtons->addWidget(label11);
     treeButtons->addStretch(1);
     for (QToolButton* b : {selectAll, selectNone, expand, collapse}) treeButtons->addWidget(b);
-
     auto* radios = new QVBoxLayout;
     radios->addWidget(defaultRadio_);
     radios->addWidget(custRadio_);
@@ -165,41 +187,29 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     effects->addLayout(treeButtons);
     effects->addWidget(nt_, 1);
     effects->addLayout(below);
+    return effects;
+}
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(sg_);
-    top->addLayout(effects, 1);
+// The picture's path, and the dialog's buttons.
+QLayout* TImageForm::createButtonRow() {
+    label1_ = new QLabel(this);
+    label1_->setObjectName("Label1");
+    label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label1_->setMinimumWidth(1);
+    auto* reset = button("scButton13", "Reset", "Clear and reset all image captions", this);
+    auto* ok = button("scButton11", "&OK", "Save and Exit", this);
+    auto* cancel = button("scButton12", "&Cancel", "Undo and Exit", this);
+    ok->setDefault(true);
+    connect(reset, &QPushButton::clicked, this, [this] { resetClick(); });
+    connect(ok, &QPushButton::clicked, this, [this] { okClick(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(label1_, 1);
     bottom->addWidget(reset);
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
-
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(top, 1);
-    column->addLayout(bottom);
-    resize(QSize(620, 380).expandedTo(sizeHint()));
-    setFixedSize(size());
-
-    connect(sg_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (!filling_ && row >= 0 && row != previous) sgClick(row);
-    });
-    connect(nt_, &TEffectTree::nodeChecked, this, [this] { ntChecked(); });
-    connect(nt_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ntClick(item); });
-    connect(defaultRadio_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && radioEventsOn_) defaultRadioClick();
-    });
-    connect(custRadio_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && radioEventsOn_) custRadioClick();
-    });
-    connect(selectAll, &QToolButton::clicked, this, [this] { setChecksQuietly(true); });
-    connect(selectNone, &QToolButton::clicked, this, [this] { setChecksQuietly(false); });
-    connect(expand, &QToolButton::clicked, nt_, &TEffectTree::ExpandAll);
-    connect(collapse, &QToolButton::clicked, nt_, &TEffectTree::CollapseAll);
-    connect(reset, &QPushButton::clicked, this, [this] { resetClick(); });
-    connect(ok, &QPushButton::clicked, this, [this] { okClick(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return bottom;
 }
 
 TImageForm::~TImageForm() = default;

@@ -25,6 +25,7 @@
 #include "app/Startup.h"
 
 class QLabel;
+class QLayout;
 class QRadioButton;
 class QTableWidget;
 class QTreeWidgetItem;
@@ -59,6 +60,9 @@ class TImageForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void createGrid();
+    QLayout* createEffectSide();
+    QLayout* createButtonRow();
     TEffectTree* builderTree();
     void formShow();
     void commitEditedRow();

@@ -16,7 +16,6 @@ namespace vexil {
 
 namespace {
 
-BrowserEngineSwitches g_switches;
 bool g_prepared = false;
 bool g_profileMade = false;
 
@@ -61,14 +60,10 @@ void applySafeSettings(QWebEngineSettings* s) {
 void PrepareBrowserEngine() {
     if (g_prepared) return;
     g_prepared = true;
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        g_switches.sandboxDisabled = true;
-    }
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!hasDirectRendering()) {
         addChromiumFlags("--disable-gpu --disable-gpu-compositing");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        g_switches.softwareRendering = true;
     }
 }
 
@@ -94,10 +89,6 @@ bool RegisterPageScheme(const QByteArray& name) {
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
     return true;
-}
-
-BrowserEngineSwitches BrowserEngineState() {
-    return g_switches;
 }
 
 }  // namespace vexil

@@ -18,13 +18,6 @@ namespace vexil {
 void PrepareBrowserEngine();
 QWebEngineProfile* BrowserProfile();
 
-// What PrepareBrowserEngine decided, for the logs and the tests.
-struct BrowserEngineSwitches {
-    bool sandboxDisabled = false;
-    bool softwareRendering = false;
-};
-BrowserEngineSwitches BrowserEngineState();
-
 // Registers a scheme of our own whose pages are served by a QWebEngineUrlSchemeHandler:
 // a secure, CORS-enabled scheme with a host part, so that its pages may fetch their own
 // files (WebAssembly included) and nothing on disk. The engine reads its scheme list once,

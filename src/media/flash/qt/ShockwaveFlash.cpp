@@ -215,10 +215,6 @@ void SetFlashPlayerRoot(const QString& root) {
     playerRoot() = root;
 }
 
-QString FlashPlayerRoot() {
-    return playerRoot();
-}
-
 bool FlashPlayerFilesPresent() {
     const QString root = playerRoot();
     return QFileInfo(root + "/ruffle/ruffle.js").isFile() &&

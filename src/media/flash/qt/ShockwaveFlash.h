@@ -47,7 +47,6 @@ bool RegisterFlashScheme();
 // Where the page and Ruffle's files are read from: the program's resources by default; a
 // folder with "page/" and "ruffle/" in it for tests. Whether Ruffle is there.
 void SetFlashPlayerRoot(const QString& root);
-QString FlashPlayerRoot();
 bool FlashPlayerFilesPresent();
 
 class TShockwaveFlash : public QWidget, public FlashPlayerControl {

@@ -279,14 +279,6 @@ bool MpvVideoControl::outputMuted() const {
     return mpv_get_property(mpv_, "mute", MPV_FORMAT_FLAG, &mute) >= 0 && mute;
 }
 
-std::string MpvVideoControl::videoOutput() const {
-    if (!mpv_) return {};
-    char* vo = mpv_get_property_string(mpv_, "current-vo");
-    std::string name = vo ? vo : "";
-    mpv_free(vo);
-    return name;
-}
-
 void MpvVideoControl::drainEvents() {
     if (!mpv_) return;
     for (;;) {

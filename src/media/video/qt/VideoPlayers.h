@@ -105,8 +105,6 @@ class MpvVideoControl : public QWidget {
     // libmpv's own volume (0..100) and mute switch, as it plays.
     double outputVolume() const;
     bool outputMuted() const;
-    // Which video output libmpv uses ("x11", "gpu"); empty before the first frame.
-    std::string videoOutput() const;
 
   protected:
     // The first picture of an opened clip is up.
