@@ -44,7 +44,7 @@
     <message>
         <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
         <source>Set as Desktop Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bildschirmschoner der Arbeitsfläche festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -52,24 +52,29 @@
 
 Keep it shorter than the desktop&apos;s own screen blank time
 (in its power settings), or the screen goes dark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nach so vielen Minuten ohne Eingabe starten.
+
+Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
+(in den Energieeinstellungen der Arbeitsfläche), sonst wird der Bildschirm zuerst dunkel.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The screensaver could not be set:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirmschoner konnte nicht festgelegt werden:
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The screensaver settings could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Bildschirmschoners konnten nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is now the desktop screensaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist jetzt der Bildschirmschoner der Arbeitsfläche.</translation>
     </message>
 </context>
 <context>
@@ -437,6 +442,1028 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <source>The setup file cannot be unpacked.</source>
         <translation>Die Installationsdatei kann nicht entpackt werden.</translation>
     </message>
+    <message>
+        <location filename="../src/builder/desktop/DesktopActions.h" line="+111"/>
+        <source>Please select a image file.</source>
+        <translation>Bitte wählen Sie eine Bilddatei aus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported desktop was found to set the wallpaper on.</source>
+        <translation>Es wurde keine unterstützte Arbeitsfläche gefunden, auf der das Hintergrundbild festgelegt werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/lists/CheckList.h" line="+54"/>
+        <source>This URL is invalid, please input again.</source>
+        <translation>Diese Adresse ist ungültig, bitte geben Sie sie erneut ein.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::BuildPage</name>
+    <message>
+        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <source>Saver Information</source>
+        <translation>Informationen zum Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Readme Text</source>
+        <translation>Liesmich-Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installation Options</source>
+        <translation>Installationsoptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building Progress</source>
+        <translation>Fortschritt der Erstellung</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Screensaver Name (Optional)</source>
+        <translation>Name des Bildschirmschoners (optional)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Author Information (Optional)</source>
+        <translation>Angaben zum Autor (optional)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Website:</source>
+        <translation>Webseite:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(Hint: click &quot;Build&quot; button to create and save your screensaver installation, or click &quot;Readme Text&quot; to add a description about your screensaver.)</source>
+        <translation>(Tipp: Klicken Sie auf „Erstellen“, um die Installation Ihres Bildschirmschoners zu erzeugen und zu speichern, oder auf „Liesmich-Text“, um eine Beschreibung Ihres Bildschirmschoners hinzuzufügen.)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Readme Text (Optional)</source>
+        <translation>Liesmich-Text (optional)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load From File</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save To File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Readme Text</source>
+        <translation>Liesmich-Text speichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The readme could not be saved to &quot;%1&quot;.</source>
+        <translation>Der Liesmich-Text konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select Screensaver Icon...</source>
+        <translation>Symbol des Bildschirmschoners auswählen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Icons (*.ico)</source>
+        <translation>Symbole (*.ico)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distribution Options...</source>
+        <translation>Verteilungsoptionen …</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all setup prompts</source>
+        <translation>Alle Rückfragen der Installation abschalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not create desktop shortcut  icons</source>
+        <translation>Keine Verknüpfungen auf der Arbeitsfläche anlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all user settings</source>
+        <translation>Alle Benutzereinstellungen abschalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide &quot;Orvane&quot; text in the about window</source>
+        <translation>Text „Orvane“ im Info-Fenster ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt Image Files</source>
+        <translation>Bilddateien verschlüsseln</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Building...</source>
+        <translation>Wird erstellt …</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Build Successful, Would you like to test the installation now?</source>
+        <translation>Erstellung erfolgreich. Möchten Sie die Installation jetzt testen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Build Failed, Please try it again.</source>
+        <translation>Erstellung fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ColorBox</name>
+    <message>
+        <location filename="../src/builder/ColorBox.cpp" line="+16"/>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Custom...</source>
+        <translation>Eigene …</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::CompilerRun</name>
+    <message>
+        <location filename="../src/builder/CompilerRun.cpp" line="+46"/>
+        <source>no private runtime folder</source>
+        <translation>kein privater Laufzeitordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The builder cannot listen for the compiler: </source>
+        <translation>Der Erstellungsassistent kann nicht auf den Compiler warten: </translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The compiler&apos;s messages could not be read.</source>
+        <translation>Die Meldungen des Compilers konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The installer compiler could not be started: </source>
+        <translation>Der Installationscompiler konnte nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended abnormally.</source>
+        <translation>Der Installationscompiler wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended without a result (exit code %1).</source>
+        <translation>Der Installationscompiler wurde ohne Ergebnis beendet (Rückgabewert %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::FlashPage</name>
+    <message>
+        <location filename="../src/builder/FlashPage.cpp" line="+13"/>
+        <source>Add Flash files here (*.swf):</source>
+        <translation>Flash-Dateien hier hinzufügen (*.swf):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Files</source>
+        <translation>Aus Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Web URL</source>
+        <translation>Über Web-Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Input Web URL of Flash: </source>
+        <translation>Web-Adresse der Flash-Datei eingeben: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add external text, script or resource files for flash</source>
+        <translation>Externe Text-, Skript- oder Ressourcendateien für Flash hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(Note: the external files must be in the same path as the  flash clips)</source>
+        <translation>(Hinweis: Die externen Dateien müssen im selben Ordner wie die Flash-Clips liegen)</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ListPage</name>
+    <message>
+        <location filename="../src/builder/Controls.h" line="+79"/>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/builder/ListPage.cpp" line="+30"/>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/InlinePreview.cpp" line="+29"/>
+        <source>Play/Stop</source>
+        <translation>Abspielen/Anhalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/ListPage.cpp" line="-5"/>
+        <source>All Support Types</source>
+        <translation>Alle unterstützten Typen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mp3 Files</source>
+        <translation>MP3-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Files</source>
+        <translation>Wave-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MIDI Files</source>
+        <translation>MIDI-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WMA Files</source>
+        <translation>WMA-Dateien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media Files (All Types)</source>
+        <translation>Mediendateien (alle Typen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RealMedia Files</source>
+        <translation>RealMedia-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MediaPlayer Files</source>
+        <translation>MediaPlayer-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Files</source>
+        <translation>AVI-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Files</source>
+        <translation>GIF-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash files</source>
+        <translation>Flash-Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Pages</source>
+        <translation>Webseiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource files for web pages</source>
+        <translation>Ressourcendateien für Webseiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+19"/>
+        <location filename="../src/builder/WebPage.cpp" line="+16"/>
+        <source>Select a folder that includes image files:</source>
+        <translation>Wählen Sie einen Ordner mit Bilddateien:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::MusicPage</name>
+    <message>
+        <location filename="../src/builder/MusicPage.cpp" line="+29"/>
+        <source>Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</source>
+        <translation>Hintergrundmusik hier hinzufügen (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select Mp3 Player:</source>
+        <translation>MP3-Wiedergabe auswählen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Player (mpv)</source>
+        <translation>Medienwiedergabe (mpv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orvane Mp3 Player</source>
+        <translation>Orvane MP3-Player</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::OptionsPage</name>
+    <message>
+        <location filename="../src/builder/OptionsPage.cpp" line="+29"/>
+        <source>Show the same screen on all monitors (For multiple monitors computer)</source>
+        <translation>Auf allen Bildschirmen dasselbe Bild zeigen (für Rechner mit mehreren Bildschirmen)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the same screen on all monitors</source>
+        <translation>Auf allen Bildschirmen dasselbe Bild zeigen</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Image Options</source>
+        <translation>Bildoptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Options</source>
+        <translation>Flash-Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Options</source>
+        <translation>Videooptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Options</source>
+        <translation>Web-Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Options</source>
+        <translation>Musikoptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effect Options</source>
+        <translation>Effektoptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saver Exit Options</source>
+        <translation>Beenden des Bildschirmschoners</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Optimization (Fit to screen)</source>
+        <translation>Optimiert (an Bildschirm anpassen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch to Screen</source>
+        <translation>Auf Bildschirmgröße strecken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+101"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>In Order</source>
+        <translation>Der Reihe nach</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Shuffle</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Intelligent Random</source>
+        <translation>Intelligenter Zufall</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <source>Show all images in random order</source>
+        <translation>Alle Bilder in zufälliger Reihenfolge zeigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display images at random position</source>
+        <translation>Bilder an zufälliger Position zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display a splash screen once </source>
+        <translation>Einmal einen Startbildschirm zeigen </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At the beginning of screensaver, display a splash screen/image once </source>
+        <translation>Zu Beginn des Bildschirmschoners einmal einen Startbildschirm bzw. ein Startbild zeigen </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[Select splash image...]</source>
+        <translation>[Startbild auswählen …]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select a splash image</source>
+        <translation>Klicken, um ein Startbild auszuwählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Image Captions...</source>
+        <translation>Bildunterschriften ändern …</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Sequence</source>
+        <translation>Bildreihenfolge</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Image Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top of Screen</source>
+        <translation>Oben am Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bottom of Screen</source>
+        <translation>Unten am Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Above Image</source>
+        <translation>Über dem Bild</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Below Image</source>
+        <translation>Unter dem Bild</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fixed Position:</source>
+        <translation>Feste Position:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
+        <source>Change Caption Font...</source>
+        <translation>Schrift der Bildunterschrift ändern …</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Extact Fit</source>
+        <translation>Genau einpassen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+48"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto Low</source>
+        <translation>Automatisch niedrig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto High</source>
+        <translation>Automatisch hoch</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flash Size:</source>
+        <translation>Flash-Größe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Quality:</source>
+        <translation>Flash-Qualität:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute Flash Sound</source>
+        <translation>Flash-Ton stumm schalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Playing Block Options</source>
+        <translation>Optionen für hängende Clips</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Max loop waiting time (secs):</source>
+        <translation>Höchste Wartezeit auf Schleifenende (Sek.):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+81"/>
+        <source>Max download waiting time (secs):</source>
+        <translation>Höchste Wartezeit für das Herunterladen (Sek.):</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <location line="+37"/>
+        <source>Play Sequence</source>
+        <translation>Wiedergabereihenfolge</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Video Size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Size</source>
+        <translation>Doppelte Größe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Max download waiting time </source>
+        <translation>Höchste Wartezeit für das Herunterladen </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(secs)</source>
+        <translation>(Sek.)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute video sounds</source>
+        <translation>Videoton stumm schalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show player status bar</source>
+        <translation>Statusleiste der Wiedergabe zeigen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Page Loading</source>
+        <translation>Laden der Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Images</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Sounds</source>
+        <translation>Klänge laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Videos</source>
+        <translation>Videos laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Scripts</source>
+        <translation>Skripte laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Plug-ins</source>
+        <translation>Plugins laden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Actions</source>
+        <translation>Verhalten der Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force Offline</source>
+        <translation>Offline erzwingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Scrollbar</source>
+        <translation>Bildlaufleiste ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat Border</source>
+        <translation>Flacher Rahmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Popup Window</source>
+        <translation>Aufklappfenster verhindern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Display Interval (secs):</source>
+        <translation>Anzeigedauer je Seite (Sek.):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Browser Status Bar</source>
+        <translation>Statusleiste des Browsers zeigen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Display Sequence</source>
+        <translation>Anzeigereihenfolge</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Sounds and Music</source>
+        <translation>Klänge und Musik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play background music in Screensaver</source>
+        <translation>Hintergrundmusik im Bildschirmschoner abspielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shuffle Play</source>
+        <translation>Zufällige Wiedergabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop Play</source>
+        <translation>Endlos wiederholen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Background Setting</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use solid color: </source>
+        <translation>Einfarbig: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Image: </source>
+        <translation>Bild: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Select...</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tiled</source>
+        <translation>Gekachelt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Gestreckt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Draw mode:</source>
+        <translation>Zeichenmodus:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transition Effects</source>
+        <translation>Übergangseffekte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow reverse drawing procedure</source>
+        <translation>Umgekehrten Zeichenablauf erlauben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear old image before drawing</source>
+        <translation>Altes Bild vor dem Zeichnen löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> -  Double the transition effects</source>
+        <translation> –  Übergangseffekte verdoppeln</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Transparent Color Setting</source>
+        <translation>Transparente Farbe des Bildes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparent color:</source>
+        <translation>Transparente Farbe:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Saver Exit Conditions</source>
+        <translation>Bedingungen zum Beenden des Bildschirmschoners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Move Event</source>
+        <translation>Mausbewegung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Button Press</source>
+        <translation>Maustaste gedrückt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard Button Press</source>
+        <translation>Taste gedrückt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show mouse cursor &amp;&amp; Ignore mouse events</source>
+        <translation>Mauszeiger zeigen &amp;&amp; Mausereignisse nicht beachten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit only when press ESC key </source>
+        <translation>Nur mit der Esc-Taste beenden </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+85"/>
+        <source>(Image: %1)</source>
+        <translation>(Bild: %1)</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>bold</source>
+        <translation>fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>italic</source>
+        <translation>kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>underline</source>
+        <translation>unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strikeout</source>
+        <translation>durchgestrichen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Caption Font</source>
+        <translation>Schrift der Bildunterschrift</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Caption Colour</source>
+        <translation>Farbe der Bildunterschrift</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::PicturesPage</name>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+22"/>
+        <source>Add images here (%1), Up to 1000:</source>
+        <translation>Bilder hier hinzufügen (%1), bis zu 1000:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Images Count: %1</source>
+        <translation>Anzahl der Bilder: %1</translation>
+    </message>
 </context>
 <context>
     <name>vexil::SaverForm</name>
@@ -591,6 +1618,777 @@ Exit Setup?</source>
         <translation>Die Installation ist noch nicht abgeschlossen. Wenn Sie jetzt abbrechen, wird das Programm nicht installiert.
 
 Installation beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TAboutForm</name>
+    <message>
+        <location filename="../src/builder/AboutForm.cpp" line="+21"/>
+        <source>Picture, Flash, video and web page screensavers.</source>
+        <translation>Bildschirmschoner aus Bildern, Flash, Videos und Webseiten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Version %1 for Linux</source>
+        <translation>Version %1 für Linux</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TCommerceForm</name>
+    <message>
+        <location filename="../src/builder/CommerceForm.cpp" line="+35"/>
+        <source>*.txt (*.txt)</source>
+        <translation>*.txt (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Distribution Options</source>
+        <translation>Verteilungsoptionen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Link Internet Banner</source>
+        <translation>Internet-Banner verknüpfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static Desktop Preview</source>
+        <translation>Statische Vorschau für die Arbeitsfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User license agreement </source>
+        <translation>Lizenzvereinbarung </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp; Exit</source>
+        <translation>Speichern &amp; schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Use Banner Image (the image size must be 468x60):</source>
+        <translation>Banner-Bild verwenden (das Bild muss 468×60 Pixel groß sein):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Open...</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Hide Screensaver Title text in the banner area</source>
+        <translation>Titel des Bildschirmschoners im Banner ausblenden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tips Text of Banner: </source>
+        <translation>Tipptext des Banners: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Site Address of Banner:</source>
+        <translation>Web-Adresse des Banners:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use Image (the image size must be 152x112):</source>
+        <translation>Bild verwenden (das Bild muss 152×112 Pixel groß sein):</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Load From File</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save To File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display user license agreement in the installation</source>
+        <translation>Lizenzvereinbarung bei der Installation anzeigen</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Screensaver Name: Untitled</source>
+        <translation>Name des Bildschirmschoners: Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author: Untitled</source>
+        <translation>Autor: Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Site: Untitled</source>
+        <translation>Webseite: Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>%1 is not a picture that can be shown.</source>
+        <translation>%1 ist kein Bild, das angezeigt werden kann.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot open file %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot create file %1.</source>
+        <translation>Die Datei %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TEffectPage</name>
+    <message>
+        <location filename="../src/builder/effects/qt/EffectPage.cpp" line="+34"/>
+        <source>Select transition effects:</source>
+        <translation>Übergangseffekte auswählen:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Expand all groups</source>
+        <translation>Alle Gruppen aufklappen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse all groups</source>
+        <translation>Alle Gruppen zuklappen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize...</source>
+        <translation>Anpassen …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Captions and effects of single pictures</source>
+        <translation>Bildunterschriften und Effekte einzelner Bilder</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Transition speed:</source>
+        <translation>Übergangsgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redraw interval:</source>
+        <translation>Wechselintervall:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview:</source>
+        <translation>Vorschau:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TImageForm</name>
+    <message>
+        <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
+        <location line="+123"/>
+        <source>Customized</source>
+        <translation>Angepasst</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Customize Caption and Transtion Effects individually</source>
+        <translation>Bildunterschriften und Übergangseffekte einzeln anpassen</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Image File</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transition Effects</source>
+        <translation>Übergangseffekte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select None</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand Nodes</source>
+        <translation>Knoten aufklappen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse Nodes</source>
+        <translation>Knoten zuklappen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Give the picture its own effects, starting from the ones ticked</source>
+        <translation>Dem Bild eigene Effekte geben, ausgehend von den angekreuzten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open the picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear and reset all image captions</source>
+        <translation>Alle Bildunterschriften leeren und zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Verwerfen und schließen</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Select Effects:</source>
+        <translation>Effekte auswählen:</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Reset all properties?</source>
+        <translation>Alle Eigenschaften zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TVexilConfigForm</name>
+    <message>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <source>Image Saver</source>
+        <translation>Bilder-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver Builder</source>
+        <translation>Bilder-Bildschirmschoner erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver</source>
+        <translation>Bilder-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Build</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Preview Image Saver</source>
+        <translation>Vorschau des Bilder-Bildschirmschoners</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flash Saver</source>
+        <translation>Flash-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver Builder</source>
+        <translation>Flash-Bildschirmschoner erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver</source>
+        <translation>Flash-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Flash Saver</source>
+        <translation>Vorschau des Flash-Bildschirmschoners</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video Saver</source>
+        <translation>Video-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver Builder</source>
+        <translation>Video-Bildschirmschoner erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver</source>
+        <translation>Video-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Video Saver</source>
+        <translation>Vorschau des Video-Bildschirmschoners</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Saver</source>
+        <translation>Web-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver Builder</source>
+        <translation>Web-Bildschirmschoner erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver</source>
+        <translation>Web-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview Web Saver</source>
+        <translation>Vorschau des Web-Bildschirmschoners</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No web browser could be started to show the help.
+
+The help is the file:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um die Hilfe zu zeigen.
+
+Die Hilfe ist die Datei:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No web browser could be started to show the help.
+
+The help is on the web page:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um die Hilfe zu zeigen.
+
+Die Hilfe steht auf der Webseite:
+%1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Setting</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+218"/>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>Set as Desktop Screensaver</source>
+        <translation>Als Bildschirmschoner der Arbeitsfläche festlegen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set Desktop Screensaver Password</source>
+        <translation>Passwort für den Bildschirmschoner festlegen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and E&amp;xit</source>
+        <translation>Speichern und &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo and &amp;Exit</source>
+        <translation>Änderungen &amp;verwerfen und beenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+71"/>
+        <source>Select Screensaver Builder</source>
+        <translation>Art des Bildschirmschoners wählen</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Set Desktop Wallpaper</source>
+        <translation>Hintergrundbild festlegen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tiled</source>
+        <translation>Gekachelt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Gestreckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Load Project</source>
+        <translation>Projekt &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save Project</source>
+        <translation>Projekt &amp;speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Project &amp;As...</source>
+        <translation>Projekt speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build Project</source>
+        <translation>Projekt &amp;erstellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Home Page</source>
+        <translation>Home&amp;page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email...</source>
+        <translation>E-Mail …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bac&amp;k</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build</source>
+        <translation>E&amp;rstellen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create screensaver installation</source>
+        <translation>Installation des Bildschirmschoners erstellen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview in full screen</source>
+        <translation>Vorschau im Vollbild</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Verwerfen und schließen</translation>
+    </message>
+    <message>
+        <location line="+275"/>
+        <source>Screensaver projects (*.fly)</source>
+        <translation>Bildschirmschoner-Projekte (*.fly)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Project as...</source>
+        <translation>Projekt speichern unter …</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The project could not be saved to &quot;%1&quot;.
+
+%2</source>
+        <translation>Das Projekt konnte nicht in „%1“ gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Loading a project replaces the builder&apos;s settings.
+Discard the changes made since they were last saved?</source>
+        <translation>Beim Laden eines Projekts werden die Einstellungen ersetzt.
+Änderungen seit dem letzten Speichern verwerfen?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &quot;%1&quot; could not be loaded.
+
+%2</source>
+        <translation>Das Projekt „%1“ konnte nicht geladen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save screensaver installation as...</source>
+        <translation>Installation des Bildschirmschoners speichern unter …</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup programs (*.run)</source>
+        <translation>Installationsprogramme (*.run)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The settings could not be written to &quot;%1&quot;: %2.
+
+Your changes are still here: make the folder writable and save again.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ geschrieben werden: %2.
+
+Ihre Änderungen sind noch vorhanden: Machen Sie den Ordner beschreibbar und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The picture &quot;%1&quot; could not be read.</source>
+        <translation>Das Bild „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Would you like to save any modifies made before exit?</source>
+        <translation>Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::VideoPage</name>
+    <message>
+        <location filename="../src/builder/VideoPage.cpp" line="+34"/>
+        <source>Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or Internet online channels):</source>
+        <translation>Videodateien hier hinzufügen (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; oder Online-Kanäle):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add clips from local files</source>
+        <translation>Clips aus lokalen Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Add RealPlayer Channel</source>
+        <translation>RealPlayer-Kanal hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add MediaPlayer Channel</source>
+        <translation>MediaPlayer-Kanal hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add QuickTime Channel</source>
+        <translation>QuickTime-Kanal hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <source>Preset Online Channels ...</source>
+        <translation>Voreingestellte Online-Kanäle …</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Input Chanel URL: </source>
+        <translation>Adresse des Kanals eingeben: </translation>
+    </message>
+</context>
+<context>
+    <name>vexil::WebPage</name>
+    <message>
+        <location filename="../src/builder/WebPage.cpp" line="+5"/>
+        <source>Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents that the built-in web browser shows)</source>
+        <translation>Webseiten hier hinzufügen (*.html, *.htm; *.mht; *.txt; http://*; oder andere Dokumente, die der eingebaute Webbrowser anzeigt)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add URL</source>
+        <translation>Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Favorites Folder</source>
+        <translation>Favoriten-Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input Web Page URL, or Local File as URL: </source>
+        <translation>Webseiten-Adresse oder lokale Datei als Adresse eingeben: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click to add resources for web pages</source>
+        <translation>Klicken, um Ressourcen für Webseiten hinzuzufügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pages saved as web archives (.mht) carry their pictures into the saver. Applets, music and other files a page uses must be in the page&apos;s own folder; add them with the link below.</source>
+        <translation>Als Web-Archiv (.mht) gespeicherte Seiten bringen ihre Bilder in den Bildschirmschoner mit. Applets, Musik und andere Dateien einer Seite müssen im Ordner der Seite liegen; fügen Sie sie über den Link unten hinzu.</translation>
     </message>
 </context>
 </TS>

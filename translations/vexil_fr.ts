@@ -44,7 +44,7 @@
     <message>
         <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
         <source>Set as Desktop Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme économiseur d&apos;écran du bureau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -52,24 +52,29 @@
 
 Keep it shorter than the desktop&apos;s own screen blank time
 (in its power settings), or the screen goes dark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer «&#xa0;%1&#xa0;» après ce nombre de minutes sans activité.
+
+Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du bureau
+(dans ses paramètres d&apos;énergie), sinon l&apos;écran s&apos;éteindra d&apos;abord.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The screensaver could not be set:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir l&apos;économiseur d&apos;écran&#xa0;:
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The screensaver settings could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les paramètres de l&apos;économiseur d&apos;écran&#xa0;:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is now the desktop screensaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est maintenant l&apos;économiseur d&apos;écran du bureau.</translation>
     </message>
 </context>
 <context>
@@ -437,6 +442,1028 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <source>The setup file cannot be unpacked.</source>
         <translation>Impossible de décompresser le fichier d’installation.</translation>
     </message>
+    <message>
+        <location filename="../src/builder/desktop/DesktopActions.h" line="+111"/>
+        <source>Please select a image file.</source>
+        <translation>Veuillez sélectionner un fichier image.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported desktop was found to set the wallpaper on.</source>
+        <translation>Aucun bureau pris en charge n&apos;a été trouvé pour définir le fond d&apos;écran.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/lists/CheckList.h" line="+54"/>
+        <source>This URL is invalid, please input again.</source>
+        <translation>Cette adresse n&apos;est pas valide, veuillez la saisir de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::BuildPage</name>
+    <message>
+        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <source>Saver Information</source>
+        <translation>Informations sur l&apos;économiseur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Readme Text</source>
+        <translation>Texte Lisez-moi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installation Options</source>
+        <translation>Options d&apos;installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building Progress</source>
+        <translation>Progression de la création</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Screensaver Name (Optional)</source>
+        <translation>Nom de l&apos;économiseur d&apos;écran (facultatif)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Author Information (Optional)</source>
+        <translation>Informations sur l&apos;auteur (facultatif)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author:</source>
+        <translation>Auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>Courriel&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Website:</source>
+        <translation>Site web&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(Hint: click &quot;Build&quot; button to create and save your screensaver installation, or click &quot;Readme Text&quot; to add a description about your screensaver.)</source>
+        <translation>(Astuce&#xa0;: cliquez sur «&#xa0;Créer&#xa0;» pour créer et enregistrer l&apos;installation de votre économiseur d&apos;écran, ou sur «&#xa0;Texte Lisez-moi&#xa0;» pour ajouter une description de votre économiseur d&apos;écran.)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Readme Text (Optional)</source>
+        <translation>Texte Lisez-moi (facultatif)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load From File</source>
+        <translation>Charger depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save To File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Readme Text</source>
+        <translation>Enregistrer le texte Lisez-moi</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The readme could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;enregistrer le texte Lisez-moi dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select Screensaver Icon...</source>
+        <translation>Choisir l&apos;icône de l&apos;économiseur d&apos;écran…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Icons (*.ico)</source>
+        <translation>Icônes (*.ico)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distribution Options...</source>
+        <translation>Options de distribution…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all setup prompts</source>
+        <translation>Désactiver toutes les questions de l&apos;installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not create desktop shortcut  icons</source>
+        <translation>Ne pas créer de raccourcis sur le bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all user settings</source>
+        <translation>Désactiver tous les réglages de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide &quot;Orvane&quot; text in the about window</source>
+        <translation>Masquer le texte «&#xa0;Orvane&#xa0;» dans la fenêtre À propos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt Image Files</source>
+        <translation>Chiffrer les fichiers images</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Building...</source>
+        <translation>Création en cours…</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Build Successful, Would you like to test the installation now?</source>
+        <translation>Création réussie. Voulez-vous tester l&apos;installation maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Build Failed, Please try it again.</source>
+        <translation>La création a échoué. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ColorBox</name>
+    <message>
+        <location filename="../src/builder/ColorBox.cpp" line="+16"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Vert citron</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Custom...</source>
+        <translation>Personnalisée…</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::CompilerRun</name>
+    <message>
+        <location filename="../src/builder/CompilerRun.cpp" line="+46"/>
+        <source>no private runtime folder</source>
+        <translation>aucun dossier d&apos;exécution privé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The builder cannot listen for the compiler: </source>
+        <translation>Le créateur ne peut pas attendre le compilateur&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The compiler&apos;s messages could not be read.</source>
+        <translation>Impossible de lire les messages du compilateur.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The installer compiler could not be started: </source>
+        <translation>Impossible de démarrer le compilateur de l&apos;installation&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended abnormally.</source>
+        <translation>Le compilateur de l&apos;installation s&apos;est arrêté anormalement.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended without a result (exit code %1).</source>
+        <translation>Le compilateur de l&apos;installation s&apos;est terminé sans résultat (code de sortie %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::FlashPage</name>
+    <message>
+        <location filename="../src/builder/FlashPage.cpp" line="+13"/>
+        <source>Add Flash files here (*.swf):</source>
+        <translation>Ajoutez ici les fichiers Flash (*.swf)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Files</source>
+        <translation>Ajouter depuis des fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Web URL</source>
+        <translation>Ajouter depuis une adresse web</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Input Web URL of Flash: </source>
+        <translation>Saisissez l&apos;adresse web du fichier Flash&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add external text, script or resource files for flash</source>
+        <translation>Ajouter des fichiers de texte, de script ou de ressources externes pour Flash</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(Note: the external files must be in the same path as the  flash clips)</source>
+        <translation>(Remarque&#xa0;: les fichiers externes doivent se trouver dans le même dossier que les animations Flash)</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ListPage</name>
+    <message>
+        <location filename="../src/builder/Controls.h" line="+79"/>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/builder/ListPage.cpp" line="+30"/>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/InlinePreview.cpp" line="+29"/>
+        <source>Play/Stop</source>
+        <translation>Lecture/Arrêt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/ListPage.cpp" line="-5"/>
+        <source>All Support Types</source>
+        <translation>Tous les types pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mp3 Files</source>
+        <translation>Fichiers MP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Files</source>
+        <translation>Fichiers Wave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MIDI Files</source>
+        <translation>Fichiers MIDI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WMA Files</source>
+        <translation>Fichiers WMA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media Files (All Types)</source>
+        <translation>Fichiers multimédias (tous types)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RealMedia Files</source>
+        <translation>Fichiers RealMedia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MediaPlayer Files</source>
+        <translation>Fichiers MediaPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Files</source>
+        <translation>Fichiers AVI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Files</source>
+        <translation>Fichiers GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash files</source>
+        <translation>Fichiers Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Pages</source>
+        <translation>Pages web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource files for web pages</source>
+        <translation>Fichiers de ressources pour les pages web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+19"/>
+        <location filename="../src/builder/WebPage.cpp" line="+16"/>
+        <source>Select a folder that includes image files:</source>
+        <translation>Choisissez un dossier contenant des fichiers images&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::MusicPage</name>
+    <message>
+        <location filename="../src/builder/MusicPage.cpp" line="+29"/>
+        <source>Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</source>
+        <translation>Ajoutez ici la musique de fond (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select Mp3 Player:</source>
+        <translation>Lecteur MP3&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Player (mpv)</source>
+        <translation>Lecteur multimédia (mpv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orvane Mp3 Player</source>
+        <translation>Lecteur MP3 Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::OptionsPage</name>
+    <message>
+        <location filename="../src/builder/OptionsPage.cpp" line="+29"/>
+        <source>Show the same screen on all monitors (For multiple monitors computer)</source>
+        <translation>Afficher la même image sur tous les écrans (pour les ordinateurs à plusieurs écrans)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the same screen on all monitors</source>
+        <translation>Afficher la même image sur tous les écrans</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Image Options</source>
+        <translation>Options des images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Options</source>
+        <translation>Options Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Options</source>
+        <translation>Options vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Options</source>
+        <translation>Options web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Options</source>
+        <translation>Options de la musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effect Options</source>
+        <translation>Options des effets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saver Exit Options</source>
+        <translation>Options de sortie de l&apos;économiseur</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Optimization (Fit to screen)</source>
+        <translation>Optimisée (ajustée à l&apos;écran)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch to Screen</source>
+        <translation>Étirée à l&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+101"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>In Order</source>
+        <translation>Dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Shuffle</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Intelligent Random</source>
+        <translation>Aléatoire intelligent</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <source>Show all images in random order</source>
+        <translation>Afficher toutes les images dans un ordre aléatoire</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display images at random position</source>
+        <translation>Afficher les images à une position aléatoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display a splash screen once </source>
+        <translation>Afficher une fois un écran d&apos;accueil </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At the beginning of screensaver, display a splash screen/image once </source>
+        <translation>Au démarrage de l&apos;économiseur d&apos;écran, afficher une fois un écran ou une image d&apos;accueil </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[Select splash image...]</source>
+        <translation>[Choisir l&apos;image d&apos;accueil…]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select a splash image</source>
+        <translation>Cliquez pour choisir une image d&apos;accueil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Image Captions...</source>
+        <translation>Modifier les légendes des images…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Size</source>
+        <translation>Taille des images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Sequence</source>
+        <translation>Ordre des images</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Image Caption</source>
+        <translation>Légende des images</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top of Screen</source>
+        <translation>En haut de l&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bottom of Screen</source>
+        <translation>En bas de l&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Above Image</source>
+        <translation>Au-dessus de l&apos;image</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Below Image</source>
+        <translation>Sous l&apos;image</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fixed Position:</source>
+        <translation>Position fixe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
+        <source>Change Caption Font...</source>
+        <translation>Modifier la police des légendes…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Position:</source>
+        <translation>Position&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Extact Fit</source>
+        <translation>Ajustement exact</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+48"/>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto Low</source>
+        <translation>Basse automatique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto High</source>
+        <translation>Haute automatique</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flash Size:</source>
+        <translation>Taille Flash&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Quality:</source>
+        <translation>Qualité Flash&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Color:</source>
+        <translation>Couleur de fond&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute Flash Sound</source>
+        <translation>Couper le son Flash</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Playing Block Options</source>
+        <translation>Options de blocage de la lecture</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Max loop waiting time (secs):</source>
+        <translation>Attente maximale de fin de boucle (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+81"/>
+        <source>Max download waiting time (secs):</source>
+        <translation>Attente maximale du téléchargement (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <location line="+37"/>
+        <source>Play Sequence</source>
+        <translation>Ordre de lecture</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Video Size</source>
+        <translation>Taille de la vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Size</source>
+        <translation>Taille double</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Max download waiting time </source>
+        <translation>Attente maximale du téléchargement </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(secs)</source>
+        <translation>(s)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute video sounds</source>
+        <translation>Couper le son des vidéos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show player status bar</source>
+        <translation>Afficher la barre d&apos;état du lecteur</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Page Loading</source>
+        <translation>Chargement des pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Images</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Sounds</source>
+        <translation>Charger les sons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Videos</source>
+        <translation>Charger les vidéos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Scripts</source>
+        <translation>Charger les scripts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Plug-ins</source>
+        <translation>Charger les modules externes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Actions</source>
+        <translation>Comportement des pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force Offline</source>
+        <translation>Forcer le mode hors ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Scrollbar</source>
+        <translation>Masquer la barre de défilement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat Border</source>
+        <translation>Bordure plate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Popup Window</source>
+        <translation>Bloquer les fenêtres surgissantes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Display Interval (secs):</source>
+        <translation>Durée d&apos;affichage des pages (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Browser Status Bar</source>
+        <translation>Afficher la barre d&apos;état du navigateur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Display Sequence</source>
+        <translation>Ordre d&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Sounds and Music</source>
+        <translation>Sons et musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play background music in Screensaver</source>
+        <translation>Jouer une musique de fond dans l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shuffle Play</source>
+        <translation>Lecture aléatoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop Play</source>
+        <translation>Lecture en boucle</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Background Setting</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use solid color: </source>
+        <translation>Couleur unie&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Image: </source>
+        <translation>Image&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Select...</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tiled</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Étirée</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Draw mode:</source>
+        <translation>Mode de dessin&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transition Effects</source>
+        <translation>Effets de transition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow reverse drawing procedure</source>
+        <translation>Autoriser le dessin en sens inverse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear old image before drawing</source>
+        <translation>Effacer l&apos;ancienne image avant de dessiner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> -  Double the transition effects</source>
+        <translation> –  Doubler les effets de transition</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Transparent Color Setting</source>
+        <translation>Couleur transparente des images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparent color:</source>
+        <translation>Couleur transparente&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Saver Exit Conditions</source>
+        <translation>Conditions de sortie de l&apos;économiseur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Move Event</source>
+        <translation>Mouvement de la souris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Button Press</source>
+        <translation>Clic de la souris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard Button Press</source>
+        <translation>Appui sur une touche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show mouse cursor &amp;&amp; Ignore mouse events</source>
+        <translation>Afficher le pointeur &amp;&amp; ignorer la souris</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit only when press ESC key </source>
+        <translation>Ne quitter qu&apos;avec la touche Échap </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+85"/>
+        <source>(Image: %1)</source>
+        <translation>(Image&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>bold</source>
+        <translation>gras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>italic</source>
+        <translation>italique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>underline</source>
+        <translation>souligné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strikeout</source>
+        <translation>barré</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Caption Font</source>
+        <translation>Police des légendes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Caption Colour</source>
+        <translation>Couleur des légendes</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::PicturesPage</name>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+22"/>
+        <source>Add images here (%1), Up to 1000:</source>
+        <translation>Ajoutez ici des images (%1), jusqu&apos;à 1000&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Images Count: %1</source>
+        <translation>Nombre d&apos;images&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>vexil::SaverForm</name>
@@ -591,6 +1618,777 @@ Exit Setup?</source>
         <translation>L’installation n’est pas terminée. Si vous quittez maintenant, le programme ne sera pas installé.
 
 Quitter l’installation&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TAboutForm</name>
+    <message>
+        <location filename="../src/builder/AboutForm.cpp" line="+21"/>
+        <source>Picture, Flash, video and web page screensavers.</source>
+        <translation>Économiseurs d&apos;écran d&apos;images, Flash, vidéos et pages web.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Version %1 for Linux</source>
+        <translation>Version %1 pour Linux</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TCommerceForm</name>
+    <message>
+        <location filename="../src/builder/CommerceForm.cpp" line="+35"/>
+        <source>*.txt (*.txt)</source>
+        <translation>*.txt (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Distribution Options</source>
+        <translation>Options de distribution</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Link Internet Banner</source>
+        <translation>Lien vers une bannière Internet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static Desktop Preview</source>
+        <translation>Aperçu statique du bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User license agreement </source>
+        <translation>Contrat de licence </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp; Exit</source>
+        <translation>Enregistrer &amp; quitter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Use Banner Image (the image size must be 468x60):</source>
+        <translation>Utiliser une image de bannière (l&apos;image doit mesurer 468×60)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Open...</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Hide Screensaver Title text in the banner area</source>
+        <translation>Masquer le titre de l&apos;économiseur dans la bannière</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tips Text of Banner: </source>
+        <translation>Infobulle de la bannière&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Site Address of Banner:</source>
+        <translation>Adresse web de la bannière&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use Image (the image size must be 152x112):</source>
+        <translation>Utiliser une image (l&apos;image doit mesurer 152×112)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Load From File</source>
+        <translation>Charger depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save To File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display user license agreement in the installation</source>
+        <translation>Afficher le contrat de licence pendant l&apos;installation</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Screensaver Name: Untitled</source>
+        <translation>Nom de l&apos;économiseur&#xa0;: Sans titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author: Untitled</source>
+        <translation>Auteur&#xa0;: Sans titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Site: Untitled</source>
+        <translation>Site web&#xa0;: Sans titre</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>%1 is not a picture that can be shown.</source>
+        <translation>%1 n&apos;est pas une image affichable.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot open file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot create file %1.</source>
+        <translation>Impossible de créer le fichier %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TEffectPage</name>
+    <message>
+        <location filename="../src/builder/effects/qt/EffectPage.cpp" line="+34"/>
+        <source>Select transition effects:</source>
+        <translation>Choisissez les effets de transition&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Expand all groups</source>
+        <translation>Déplier tous les groupes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse all groups</source>
+        <translation>Replier tous les groupes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable All</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize...</source>
+        <translation>Personnaliser…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Captions and effects of single pictures</source>
+        <translation>Légendes et effets de chaque image</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Transition speed:</source>
+        <translation>Vitesse de transition&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redraw interval:</source>
+        <translation>Intervalle d&apos;affichage&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview:</source>
+        <translation>Aperçu&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TImageForm</name>
+    <message>
+        <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
+        <location line="+123"/>
+        <source>Customized</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Customize Caption and Transtion Effects individually</source>
+        <translation>Personnaliser les légendes et les effets de transition image par image</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Image File</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Caption</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transition Effects</source>
+        <translation>Effets de transition</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select None</source>
+        <translation>Ne rien sélectionner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand Nodes</source>
+        <translation>Déplier les nœuds</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse Nodes</source>
+        <translation>Replier les nœuds</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use Default</source>
+        <translation>Utiliser les réglages par défaut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Give the picture its own effects, starting from the ones ticked</source>
+        <translation>Donner à l&apos;image ses propres effets, à partir de ceux cochés</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open the picture</source>
+        <translation>Ouvrir l&apos;image</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear and reset all image captions</source>
+        <translation>Effacer et réinitialiser toutes les légendes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Enregistrer et fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Annuler et fermer</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Select Effects:</source>
+        <translation>Choisissez les effets&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Reset all properties?</source>
+        <translation>Réinitialiser toutes les propriétés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TVexilConfigForm</name>
+    <message>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <source>Image Saver</source>
+        <translation>Économiseur d&apos;images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver Builder</source>
+        <translation>Créateur d&apos;économiseurs d&apos;écran d&apos;images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver</source>
+        <translation>Économiseur d&apos;écran d&apos;images</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Build</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Preview Image Saver</source>
+        <translation>Aperçu de l&apos;économiseur d&apos;images</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flash Saver</source>
+        <translation>Économiseur Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver Builder</source>
+        <translation>Créateur d&apos;économiseurs d&apos;écran Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver</source>
+        <translation>Économiseur d&apos;écran Flash</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Flash Saver</source>
+        <translation>Aperçu de l&apos;économiseur Flash</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video Saver</source>
+        <translation>Économiseur vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver Builder</source>
+        <translation>Créateur d&apos;économiseurs d&apos;écran vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver</source>
+        <translation>Économiseur d&apos;écran vidéo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Video Saver</source>
+        <translation>Aperçu de l&apos;économiseur vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Saver</source>
+        <translation>Économiseur web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver Builder</source>
+        <translation>Créateur d&apos;économiseurs d&apos;écran web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver</source>
+        <translation>Économiseur d&apos;écran web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview Web Saver</source>
+        <translation>Aperçu de l&apos;économiseur web</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No web browser could be started to show the help.
+
+The help is the file:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher l&apos;aide.
+
+L&apos;aide est le fichier&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No web browser could be started to show the help.
+
+The help is on the web page:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher l&apos;aide.
+
+L&apos;aide se trouve sur la page web&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Setting</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+218"/>
+        <source>&amp;Preview</source>
+        <translation>Aperç&amp;u</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>Set as Desktop Screensaver</source>
+        <translation>Définir comme économiseur d&apos;écran du bureau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set Desktop Screensaver Password</source>
+        <translation>Définir le mot de passe de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and E&amp;xit</source>
+        <translation>Enregistrer et &amp;quitter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo and &amp;Exit</source>
+        <translation>&amp;Annuler et quitter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+71"/>
+        <source>Select Screensaver Builder</source>
+        <translation>Choisir le type d&apos;économiseur</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Set Desktop Wallpaper</source>
+        <translation>Définir le fond d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tiled</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Étirée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Project</source>
+        <translation>Pro&amp;jet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Load Project</source>
+        <translation>&amp;Charger un projet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save Project</source>
+        <translation>&amp;Enregistrer le projet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Project &amp;As...</source>
+        <translation>Enregistrer le projet &amp;sous…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build Project</source>
+        <translation>&amp;Générer le projet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Home Page</source>
+        <translation>Page d&apos;a&amp;ccueil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email...</source>
+        <translation>Courriel…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next Step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bac&amp;k</source>
+        <translation>P&amp;récédent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create screensaver installation</source>
+        <translation>Créer l&apos;installation de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview in full screen</source>
+        <translation>Aperçu en plein écran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Enregistrer et fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Annuler et fermer</translation>
+    </message>
+    <message>
+        <location line="+275"/>
+        <source>Screensaver projects (*.fly)</source>
+        <translation>Projets d&apos;économiseur d&apos;écran (*.fly)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Project as...</source>
+        <translation>Enregistrer le projet sous…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The project could not be saved to &quot;%1&quot;.
+
+%2</source>
+        <translation>Impossible d&apos;enregistrer le projet dans «&#xa0;%1&#xa0;».
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Loading a project replaces the builder&apos;s settings.
+Discard the changes made since they were last saved?</source>
+        <translation>Charger un projet remplace les réglages du créateur.
+Abandonner les modifications faites depuis le dernier enregistrement&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &quot;%1&quot; could not be loaded.
+
+%2</source>
+        <translation>Impossible de charger le projet «&#xa0;%1&#xa0;».
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save screensaver installation as...</source>
+        <translation>Enregistrer l&apos;installation de l&apos;économiseur sous…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup programs (*.run)</source>
+        <translation>Programmes d&apos;installation (*.run)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The settings could not be written to &quot;%1&quot;: %2.
+
+Your changes are still here: make the folder writable and save again.</source>
+        <translation>Impossible d&apos;écrire les paramètres dans «&#xa0;%1&#xa0;»&#xa0;: %2.
+
+Vos modifications sont conservées&#xa0;: rendez le dossier accessible en écriture et enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The picture &quot;%1&quot; could not be read.</source>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Would you like to save any modifies made before exit?</source>
+        <translation>Voulez-vous enregistrer les modifications avant de quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::VideoPage</name>
+    <message>
+        <location filename="../src/builder/VideoPage.cpp" line="+34"/>
+        <source>Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or Internet online channels):</source>
+        <translation>Ajoutez ici les fichiers vidéo (*.mp4, *.webm, *.mkv, *.ogv, *.flv&#xa0;; *.rm, *.ra, *.rmj, *.ram, *.rmm&#xa0;; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif&#xa0;; ou des chaînes en ligne)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add clips from local files</source>
+        <translation>Ajouter des vidéos depuis des fichiers locaux</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Add RealPlayer Channel</source>
+        <translation>Ajouter une chaîne RealPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add MediaPlayer Channel</source>
+        <translation>Ajouter une chaîne MediaPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add QuickTime Channel</source>
+        <translation>Ajouter une chaîne QuickTime</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <source>Preset Online Channels ...</source>
+        <translation>Chaînes en ligne prédéfinies…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Input Chanel URL: </source>
+        <translation>Saisissez l&apos;adresse de la chaîne&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>vexil::WebPage</name>
+    <message>
+        <location filename="../src/builder/WebPage.cpp" line="+5"/>
+        <source>Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents that the built-in web browser shows)</source>
+        <translation>Ajoutez ici des pages web (*.html, *.htm&#xa0;; *.mht&#xa0;; *.txt&#xa0;; http://*&#xa0;; ou d&apos;autres documents qu&apos;affiche le navigateur intégré)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add URL</source>
+        <translation>Ajouter une adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Favorites Folder</source>
+        <translation>Ajouter le dossier des favoris</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input Web Page URL, or Local File as URL: </source>
+        <translation>Saisissez l&apos;adresse de la page web, ou un fichier local comme adresse&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click to add resources for web pages</source>
+        <translation>Cliquez pour ajouter des ressources pour les pages web</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pages saved as web archives (.mht) carry their pictures into the saver. Applets, music and other files a page uses must be in the page&apos;s own folder; add them with the link below.</source>
+        <translation>Les pages enregistrées comme archives web (.mht) emportent leurs images dans l&apos;économiseur. Les applets, la musique et les autres fichiers qu&apos;utilise une page doivent se trouver dans le dossier de la page&#xa0;; ajoutez-les avec le lien ci-dessous.</translation>
     </message>
 </context>
 </TS>

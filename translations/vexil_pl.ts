@@ -44,7 +44,7 @@
     <message>
         <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
         <source>Set as Desktop Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako wygaszacz ekranu pulpitu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -52,24 +52,29 @@
 
 Keep it shorter than the desktop&apos;s own screen blank time
 (in its power settings), or the screen goes dark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj „%1” po tylu minutach bezczynności.
+
+Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
+(w ustawieniach zasilania), w przeciwnym razie ekran najpierw się wyłączy.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The screensaver could not be set:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić wygaszacza ekranu:
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The screensaver settings could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień wygaszacza ekranu:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is now the desktop screensaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest teraz wygaszaczem ekranu pulpitu.</translation>
     </message>
 </context>
 <context>
@@ -437,6 +442,1028 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <source>The setup file cannot be unpacked.</source>
         <translation>Nie można rozpakować pliku instalacyjnego.</translation>
     </message>
+    <message>
+        <location filename="../src/builder/desktop/DesktopActions.h" line="+111"/>
+        <source>Please select a image file.</source>
+        <translation>Proszę wybrać plik obrazu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported desktop was found to set the wallpaper on.</source>
+        <translation>Nie znaleziono obsługiwanego pulpitu, na którym można ustawić tapetę.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/lists/CheckList.h" line="+54"/>
+        <source>This URL is invalid, please input again.</source>
+        <translation>Ten adres jest nieprawidłowy, proszę wpisać go ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::BuildPage</name>
+    <message>
+        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <source>Saver Information</source>
+        <translation>Informacje o wygaszaczu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Readme Text</source>
+        <translation>Plik Czytaj to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installation Options</source>
+        <translation>Opcje instalacji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building Progress</source>
+        <translation>Postęp tworzenia</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Screensaver Name (Optional)</source>
+        <translation>Nazwa wygaszacza ekranu (opcjonalnie)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Author Information (Optional)</source>
+        <translation>Informacje o autorze (opcjonalnie)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Website:</source>
+        <translation>Strona WWW:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(Hint: click &quot;Build&quot; button to create and save your screensaver installation, or click &quot;Readme Text&quot; to add a description about your screensaver.)</source>
+        <translation>(Wskazówka: kliknij „Utwórz”, aby utworzyć i zapisać instalator wygaszacza ekranu, lub kliknij „Plik Czytaj to”, aby dodać opis wygaszacza ekranu.)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Readme Text (Optional)</source>
+        <translation>Plik Czytaj to (opcjonalnie)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load From File</source>
+        <translation>Wczytaj z pliku</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save To File</source>
+        <translation>Zapisz do pliku</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Text (*.txt)</source>
+        <translation>Tekst (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Readme Text</source>
+        <translation>Zapisz plik Czytaj to</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The readme could not be saved to &quot;%1&quot;.</source>
+        <translation>Nie można zapisać pliku Czytaj to w „%1”.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select Screensaver Icon...</source>
+        <translation>Wybierz ikonę wygaszacza ekranu…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Icons (*.ico)</source>
+        <translation>Ikony (*.ico)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distribution Options...</source>
+        <translation>Opcje dystrybucji…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Installation</source>
+        <translation>Instalacja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all setup prompts</source>
+        <translation>Wyłącz wszystkie pytania instalatora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not create desktop shortcut  icons</source>
+        <translation>Nie twórz skrótów na pulpicie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all user settings</source>
+        <translation>Wyłącz wszystkie ustawienia użytkownika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide &quot;Orvane&quot; text in the about window</source>
+        <translation>Ukryj napis „Orvane” w oknie O programie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt Image Files</source>
+        <translation>Szyfruj pliki obrazów</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Building...</source>
+        <translation>Tworzenie…</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Build Successful, Would you like to test the installation now?</source>
+        <translation>Utworzono pomyślnie. Czy chcesz teraz przetestować instalację?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Build Failed, Please try it again.</source>
+        <translation>Tworzenie nie powiodło się. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ColorBox</name>
+    <message>
+        <location filename="../src/builder/ColorBox.cpp" line="+16"/>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Bordowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Oliwkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>Fuksja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Custom...</source>
+        <translation>Własny…</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::CompilerRun</name>
+    <message>
+        <location filename="../src/builder/CompilerRun.cpp" line="+46"/>
+        <source>no private runtime folder</source>
+        <translation>brak prywatnego katalogu uruchomieniowego</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The builder cannot listen for the compiler: </source>
+        <translation>Kreator nie może oczekiwać na kompilator: </translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The compiler&apos;s messages could not be read.</source>
+        <translation>Nie można odczytać komunikatów kompilatora.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The installer compiler could not be started: </source>
+        <translation>Nie można uruchomić kompilatora instalatora: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended abnormally.</source>
+        <translation>Kompilator instalatora zakończył działanie nieprawidłowo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended without a result (exit code %1).</source>
+        <translation>Kompilator instalatora zakończył działanie bez wyniku (kod wyjścia %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::FlashPage</name>
+    <message>
+        <location filename="../src/builder/FlashPage.cpp" line="+13"/>
+        <source>Add Flash files here (*.swf):</source>
+        <translation>Dodaj tutaj pliki Flash (*.swf):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Files</source>
+        <translation>Dodaj z plików</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Web URL</source>
+        <translation>Dodaj z adresu WWW</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Input Web URL of Flash: </source>
+        <translation>Wpisz adres WWW pliku Flash: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add external text, script or resource files for flash</source>
+        <translation>Dodaj zewnętrzne pliki tekstowe, skrypty lub zasoby dla Flash</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(Note: the external files must be in the same path as the  flash clips)</source>
+        <translation>(Uwaga: pliki zewnętrzne muszą znajdować się w tym samym katalogu co klipy Flash)</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ListPage</name>
+    <message>
+        <location filename="../src/builder/Controls.h" line="+79"/>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/builder/ListPage.cpp" line="+30"/>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/InlinePreview.cpp" line="+29"/>
+        <source>Play/Stop</source>
+        <translation>Odtwórz/Zatrzymaj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/ListPage.cpp" line="-5"/>
+        <source>All Support Types</source>
+        <translation>Wszystkie obsługiwane typy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mp3 Files</source>
+        <translation>Pliki MP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Files</source>
+        <translation>Pliki Wave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MIDI Files</source>
+        <translation>Pliki MIDI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WMA Files</source>
+        <translation>Pliki WMA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media Files (All Types)</source>
+        <translation>Pliki multimedialne (wszystkie typy)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RealMedia Files</source>
+        <translation>Pliki RealMedia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MediaPlayer Files</source>
+        <translation>Pliki MediaPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Files</source>
+        <translation>Pliki AVI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Files</source>
+        <translation>Pliki GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash files</source>
+        <translation>Pliki Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Pages</source>
+        <translation>Strony WWW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource files for web pages</source>
+        <translation>Pliki zasobów dla stron WWW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Move Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+19"/>
+        <location filename="../src/builder/WebPage.cpp" line="+16"/>
+        <source>Select a folder that includes image files:</source>
+        <translation>Wybierz katalog zawierający pliki obrazów:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::MusicPage</name>
+    <message>
+        <location filename="../src/builder/MusicPage.cpp" line="+29"/>
+        <source>Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</source>
+        <translation>Dodaj tutaj muzykę w tle (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select Mp3 Player:</source>
+        <translation>Odtwarzacz MP3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Player (mpv)</source>
+        <translation>Odtwarzacz multimediów (mpv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orvane Mp3 Player</source>
+        <translation>Odtwarzacz MP3 Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::OptionsPage</name>
+    <message>
+        <location filename="../src/builder/OptionsPage.cpp" line="+29"/>
+        <source>Show the same screen on all monitors (For multiple monitors computer)</source>
+        <translation>Pokazuj ten sam obraz na wszystkich monitorach (dla komputerów z wieloma monitorami)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the same screen on all monitors</source>
+        <translation>Pokazuj ten sam obraz na wszystkich monitorach</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Image Options</source>
+        <translation>Opcje obrazów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Options</source>
+        <translation>Opcje Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Options</source>
+        <translation>Opcje wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Options</source>
+        <translation>Opcje WWW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Options</source>
+        <translation>Opcje muzyki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effect Options</source>
+        <translation>Opcje efektów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saver Exit Options</source>
+        <translation>Opcje zakończenia</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Optimization (Fit to screen)</source>
+        <translation>Optymalnie (dopasuj do ekranu)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Size</source>
+        <translation>Oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch to Screen</source>
+        <translation>Rozciągnij na ekran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+101"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>In Order</source>
+        <translation>Po kolei</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Shuffle</source>
+        <translation>Losowo</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Intelligent Random</source>
+        <translation>Inteligentnie losowo</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <source>Show all images in random order</source>
+        <translation>Pokazuj wszystkie obrazy w losowej kolejności</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display images at random position</source>
+        <translation>Pokazuj obrazy w losowym miejscu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display a splash screen once </source>
+        <translation>Pokaż raz ekran powitalny </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At the beginning of screensaver, display a splash screen/image once </source>
+        <translation>Na początku działania wygaszacza ekranu pokaż raz ekran lub obraz powitalny </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[Select splash image...]</source>
+        <translation>[Wybierz obraz powitalny…]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select a splash image</source>
+        <translation>Kliknij, aby wybrać obraz powitalny</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Image Captions...</source>
+        <translation>Zmień podpisy obrazów…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Size</source>
+        <translation>Rozmiar obrazu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Sequence</source>
+        <translation>Kolejność obrazów</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Image Caption</source>
+        <translation>Podpis obrazu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top of Screen</source>
+        <translation>U góry ekranu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bottom of Screen</source>
+        <translation>U dołu ekranu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Above Image</source>
+        <translation>Nad obrazem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Below Image</source>
+        <translation>Pod obrazem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fixed Position:</source>
+        <translation>Stałe położenie:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
+        <source>Change Caption Font...</source>
+        <translation>Zmień czcionkę podpisu…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Position:</source>
+        <translation>Położenie:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Options</source>
+        <translation>Opcje ogólne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Extact Fit</source>
+        <translation>Dokładne dopasowanie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+48"/>
+        <source>Original</source>
+        <translation>Oryginalny</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto Low</source>
+        <translation>Automatycznie niska</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto High</source>
+        <translation>Automatycznie wysoka</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flash Size:</source>
+        <translation>Rozmiar Flash:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Quality:</source>
+        <translation>Jakość Flash:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Color:</source>
+        <translation>Kolor tła:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute Flash Sound</source>
+        <translation>Wycisz dźwięk Flash</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Playing Block Options</source>
+        <translation>Opcje blokowania odtwarzania</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Max loop waiting time (secs):</source>
+        <translation>Maks. czas oczekiwania na pętlę (s):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+81"/>
+        <source>Max download waiting time (secs):</source>
+        <translation>Maks. czas oczekiwania na pobieranie (s):</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <location line="+37"/>
+        <source>Play Sequence</source>
+        <translation>Kolejność odtwarzania</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Video Size</source>
+        <translation>Rozmiar wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Size</source>
+        <translation>Podwójny rozmiar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Max download waiting time </source>
+        <translation>Maks. czas oczekiwania na pobieranie </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(secs)</source>
+        <translation>(s)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute video sounds</source>
+        <translation>Wycisz dźwięk wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show player status bar</source>
+        <translation>Pokazuj pasek stanu odtwarzacza</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Page Loading</source>
+        <translation>Wczytywanie strony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Images</source>
+        <translation>Wczytuj obrazy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Sounds</source>
+        <translation>Wczytuj dźwięki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Videos</source>
+        <translation>Wczytuj wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Scripts</source>
+        <translation>Wczytuj skrypty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Plug-ins</source>
+        <translation>Wczytuj wtyczki</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Actions</source>
+        <translation>Działania strony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force Offline</source>
+        <translation>Wymuś tryb offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Scrollbar</source>
+        <translation>Ukryj pasek przewijania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat Border</source>
+        <translation>Płaska ramka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Popup Window</source>
+        <translation>Blokuj wyskakujące okna</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Display Interval (secs):</source>
+        <translation>Czas wyświetlania strony (s):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Browser Status Bar</source>
+        <translation>Pokazuj pasek stanu przeglądarki</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Display Sequence</source>
+        <translation>Kolejność wyświetlania</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Sounds and Music</source>
+        <translation>Dźwięki i muzyka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play background music in Screensaver</source>
+        <translation>Odtwarzaj muzykę w tle w wygaszaczu ekranu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shuffle Play</source>
+        <translation>Odtwarzanie losowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop Play</source>
+        <translation>Odtwarzanie w pętli</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Background Setting</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use solid color: </source>
+        <translation>Jednolity kolor: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Image: </source>
+        <translation>Obraz: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Select...</source>
+        <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tiled</source>
+        <translation>Sąsiadująco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Rozciągnięty</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Draw mode:</source>
+        <translation>Tryb rysowania:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transition Effects</source>
+        <translation>Efekty przejścia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow reverse drawing procedure</source>
+        <translation>Zezwalaj na rysowanie w odwrotnej kolejności</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear old image before drawing</source>
+        <translation>Czyść poprzedni obraz przed rysowaniem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> -  Double the transition effects</source>
+        <translation> –  Podwój efekty przejścia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Transparent Color Setting</source>
+        <translation>Przezroczysty kolor obrazu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparent color:</source>
+        <translation>Kolor przezroczysty:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Saver Exit Conditions</source>
+        <translation>Warunki zakończenia wygaszacza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Move Event</source>
+        <translation>Ruch myszy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Button Press</source>
+        <translation>Naciśnięcie przycisku myszy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard Button Press</source>
+        <translation>Naciśnięcie klawisza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show mouse cursor &amp;&amp; Ignore mouse events</source>
+        <translation>Pokazuj kursor &amp;&amp; ignoruj mysz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit only when press ESC key </source>
+        <translation>Kończ tylko klawiszem Esc </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+85"/>
+        <source>(Image: %1)</source>
+        <translation>(Obraz: %1)</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>bold</source>
+        <translation>pogrubiona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>italic</source>
+        <translation>kursywa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>underline</source>
+        <translation>podkreślona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strikeout</source>
+        <translation>przekreślona</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Caption Font</source>
+        <translation>Czcionka podpisu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Caption Colour</source>
+        <translation>Kolor podpisu</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::PicturesPage</name>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+22"/>
+        <source>Add images here (%1), Up to 1000:</source>
+        <translation>Dodaj tutaj obrazy (%1), do 1000:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Folder</source>
+        <translation>Dodaj katalog</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Images Count: %1</source>
+        <translation>Liczba obrazów: %1</translation>
+    </message>
 </context>
 <context>
     <name>vexil::SaverForm</name>
@@ -591,6 +1618,777 @@ Exit Setup?</source>
         <translation>Instalacja nie została ukończona. Jeśli zamkniesz teraz instalator, program nie zostanie zainstalowany.
 
 Zamknąć instalator?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TAboutForm</name>
+    <message>
+        <location filename="../src/builder/AboutForm.cpp" line="+21"/>
+        <source>Picture, Flash, video and web page screensavers.</source>
+        <translation>Wygaszacze ekranu z obrazów, Flash, wideo i stron WWW.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Version %1 for Linux</source>
+        <translation>Wersja %1 dla systemu Linux</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TCommerceForm</name>
+    <message>
+        <location filename="../src/builder/CommerceForm.cpp" line="+35"/>
+        <source>*.txt (*.txt)</source>
+        <translation>*.txt (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Distribution Options</source>
+        <translation>Opcje dystrybucji</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Link Internet Banner</source>
+        <translation>Baner internetowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static Desktop Preview</source>
+        <translation>Statyczny podgląd pulpitu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User license agreement </source>
+        <translation>Umowa licencyjna </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp; Exit</source>
+        <translation>Zapisz &amp; zakończ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Use Banner Image (the image size must be 468x60):</source>
+        <translation>Użyj obrazu banera (obraz musi mieć rozmiar 468×60):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Open...</source>
+        <translation>Otwórz…</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Hide Screensaver Title text in the banner area</source>
+        <translation>Ukryj tytuł wygaszacza ekranu na banerze</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tips Text of Banner: </source>
+        <translation>Podpowiedź banera: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Site Address of Banner:</source>
+        <translation>Adres WWW banera:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use Image (the image size must be 152x112):</source>
+        <translation>Użyj obrazu (obraz musi mieć rozmiar 152×112):</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Load From File</source>
+        <translation>Wczytaj z pliku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save To File</source>
+        <translation>Zapisz do pliku</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display user license agreement in the installation</source>
+        <translation>Pokazuj umowę licencyjną podczas instalacji</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Screensaver Name: Untitled</source>
+        <translation>Nazwa wygaszacza ekranu: Bez nazwy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author: Untitled</source>
+        <translation>Autor: Bez nazwy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Site: Untitled</source>
+        <translation>Strona WWW: Bez nazwy</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>%1 is not a picture that can be shown.</source>
+        <translation>%1 nie jest obrazem, który można wyświetlić.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot open file %1.</source>
+        <translation>Nie można otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot create file %1.</source>
+        <translation>Nie można utworzyć pliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TEffectPage</name>
+    <message>
+        <location filename="../src/builder/effects/qt/EffectPage.cpp" line="+34"/>
+        <source>Select transition effects:</source>
+        <translation>Wybierz efekty przejścia:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Expand all groups</source>
+        <translation>Rozwiń wszystkie grupy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse all groups</source>
+        <translation>Zwiń wszystkie grupy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable All</source>
+        <translation>Wyłącz wszystkie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize...</source>
+        <translation>Dostosuj…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Captions and effects of single pictures</source>
+        <translation>Podpisy i efekty poszczególnych obrazów</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Transition speed:</source>
+        <translation>Szybkość przejścia:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redraw interval:</source>
+        <translation>Czas wyświetlania:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview:</source>
+        <translation>Podgląd:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TImageForm</name>
+    <message>
+        <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
+        <location line="+123"/>
+        <source>Customized</source>
+        <translation>Własne</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Customize Caption and Transtion Effects individually</source>
+        <translation>Dostosuj podpisy i efekty przejścia dla każdego obrazu</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Image File</source>
+        <translation>Plik obrazu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Caption</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transition Effects</source>
+        <translation>Efekty przejścia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select All</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select None</source>
+        <translation>Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand Nodes</source>
+        <translation>Rozwiń węzły</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse Nodes</source>
+        <translation>Zwiń węzły</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use Default</source>
+        <translation>Użyj domyślnych</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Give the picture its own effects, starting from the ones ticked</source>
+        <translation>Nadaj obrazowi własne efekty, zaczynając od zaznaczonych</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open the picture</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear and reset all image captions</source>
+        <translation>Wyczyść i przywróć wszystkie podpisy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Zapisz i zakończ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Cofnij i zakończ</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Select Effects:</source>
+        <translation>Wybierz efekty:</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Reset all properties?</source>
+        <translation>Przywrócić wszystkie właściwości?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TVexilConfigForm</name>
+    <message>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <source>Image Saver</source>
+        <translation>Wygaszacz z obrazów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver Builder</source>
+        <translation>Kreator wygaszaczy ekranu z obrazów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver</source>
+        <translation>Wygaszacz ekranu z obrazów</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Build</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Preview Image Saver</source>
+        <translation>Podgląd wygaszacza z obrazów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flash Saver</source>
+        <translation>Wygaszacz Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver Builder</source>
+        <translation>Kreator wygaszaczy ekranu Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver</source>
+        <translation>Wygaszacz ekranu Flash</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Flash Saver</source>
+        <translation>Podgląd wygaszacza Flash</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video Saver</source>
+        <translation>Wygaszacz wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver Builder</source>
+        <translation>Kreator wygaszaczy ekranu wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver</source>
+        <translation>Wygaszacz ekranu wideo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Videos</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Video Saver</source>
+        <translation>Podgląd wygaszacza wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Saver</source>
+        <translation>Wygaszacz WWW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver Builder</source>
+        <translation>Kreator wygaszaczy ekranu WWW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver</source>
+        <translation>Wygaszacz ekranu WWW</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview Web Saver</source>
+        <translation>Podgląd wygaszacza WWW</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No web browser could be started to show the help.
+
+The help is the file:
+%1</source>
+        <translation>Nie można uruchomić przeglądarki WWW, aby wyświetlić pomoc.
+
+Pomoc to plik:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No web browser could be started to show the help.
+
+The help is on the web page:
+%1</source>
+        <translation>Nie można uruchomić przeglądarki WWW, aby wyświetlić pomoc.
+
+Pomoc znajduje się na stronie:
+%1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Setting</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+218"/>
+        <source>&amp;Preview</source>
+        <translation>Podglą&amp;d</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>Set as Desktop Screensaver</source>
+        <translation>Ustaw jako wygaszacz ekranu pulpitu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set Desktop Screensaver Password</source>
+        <translation>Ustaw hasło wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and E&amp;xit</source>
+        <translation>Zapisz i &amp;zakończ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo and &amp;Exit</source>
+        <translation>&amp;Odrzuć i zakończ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+71"/>
+        <source>Select Screensaver Builder</source>
+        <translation>Wybierz rodzaj wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Set Desktop Wallpaper</source>
+        <translation>Ustaw tapetę</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Centered</source>
+        <translation>Wyśrodkowana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tiled</source>
+        <translation>Sąsiadująco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Rozciągnięty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Load Project</source>
+        <translation>&amp;Wczytaj projekt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save Project</source>
+        <translation>&amp;Zapisz projekt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Project &amp;As...</source>
+        <translation>Zapisz projekt &amp;jako…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build Project</source>
+        <translation>&amp;Utwórz projekt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Home Page</source>
+        <translation>Strona &amp;domowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email...</source>
+        <translation>E-mail…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>&amp;Next</source>
+        <translation>Da&amp;lej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next Step</source>
+        <translation>Następny krok</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bac&amp;k</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build</source>
+        <translation>U&amp;twórz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create screensaver installation</source>
+        <translation>Utwórz instalator wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview in full screen</source>
+        <translation>Podgląd na pełnym ekranie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Zapisz i zakończ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Cofnij i zakończ</translation>
+    </message>
+    <message>
+        <location line="+275"/>
+        <source>Screensaver projects (*.fly)</source>
+        <translation>Projekty wygaszaczy ekranu (*.fly)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Project as...</source>
+        <translation>Zapisz projekt jako…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The project could not be saved to &quot;%1&quot;.
+
+%2</source>
+        <translation>Nie można zapisać projektu w „%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Loading a project replaces the builder&apos;s settings.
+Discard the changes made since they were last saved?</source>
+        <translation>Wczytanie projektu zastąpi ustawienia kreatora.
+Odrzucić zmiany wprowadzone od ostatniego zapisu?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &quot;%1&quot; could not be loaded.
+
+%2</source>
+        <translation>Nie można wczytać projektu „%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save screensaver installation as...</source>
+        <translation>Zapisz instalator wygaszacza ekranu jako…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup programs (*.run)</source>
+        <translation>Programy instalacyjne (*.run)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The settings could not be written to &quot;%1&quot;: %2.
+
+Your changes are still here: make the folder writable and save again.</source>
+        <translation>Nie można zapisać ustawień w „%1”: %2.
+
+Zmiany nadal tu są: nadaj katalogowi prawo zapisu i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The picture &quot;%1&quot; could not be read.</source>
+        <translation>Nie można odczytać obrazu „%1”.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Would you like to save any modifies made before exit?</source>
+        <translation>Czy zapisać zmiany przed zakończeniem?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::VideoPage</name>
+    <message>
+        <location filename="../src/builder/VideoPage.cpp" line="+34"/>
+        <source>Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or Internet online channels):</source>
+        <translation>Dodaj tutaj pliki wideo (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; lub kanały internetowe):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add clips from local files</source>
+        <translation>Dodaj klipy z plików lokalnych</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Add RealPlayer Channel</source>
+        <translation>Dodaj kanał RealPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add MediaPlayer Channel</source>
+        <translation>Dodaj kanał MediaPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add QuickTime Channel</source>
+        <translation>Dodaj kanał QuickTime</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <source>Preset Online Channels ...</source>
+        <translation>Predefiniowane kanały internetowe…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Input Chanel URL: </source>
+        <translation>Wpisz adres kanału: </translation>
+    </message>
+</context>
+<context>
+    <name>vexil::WebPage</name>
+    <message>
+        <location filename="../src/builder/WebPage.cpp" line="+5"/>
+        <source>Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents that the built-in web browser shows)</source>
+        <translation>Dodaj tutaj strony WWW (*.html, *.htm; *.mht; *.txt; http://*; lub inne dokumenty wyświetlane przez wbudowaną przeglądarkę)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add URL</source>
+        <translation>Dodaj adres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Favorites Folder</source>
+        <translation>Dodaj katalog ulubionych</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input Web Page URL, or Local File as URL: </source>
+        <translation>Wpisz adres strony WWW lub plik lokalny jako adres: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click to add resources for web pages</source>
+        <translation>Kliknij, aby dodać zasoby dla stron WWW</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pages saved as web archives (.mht) carry their pictures into the saver. Applets, music and other files a page uses must be in the page&apos;s own folder; add them with the link below.</source>
+        <translation>Strony zapisane jako archiwa WWW (.mht) przenoszą swoje obrazy do wygaszacza. Aplety, muzyka i inne pliki używane przez stronę muszą znajdować się w jej katalogu; dodaj je za pomocą odnośnika poniżej.</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@
     <message>
         <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
         <source>Set as Desktop Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como protetor de tela da área de trabalho</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -52,24 +52,29 @@
 
 Keep it shorter than the desktop&apos;s own screen blank time
 (in its power settings), or the screen goes dark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar &quot;%1&quot; após estes minutos sem atividade.
+
+Mantenha este tempo menor que o tempo de desligamento da tela da área de trabalho
+(nas configurações de energia), ou a tela se apagará antes.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The screensaver could not be set:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir o protetor de tela:
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The screensaver settings could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as configurações do protetor de tela:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is now the desktop screensaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; agora é o protetor de tela da área de trabalho.</translation>
     </message>
 </context>
 <context>
@@ -437,6 +442,1028 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <source>The setup file cannot be unpacked.</source>
         <translation>Não foi possível descompactar o arquivo de instalação.</translation>
     </message>
+    <message>
+        <location filename="../src/builder/desktop/DesktopActions.h" line="+111"/>
+        <source>Please select a image file.</source>
+        <translation>Selecione um arquivo de imagem.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported desktop was found to set the wallpaper on.</source>
+        <translation>Nenhuma área de trabalho compatível foi encontrada para definir o papel de parede.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/lists/CheckList.h" line="+54"/>
+        <source>This URL is invalid, please input again.</source>
+        <translation>Este endereço é inválido; digite-o novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::BuildPage</name>
+    <message>
+        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <source>Saver Information</source>
+        <translation>Informações do protetor de tela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Readme Text</source>
+        <translation>Texto Leia-me</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installation Options</source>
+        <translation>Opções de instalação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building Progress</source>
+        <translation>Progresso da criação</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Screensaver Name (Optional)</source>
+        <translation>Nome do protetor de tela (opcional)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Author Information (Optional)</source>
+        <translation>Informações do autor (opcional)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Website:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(Hint: click &quot;Build&quot; button to create and save your screensaver installation, or click &quot;Readme Text&quot; to add a description about your screensaver.)</source>
+        <translation>(Dica: clique em &quot;Criar&quot; para criar e salvar a instalação do seu protetor de tela, ou clique em &quot;Texto Leia-me&quot; para adicionar uma descrição do seu protetor de tela.)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Readme Text (Optional)</source>
+        <translation>Texto Leia-me (opcional)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load From File</source>
+        <translation>Carregar de arquivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save To File</source>
+        <translation>Salvar em arquivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Readme Text</source>
+        <translation>Salvar texto Leia-me</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The readme could not be saved to &quot;%1&quot;.</source>
+        <translation>Não foi possível salvar o texto Leia-me em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select Screensaver Icon...</source>
+        <translation>Selecionar ícone do protetor de tela…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Icons (*.ico)</source>
+        <translation>Ícones (*.ico)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distribution Options...</source>
+        <translation>Opções de distribuição…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Installation</source>
+        <translation>Instalação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all setup prompts</source>
+        <translation>Desativar todas as perguntas da instalação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not create desktop shortcut  icons</source>
+        <translation>Não criar atalhos na área de trabalho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all user settings</source>
+        <translation>Desativar todas as configurações do usuário</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide &quot;Orvane&quot; text in the about window</source>
+        <translation>Ocultar o texto &quot;Orvane&quot; na janela Sobre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt Image Files</source>
+        <translation>Criptografar os arquivos de imagem</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Building...</source>
+        <translation>Criando…</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Build Successful, Would you like to test the installation now?</source>
+        <translation>Criação concluída. Deseja testar a instalação agora?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Build Failed, Please try it again.</source>
+        <translation>A criação falhou. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ColorBox</name>
+    <message>
+        <location filename="../src/builder/ColorBox.cpp" line="+16"/>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Castanho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>Verde-azulado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Custom...</source>
+        <translation>Personalizada…</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::CompilerRun</name>
+    <message>
+        <location filename="../src/builder/CompilerRun.cpp" line="+46"/>
+        <source>no private runtime folder</source>
+        <translation>nenhuma pasta de execução privada</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The builder cannot listen for the compiler: </source>
+        <translation>O criador não consegue aguardar o compilador: </translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The compiler&apos;s messages could not be read.</source>
+        <translation>Não foi possível ler as mensagens do compilador.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The installer compiler could not be started: </source>
+        <translation>Não foi possível iniciar o compilador do instalador: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended abnormally.</source>
+        <translation>O compilador do instalador terminou de forma anormal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended without a result (exit code %1).</source>
+        <translation>O compilador do instalador terminou sem resultado (código de saída %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::FlashPage</name>
+    <message>
+        <location filename="../src/builder/FlashPage.cpp" line="+13"/>
+        <source>Add Flash files here (*.swf):</source>
+        <translation>Adicione arquivos Flash aqui (*.swf):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Files</source>
+        <translation>Adicionar de arquivos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Web URL</source>
+        <translation>Adicionar de endereço web</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Input Web URL of Flash: </source>
+        <translation>Digite o endereço web do Flash: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add external text, script or resource files for flash</source>
+        <translation>Adicionar arquivos externos de texto, script ou recursos para o Flash</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(Note: the external files must be in the same path as the  flash clips)</source>
+        <translation>(Observação: os arquivos externos devem estar na mesma pasta que os clipes Flash)</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ListPage</name>
+    <message>
+        <location filename="../src/builder/Controls.h" line="+79"/>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/builder/ListPage.cpp" line="+30"/>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/InlinePreview.cpp" line="+29"/>
+        <source>Play/Stop</source>
+        <translation>Reproduzir/Parar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/ListPage.cpp" line="-5"/>
+        <source>All Support Types</source>
+        <translation>Todos os tipos suportados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mp3 Files</source>
+        <translation>Arquivos MP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Files</source>
+        <translation>Arquivos Wave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MIDI Files</source>
+        <translation>Arquivos MIDI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WMA Files</source>
+        <translation>Arquivos WMA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media Files (All Types)</source>
+        <translation>Arquivos de mídia (todos os tipos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RealMedia Files</source>
+        <translation>Arquivos RealMedia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MediaPlayer Files</source>
+        <translation>Arquivos MediaPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Files</source>
+        <translation>Arquivos AVI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Files</source>
+        <translation>Arquivos GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash files</source>
+        <translation>Arquivos Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Pages</source>
+        <translation>Páginas web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource files for web pages</source>
+        <translation>Arquivos de recursos para páginas web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+19"/>
+        <location filename="../src/builder/WebPage.cpp" line="+16"/>
+        <source>Select a folder that includes image files:</source>
+        <translation>Selecione uma pasta com arquivos de imagem:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::MusicPage</name>
+    <message>
+        <location filename="../src/builder/MusicPage.cpp" line="+29"/>
+        <source>Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</source>
+        <translation>Adicione música de fundo aqui (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select Mp3 Player:</source>
+        <translation>Reprodutor de MP3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Player (mpv)</source>
+        <translation>Reprodutor de mídia (mpv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orvane Mp3 Player</source>
+        <translation>Reprodutor MP3 Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::OptionsPage</name>
+    <message>
+        <location filename="../src/builder/OptionsPage.cpp" line="+29"/>
+        <source>Show the same screen on all monitors (For multiple monitors computer)</source>
+        <translation>Mostrar a mesma imagem em todos os monitores (para computadores com vários monitores)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the same screen on all monitors</source>
+        <translation>Mostrar a mesma imagem em todos os monitores</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Image Options</source>
+        <translation>Opções de imagem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Options</source>
+        <translation>Opções do Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Options</source>
+        <translation>Opções de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Options</source>
+        <translation>Opções web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Options</source>
+        <translation>Opções de música</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effect Options</source>
+        <translation>Opções de efeitos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saver Exit Options</source>
+        <translation>Opções de saída</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Optimization (Fit to screen)</source>
+        <translation>Otimizada (ajustar à tela)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Size</source>
+        <translation>Tamanho original</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch to Screen</source>
+        <translation>Esticar na tela</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+101"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>In Order</source>
+        <translation>Em ordem</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Shuffle</source>
+        <translation>Aleatória</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Intelligent Random</source>
+        <translation>Aleatória inteligente</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <source>Show all images in random order</source>
+        <translation>Mostrar todas as imagens em ordem aleatória</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display images at random position</source>
+        <translation>Mostrar as imagens em posições aleatórias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display a splash screen once </source>
+        <translation>Mostrar uma tela de abertura uma vez </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At the beginning of screensaver, display a splash screen/image once </source>
+        <translation>No início do protetor de tela, mostrar uma vez uma tela ou imagem de abertura </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[Select splash image...]</source>
+        <translation>[Selecionar imagem de abertura…]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select a splash image</source>
+        <translation>Clique para selecionar uma imagem de abertura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Image Captions...</source>
+        <translation>Alterar legendas das imagens…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Sequence</source>
+        <translation>Ordem das imagens</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Image Caption</source>
+        <translation>Legenda da imagem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top of Screen</source>
+        <translation>Topo da tela</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bottom of Screen</source>
+        <translation>Base da tela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Above Image</source>
+        <translation>Acima da imagem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Below Image</source>
+        <translation>Abaixo da imagem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fixed Position:</source>
+        <translation>Posição fixa:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
+        <source>Change Caption Font...</source>
+        <translation>Alterar fonte da legenda…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Position:</source>
+        <translation>Posição:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Options</source>
+        <translation>Opções gerais</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>Fullscreen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Extact Fit</source>
+        <translation>Ajuste exato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+48"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto Low</source>
+        <translation>Baixa automática</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto High</source>
+        <translation>Alta automática</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flash Size:</source>
+        <translation>Tamanho do Flash:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Quality:</source>
+        <translation>Qualidade do Flash:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Color:</source>
+        <translation>Cor de fundo:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute Flash Sound</source>
+        <translation>Silenciar o som do Flash</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Playing Block Options</source>
+        <translation>Opções de bloqueio da reprodução</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Max loop waiting time (secs):</source>
+        <translation>Espera máxima do loop (s):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+81"/>
+        <source>Max download waiting time (secs):</source>
+        <translation>Espera máxima do download (s):</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <location line="+37"/>
+        <source>Play Sequence</source>
+        <translation>Ordem de reprodução</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Video Size</source>
+        <translation>Tamanho do vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Size</source>
+        <translation>Tamanho duplo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Max download waiting time </source>
+        <translation>Espera máxima do download </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(secs)</source>
+        <translation>(s)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute video sounds</source>
+        <translation>Silenciar o som dos vídeos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show player status bar</source>
+        <translation>Mostrar a barra de status do reprodutor</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Page Loading</source>
+        <translation>Carregamento da página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Images</source>
+        <translation>Carregar imagens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Sounds</source>
+        <translation>Carregar sons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Videos</source>
+        <translation>Carregar vídeos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Scripts</source>
+        <translation>Carregar scripts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Plug-ins</source>
+        <translation>Carregar plugins</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Actions</source>
+        <translation>Ações da página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force Offline</source>
+        <translation>Forçar modo offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Scrollbar</source>
+        <translation>Ocultar barra de rolagem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat Border</source>
+        <translation>Borda plana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Popup Window</source>
+        <translation>Bloquear janelas pop-up</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Display Interval (secs):</source>
+        <translation>Intervalo de exibição da página (s):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Browser Status Bar</source>
+        <translation>Mostrar a barra de status do navegador</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Display Sequence</source>
+        <translation>Ordem de exibição</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Sounds and Music</source>
+        <translation>Sons e música</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play background music in Screensaver</source>
+        <translation>Tocar música de fundo no protetor de tela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shuffle Play</source>
+        <translation>Reprodução aleatória</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop Play</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Background Setting</source>
+        <translation>Plano de fundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use solid color: </source>
+        <translation>Cor sólida: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Image: </source>
+        <translation>Imagem: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Select...</source>
+        <translation>Selecionar…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tiled</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Esticada</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Draw mode:</source>
+        <translation>Modo de desenho:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transition Effects</source>
+        <translation>Efeitos de transição</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow reverse drawing procedure</source>
+        <translation>Permitir desenho em sentido inverso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear old image before drawing</source>
+        <translation>Limpar a imagem anterior antes de desenhar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> -  Double the transition effects</source>
+        <translation> –  Duplicar os efeitos de transição</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Transparent Color Setting</source>
+        <translation>Cor transparente da imagem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparent color:</source>
+        <translation>Cor transparente:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Saver Exit Conditions</source>
+        <translation>Condições de saída do protetor de tela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Move Event</source>
+        <translation>Movimento do mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Button Press</source>
+        <translation>Clique do mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard Button Press</source>
+        <translation>Tecla pressionada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show mouse cursor &amp;&amp; Ignore mouse events</source>
+        <translation>Mostrar o cursor &amp;&amp; ignorar o mouse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit only when press ESC key </source>
+        <translation>Sair somente com a tecla Esc </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+85"/>
+        <source>(Image: %1)</source>
+        <translation>(Imagem: %1)</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>bold</source>
+        <translation>negrito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>italic</source>
+        <translation>itálico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>underline</source>
+        <translation>sublinhado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strikeout</source>
+        <translation>tachado</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Caption Font</source>
+        <translation>Fonte da legenda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Caption Colour</source>
+        <translation>Cor da legenda</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::PicturesPage</name>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+22"/>
+        <source>Add images here (%1), Up to 1000:</source>
+        <translation>Adicione imagens aqui (%1), até 1000:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Files</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Images Count: %1</source>
+        <translation>Quantidade de imagens: %1</translation>
+    </message>
 </context>
 <context>
     <name>vexil::SaverForm</name>
@@ -591,6 +1618,777 @@ Exit Setup?</source>
         <translation>A instalação não foi concluída. Se você sair agora, o programa não será instalado.
 
 Sair da instalação?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TAboutForm</name>
+    <message>
+        <location filename="../src/builder/AboutForm.cpp" line="+21"/>
+        <source>Picture, Flash, video and web page screensavers.</source>
+        <translation>Protetores de tela de imagens, Flash, vídeos e páginas web.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Version %1 for Linux</source>
+        <translation>Versão %1 para Linux</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TCommerceForm</name>
+    <message>
+        <location filename="../src/builder/CommerceForm.cpp" line="+35"/>
+        <source>*.txt (*.txt)</source>
+        <translation>*.txt (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Distribution Options</source>
+        <translation>Opções de distribuição</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Link Internet Banner</source>
+        <translation>Vincular banner da Internet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static Desktop Preview</source>
+        <translation>Visualização estática da área de trabalho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User license agreement </source>
+        <translation>Contrato de licença </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp; Exit</source>
+        <translation>Salvar &amp; sair</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Use Banner Image (the image size must be 468x60):</source>
+        <translation>Usar imagem de banner (a imagem deve ter 468×60):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Open...</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Hide Screensaver Title text in the banner area</source>
+        <translation>Ocultar o título do protetor de tela no banner</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tips Text of Banner: </source>
+        <translation>Texto de dica do banner: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Site Address of Banner:</source>
+        <translation>Endereço web do banner:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use Image (the image size must be 152x112):</source>
+        <translation>Usar imagem (a imagem deve ter 152×112):</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Load From File</source>
+        <translation>Carregar de arquivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save To File</source>
+        <translation>Salvar em arquivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display user license agreement in the installation</source>
+        <translation>Mostrar o contrato de licença na instalação</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Screensaver Name: Untitled</source>
+        <translation>Nome do protetor de tela: Sem título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author: Untitled</source>
+        <translation>Autor: Sem título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Site: Untitled</source>
+        <translation>Site: Sem título</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>%1 is not a picture that can be shown.</source>
+        <translation>%1 não é uma imagem que possa ser exibida.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot open file %1.</source>
+        <translation>Não é possível abrir o arquivo %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot create file %1.</source>
+        <translation>Não é possível criar o arquivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TEffectPage</name>
+    <message>
+        <location filename="../src/builder/effects/qt/EffectPage.cpp" line="+34"/>
+        <source>Select transition effects:</source>
+        <translation>Selecione os efeitos de transição:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Expand all groups</source>
+        <translation>Expandir todos os grupos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse all groups</source>
+        <translation>Recolher todos os grupos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable All</source>
+        <translation>Desativar tudo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize...</source>
+        <translation>Personalizar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Captions and effects of single pictures</source>
+        <translation>Legendas e efeitos de cada imagem</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Transition speed:</source>
+        <translation>Velocidade da transição:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redraw interval:</source>
+        <translation>Intervalo de troca:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview:</source>
+        <translation>Visualização:</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TImageForm</name>
+    <message>
+        <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
+        <location line="+123"/>
+        <source>Customized</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Customize Caption and Transtion Effects individually</source>
+        <translation>Personalizar legendas e efeitos de transição de cada imagem</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Image File</source>
+        <translation>Arquivo de imagem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Caption</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transition Effects</source>
+        <translation>Efeitos de transição</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select None</source>
+        <translation>Não selecionar nenhum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand Nodes</source>
+        <translation>Expandir nós</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse Nodes</source>
+        <translation>Recolher nós</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use Default</source>
+        <translation>Usar padrão</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Give the picture its own effects, starting from the ones ticked</source>
+        <translation>Dar à imagem seus próprios efeitos, a partir dos marcados</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open the picture</source>
+        <translation>Abrir a imagem</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear and reset all image captions</source>
+        <translation>Limpar e redefinir todas as legendas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Salvar e sair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Desfazer e sair</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Select Effects:</source>
+        <translation>Selecione os efeitos:</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Reset all properties?</source>
+        <translation>Redefinir todas as propriedades?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TVexilConfigForm</name>
+    <message>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <source>Image Saver</source>
+        <translation>Protetor de imagens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver Builder</source>
+        <translation>Criador de protetores de tela de imagens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver</source>
+        <translation>Protetor de tela de imagens</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Effects</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Build</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Preview Image Saver</source>
+        <translation>Visualizar protetor de imagens</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flash Saver</source>
+        <translation>Protetor Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver Builder</source>
+        <translation>Criador de protetores de tela Flash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver</source>
+        <translation>Protetor de tela Flash</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Flash Saver</source>
+        <translation>Visualizar protetor Flash</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video Saver</source>
+        <translation>Protetor de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver Builder</source>
+        <translation>Criador de protetores de tela de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver</source>
+        <translation>Protetor de tela de vídeo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Video Saver</source>
+        <translation>Visualizar protetor de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Saver</source>
+        <translation>Protetor web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver Builder</source>
+        <translation>Criador de protetores de tela web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver</source>
+        <translation>Protetor de tela web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview Web Saver</source>
+        <translation>Visualizar protetor web</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No web browser could be started to show the help.
+
+The help is the file:
+%1</source>
+        <translation>Não foi possível iniciar um navegador web para mostrar a ajuda.
+
+A ajuda é o arquivo:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No web browser could be started to show the help.
+
+The help is on the web page:
+%1</source>
+        <translation>Não foi possível iniciar um navegador web para mostrar a ajuda.
+
+A ajuda está na página web:
+%1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Setting</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+218"/>
+        <source>&amp;Preview</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>Set as Desktop Screensaver</source>
+        <translation>Definir como protetor de tela da área de trabalho</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set Desktop Screensaver Password</source>
+        <translation>Definir senha do protetor de tela</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and E&amp;xit</source>
+        <translation>Salvar e &amp;sair</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo and &amp;Exit</source>
+        <translation>&amp;Desfazer e sair</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+71"/>
+        <source>Select Screensaver Builder</source>
+        <translation>Selecionar o tipo de protetor de tela</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Set Desktop Wallpaper</source>
+        <translation>Definir papel de parede</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Centered</source>
+        <translation>Centralizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tiled</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>Esticada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Project</source>
+        <translation>&amp;Projeto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Load Project</source>
+        <translation>&amp;Carregar projeto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save Project</source>
+        <translation>&amp;Salvar projeto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Project &amp;As...</source>
+        <translation>Salvar projeto co&amp;mo…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build Project</source>
+        <translation>C&amp;riar projeto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Home Page</source>
+        <translation>Página &amp;inicial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email...</source>
+        <translation>E-mail…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>&amp;Next</source>
+        <translation>Pró&amp;ximo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next Step</source>
+        <translation>Próximo passo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bac&amp;k</source>
+        <translation>Volt&amp;ar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build</source>
+        <translation>C&amp;riar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create screensaver installation</source>
+        <translation>Criar a instalação do protetor de tela</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview in full screen</source>
+        <translation>Visualizar em tela cheia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>Salvar e sair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>Desfazer e sair</translation>
+    </message>
+    <message>
+        <location line="+275"/>
+        <source>Screensaver projects (*.fly)</source>
+        <translation>Projetos de protetor de tela (*.fly)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Project as...</source>
+        <translation>Salvar projeto como…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The project could not be saved to &quot;%1&quot;.
+
+%2</source>
+        <translation>Não foi possível salvar o projeto em &quot;%1&quot;.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Loading a project replaces the builder&apos;s settings.
+Discard the changes made since they were last saved?</source>
+        <translation>Carregar um projeto substitui as configurações do criador.
+Descartar as alterações feitas desde o último salvamento?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &quot;%1&quot; could not be loaded.
+
+%2</source>
+        <translation>Não foi possível carregar o projeto &quot;%1&quot;.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save screensaver installation as...</source>
+        <translation>Salvar instalação do protetor de tela como…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup programs (*.run)</source>
+        <translation>Programas de instalação (*.run)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The settings could not be written to &quot;%1&quot;: %2.
+
+Your changes are still here: make the folder writable and save again.</source>
+        <translation>Não foi possível gravar as configurações em &quot;%1&quot;: %2.
+
+Suas alterações continuam aqui: torne a pasta gravável e salve novamente.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The picture &quot;%1&quot; could not be read.</source>
+        <translation>Não foi possível ler a imagem &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Would you like to save any modifies made before exit?</source>
+        <translation>Deseja salvar as alterações antes de sair?</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::VideoPage</name>
+    <message>
+        <location filename="../src/builder/VideoPage.cpp" line="+34"/>
+        <source>Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or Internet online channels):</source>
+        <translation>Adicione arquivos de vídeo aqui (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; ou canais on-line):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add clips from local files</source>
+        <translation>Adicionar clipes de arquivos locais</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Add RealPlayer Channel</source>
+        <translation>Adicionar canal do RealPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add MediaPlayer Channel</source>
+        <translation>Adicionar canal do MediaPlayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add QuickTime Channel</source>
+        <translation>Adicionar canal do QuickTime</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <source>Preset Online Channels ...</source>
+        <translation>Canais on-line predefinidos…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Input Chanel URL: </source>
+        <translation>Digite o endereço do canal: </translation>
+    </message>
+</context>
+<context>
+    <name>vexil::WebPage</name>
+    <message>
+        <location filename="../src/builder/WebPage.cpp" line="+5"/>
+        <source>Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents that the built-in web browser shows)</source>
+        <translation>Adicione páginas web aqui (*.html, *.htm; *.mht; *.txt; http://*; ou outros documentos que o navegador integrado exibe)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Files</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add URL</source>
+        <translation>Adicionar endereço</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Favorites Folder</source>
+        <translation>Adicionar pasta de favoritos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input Web Page URL, or Local File as URL: </source>
+        <translation>Digite o endereço da página web, ou um arquivo local como endereço: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click to add resources for web pages</source>
+        <translation>Clique para adicionar recursos para páginas web</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pages saved as web archives (.mht) carry their pictures into the saver. Applets, music and other files a page uses must be in the page&apos;s own folder; add them with the link below.</source>
+        <translation>Páginas salvas como arquivos web (.mht) levam suas imagens para o protetor de tela. Applets, músicas e outros arquivos usados por uma página devem estar na pasta da própria página; adicione-os pelo link abaixo.</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@
     <message>
         <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
         <source>Set as Desktop Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>设为桌面屏幕保护程序</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -52,24 +52,29 @@
 
 Keep it shorter than the desktop&apos;s own screen blank time
 (in its power settings), or the screen goes dark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>在无操作达到此分钟数后启动“%1”。
+
+请让该时间短于桌面自身的关闭屏幕时间
+（在电源设置中），否则屏幕会先变黑。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The screensaver could not be set:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置屏幕保护程序：
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The screensaver settings could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入屏幕保护程序设置：
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is now the desktop screensaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”现在是桌面屏幕保护程序。</translation>
     </message>
 </context>
 <context>
@@ -437,6 +442,1028 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <source>The setup file cannot be unpacked.</source>
         <translation>无法解压安装文件。</translation>
     </message>
+    <message>
+        <location filename="../src/builder/desktop/DesktopActions.h" line="+111"/>
+        <source>Please select a image file.</source>
+        <translation>请选择一个图像文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported desktop was found to set the wallpaper on.</source>
+        <translation>未找到可设置壁纸的受支持桌面。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/lists/CheckList.h" line="+54"/>
+        <source>This URL is invalid, please input again.</source>
+        <translation>此网址无效，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::BuildPage</name>
+    <message>
+        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <source>Saver Information</source>
+        <translation>屏幕保护程序信息</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Readme Text</source>
+        <translation>自述文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installation Options</source>
+        <translation>安装选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building Progress</source>
+        <translation>生成进度</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Screensaver Name (Optional)</source>
+        <translation>屏幕保护程序名称（可选）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Author Information (Optional)</source>
+        <translation>作者信息（可选）</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author:</source>
+        <translation>作者：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Website:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(Hint: click &quot;Build&quot; button to create and save your screensaver installation, or click &quot;Readme Text&quot; to add a description about your screensaver.)</source>
+        <translation>（提示：点击“生成”按钮可创建并保存屏幕保护程序的安装程序，点击“自述文本”可为屏幕保护程序添加说明。）</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Readme Text (Optional)</source>
+        <translation>自述文本（可选）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load From File</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save To File</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Text (*.txt)</source>
+        <translation>文本 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Readme Text</source>
+        <translation>保存自述文本</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The readme could not be saved to &quot;%1&quot;.</source>
+        <translation>无法将自述文本保存到“%1”。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select Screensaver Icon...</source>
+        <translation>选择屏幕保护程序图标...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Icons (*.ico)</source>
+        <translation>图标 (*.ico)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Distribution Options...</source>
+        <translation>发布选项...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Installation</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all setup prompts</source>
+        <translation>禁用所有安装提示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not create desktop shortcut  icons</source>
+        <translation>不创建桌面快捷方式图标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable all user settings</source>
+        <translation>禁用所有用户设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide &quot;Orvane&quot; text in the about window</source>
+        <translation>在关于窗口中隐藏“Orvane”文字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encrypt Image Files</source>
+        <translation>加密图像文件</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Building...</source>
+        <translation>正在生成...</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Build Successful, Would you like to test the installation now?</source>
+        <translation>生成成功，是否现在测试安装？</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Build Failed, Please try it again.</source>
+        <translation>生成失败，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ColorBox</name>
+    <message>
+        <location filename="../src/builder/ColorBox.cpp" line="+16"/>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>橄榄色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>海军蓝</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>蓝绿色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>青柠色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>紫红色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>水绿色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Custom...</source>
+        <translation>自定义...</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::CompilerRun</name>
+    <message>
+        <location filename="../src/builder/CompilerRun.cpp" line="+46"/>
+        <source>no private runtime folder</source>
+        <translation>没有私有运行时文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The builder cannot listen for the compiler: </source>
+        <translation>生成器无法监听编译器：</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The compiler&apos;s messages could not be read.</source>
+        <translation>无法读取编译器的消息。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The installer compiler could not be started: </source>
+        <translation>无法启动安装程序编译器：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended abnormally.</source>
+        <translation>安装程序编译器异常结束。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The installer compiler ended without a result (exit code %1).</source>
+        <translation>安装程序编译器结束但没有结果（退出代码 %1）。</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::FlashPage</name>
+    <message>
+        <location filename="../src/builder/FlashPage.cpp" line="+13"/>
+        <source>Add Flash files here (*.swf):</source>
+        <translation>在此添加 Flash 文件 (*.swf)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Files</source>
+        <translation>从文件添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add from Web URL</source>
+        <translation>从网址添加</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Input Web URL of Flash: </source>
+        <translation>输入 Flash 的网址：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add external text, script or resource files for flash</source>
+        <translation>为 Flash 添加外部文本、脚本或资源文件</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(Note: the external files must be in the same path as the  flash clips)</source>
+        <translation>（注意：外部文件必须与 Flash 剪辑位于同一文件夹）</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::ListPage</name>
+    <message>
+        <location filename="../src/builder/Controls.h" line="+79"/>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/builder/ListPage.cpp" line="+30"/>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/InlinePreview.cpp" line="+29"/>
+        <source>Play/Stop</source>
+        <translation>播放/停止</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/ListPage.cpp" line="-5"/>
+        <source>All Support Types</source>
+        <translation>所有支持的类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mp3 Files</source>
+        <translation>MP3 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Files</source>
+        <translation>Wave 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MIDI Files</source>
+        <translation>MIDI 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WMA Files</source>
+        <translation>WMA 文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media Files (All Types)</source>
+        <translation>媒体文件（所有类型）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RealMedia Files</source>
+        <translation>RealMedia 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MediaPlayer Files</source>
+        <translation>MediaPlayer 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Files</source>
+        <translation>AVI 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Files</source>
+        <translation>GIF 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash files</source>
+        <translation>Flash 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Pages</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource files for web pages</source>
+        <translation>网页资源文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+19"/>
+        <location filename="../src/builder/WebPage.cpp" line="+16"/>
+        <source>Select a folder that includes image files:</source>
+        <translation>选择包含图像文件的文件夹：</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::MusicPage</name>
+    <message>
+        <location filename="../src/builder/MusicPage.cpp" line="+29"/>
+        <source>Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):</source>
+        <translation>在此添加背景音乐（MP3、WMA、WAV、MIDI、OGG、FLAC、M4A、OPUS）：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select Mp3 Player:</source>
+        <translation>选择 MP3 播放器：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Player (mpv)</source>
+        <translation>媒体播放器 (mpv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orvane Mp3 Player</source>
+        <translation>Orvane MP3 播放器</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::OptionsPage</name>
+    <message>
+        <location filename="../src/builder/OptionsPage.cpp" line="+29"/>
+        <source>Show the same screen on all monitors (For multiple monitors computer)</source>
+        <translation>在所有显示器上显示相同画面（适用于多显示器计算机）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the same screen on all monitors</source>
+        <translation>在所有显示器上显示相同画面</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Image Options</source>
+        <translation>图像选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Options</source>
+        <translation>Flash 选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Options</source>
+        <translation>视频选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Options</source>
+        <translation>网页选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Options</source>
+        <translation>音乐选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Effect Options</source>
+        <translation>效果选项</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saver Exit Options</source>
+        <translation>屏保退出选项</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Optimization (Fit to screen)</source>
+        <translation>优化（适应屏幕）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Size</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch to Screen</source>
+        <translation>拉伸至屏幕</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+101"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>In Order</source>
+        <translation>按顺序</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Shuffle</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+102"/>
+        <location line="+44"/>
+        <location line="+41"/>
+        <source>Intelligent Random</source>
+        <translation>智能随机</translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <source>Show all images in random order</source>
+        <translation>以随机顺序显示所有图像</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display images at random position</source>
+        <translation>在随机位置显示图像</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display a splash screen once </source>
+        <translation>显示一次启动画面 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At the beginning of screensaver, display a splash screen/image once </source>
+        <translation>屏幕保护程序开始时，显示一次启动画面/图像 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[Select splash image...]</source>
+        <translation>[选择启动图像...]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select a splash image</source>
+        <translation>点击以选择启动图像</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Change Image Captions...</source>
+        <translation>更改图像标题...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Size</source>
+        <translation>图像大小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Sequence</source>
+        <translation>图像顺序</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Image Caption</source>
+        <translation>图像标题</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top of Screen</source>
+        <translation>屏幕顶部</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bottom of Screen</source>
+        <translation>屏幕底部</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Above Image</source>
+        <translation>图像上方</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Below Image</source>
+        <translation>图像下方</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fixed Position:</source>
+        <translation>固定位置：</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
+        <source>Change Caption Font...</source>
+        <translation>更改标题字体...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Position:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Options</source>
+        <translation>常规选项</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Extact Fit</source>
+        <translation>精确适应</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+48"/>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto Low</source>
+        <translation>自动低</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto High</source>
+        <translation>自动高</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flash Size:</source>
+        <translation>Flash 大小：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Quality:</source>
+        <translation>Flash 画质：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Color:</source>
+        <translation>背景颜色：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute Flash Sound</source>
+        <translation>Flash 静音</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Playing Block Options</source>
+        <translation>播放阻塞选项</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Max loop waiting time (secs):</source>
+        <translation>最长循环等待时间（秒）：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+81"/>
+        <source>Max download waiting time (secs):</source>
+        <translation>最长下载等待时间（秒）：</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <location line="+37"/>
+        <source>Play Sequence</source>
+        <translation>播放顺序</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Video Size</source>
+        <translation>视频大小</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Size</source>
+        <translation>双倍大小</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Max download waiting time </source>
+        <translation>最长下载等待时间 </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(secs)</source>
+        <translation>（秒）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mute video sounds</source>
+        <translation>视频静音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show player status bar</source>
+        <translation>显示播放器状态栏</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Page Loading</source>
+        <translation>页面加载</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Images</source>
+        <translation>加载图像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Sounds</source>
+        <translation>加载声音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Videos</source>
+        <translation>加载视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Scripts</source>
+        <translation>加载脚本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Plug-ins</source>
+        <translation>加载插件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page Actions</source>
+        <translation>页面操作</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force Offline</source>
+        <translation>强制离线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Scrollbar</source>
+        <translation>隐藏滚动条</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat Border</source>
+        <translation>平面边框</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Popup Window</source>
+        <translation>阻止弹出窗口</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Display Interval (secs):</source>
+        <translation>页面显示间隔（秒）：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Browser Status Bar</source>
+        <translation>显示浏览器状态栏</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Display Sequence</source>
+        <translation>显示顺序</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Sounds and Music</source>
+        <translation>声音和音乐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play background music in Screensaver</source>
+        <translation>在屏幕保护程序中播放背景音乐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shuffle Play</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop Play</source>
+        <translation>循环播放</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Background Setting</source>
+        <translation>背景设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use solid color: </source>
+        <translation>使用纯色： </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Image: </source>
+        <translation>使用图像： </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Select...</source>
+        <translation>选择...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tiled</source>
+        <translation>平铺</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Draw mode:</source>
+        <translation>绘制模式：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transition Effects</source>
+        <translation>过渡效果</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow reverse drawing procedure</source>
+        <translation>允许反向绘制过程</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear old image before drawing</source>
+        <translation>绘制前清除旧图像</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> -  Double the transition effects</source>
+        <translation> -  双倍过渡效果</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image Transparent Color Setting</source>
+        <translation>图像透明色设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparent color:</source>
+        <translation>透明色：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Saver Exit Conditions</source>
+        <translation>屏幕保护程序退出条件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Move Event</source>
+        <translation>鼠标移动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Button Press</source>
+        <translation>按下鼠标按钮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard Button Press</source>
+        <translation>按下键盘按键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show mouse cursor &amp;&amp; Ignore mouse events</source>
+        <translation>显示鼠标指针 &amp;&amp; 忽略鼠标事件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit only when press ESC key </source>
+        <translation>仅在按下 Esc 键时退出 </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+85"/>
+        <source>(Image: %1)</source>
+        <translation>（图像：%1）</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strikeout</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Caption Font</source>
+        <translation>标题字体</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Caption Colour</source>
+        <translation>标题颜色</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::PicturesPage</name>
+    <message>
+        <location filename="../src/builder/PicturesPage.cpp" line="+22"/>
+        <source>Add images here (%1), Up to 1000:</source>
+        <translation>在此添加图像（%1），最多 1000 张：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Images Count: %1</source>
+        <translation>图像数量：%1</translation>
+    </message>
 </context>
 <context>
     <name>vexil::SaverForm</name>
@@ -591,6 +1618,777 @@ Exit Setup?</source>
         <translation>安装尚未完成。如果现在退出，程序将不会被安装。
 
 要退出安装程序吗？</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TAboutForm</name>
+    <message>
+        <location filename="../src/builder/AboutForm.cpp" line="+21"/>
+        <source>Picture, Flash, video and web page screensavers.</source>
+        <translation>图片、Flash、视频和网页屏幕保护程序。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Version %1 for Linux</source>
+        <translation>版本 %1（Linux 版）</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TCommerceForm</name>
+    <message>
+        <location filename="../src/builder/CommerceForm.cpp" line="+35"/>
+        <source>*.txt (*.txt)</source>
+        <translation>*.txt (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Distribution Options</source>
+        <translation>发布选项</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Link Internet Banner</source>
+        <translation>链接互联网横幅</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static Desktop Preview</source>
+        <translation>静态桌面预览</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User license agreement </source>
+        <translation>用户许可协议 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp; Exit</source>
+        <translation>保存 &amp; 退出</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Use Banner Image (the image size must be 468x60):</source>
+        <translation>使用横幅图像（图像尺寸必须为 468x60）：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Hide Screensaver Title text in the banner area</source>
+        <translation>在横幅区域隐藏屏幕保护程序标题文字</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Tips Text of Banner: </source>
+        <translation>横幅提示文字： </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Site Address of Banner:</source>
+        <translation>横幅网址：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use Image (the image size must be 152x112):</source>
+        <translation>使用图像（图像尺寸必须为 152x112）：</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Load From File</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save To File</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display user license agreement in the installation</source>
+        <translation>在安装过程中显示用户许可协议</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Screensaver Name: Untitled</source>
+        <translation>屏幕保护程序名称：未命名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author: Untitled</source>
+        <translation>作者：未命名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Site: Untitled</source>
+        <translation>网站：未命名</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+14"/>
+        <source>%1 is not a picture that can be shown.</source>
+        <translation>%1 不是可显示的图片。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot open file %1.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot create file %1.</source>
+        <translation>无法创建文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TEffectPage</name>
+    <message>
+        <location filename="../src/builder/effects/qt/EffectPage.cpp" line="+34"/>
+        <source>Select transition effects:</source>
+        <translation>选择过渡效果：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Expand all groups</source>
+        <translation>展开所有分组</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse all groups</source>
+        <translation>折叠所有分组</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable All</source>
+        <translation>全部禁用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize...</source>
+        <translation>自定义...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Captions and effects of single pictures</source>
+        <translation>单张图片的标题和效果</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Transition speed:</source>
+        <translation>过渡速度：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redraw interval:</source>
+        <translation>重绘间隔：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview:</source>
+        <translation>预览：</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TImageForm</name>
+    <message>
+        <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
+        <location line="+123"/>
+        <source>Customized</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Customize Caption and Transtion Effects individually</source>
+        <translation>逐个自定义标题和过渡效果</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Image File</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Caption</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transition Effects</source>
+        <translation>过渡效果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select None</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand Nodes</source>
+        <translation>展开节点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse Nodes</source>
+        <translation>折叠节点</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use Default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Give the picture its own effects, starting from the ones ticked</source>
+        <translation>为图片指定自己的效果，以已勾选的效果为起点</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open the picture</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear and reset all image captions</source>
+        <translation>清除并重置所有图像标题</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>保存并退出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>撤销并退出</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Select Effects:</source>
+        <translation>选择效果：</translation>
+    </message>
+    <message>
+        <location line="+249"/>
+        <source>Reset all properties?</source>
+        <translation>重置所有属性？</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::TVexilConfigForm</name>
+    <message>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <source>Image Saver</source>
+        <translation>图片屏保</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver Builder</source>
+        <translation>图片屏幕保护程序生成器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image Screensaver</source>
+        <translation>图片屏幕保护程序</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Effects</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>Build</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Preview Image Saver</source>
+        <translation>预览图片屏保</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flash Saver</source>
+        <translation>Flash 屏保</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver Builder</source>
+        <translation>Flash 屏幕保护程序生成器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Screensaver</source>
+        <translation>Flash 屏幕保护程序</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Flash Saver</source>
+        <translation>预览 Flash 屏保</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video Saver</source>
+        <translation>视频屏保</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver Builder</source>
+        <translation>视频屏幕保护程序生成器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Screensaver</source>
+        <translation>视频屏幕保护程序</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview Video Saver</source>
+        <translation>预览视频屏保</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web Saver</source>
+        <translation>网页屏保</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver Builder</source>
+        <translation>网页屏幕保护程序生成器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Screensaver</source>
+        <translation>网页屏幕保护程序</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pages</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview Web Saver</source>
+        <translation>预览网页屏保</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No web browser could be started to show the help.
+
+The help is the file:
+%1</source>
+        <translation>无法启动网页浏览器来显示帮助。
+
+帮助是以下文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No web browser could be started to show the help.
+
+The help is on the web page:
+%1</source>
+        <translation>无法启动网页浏览器来显示帮助。
+
+帮助位于以下网页：
+%1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>&amp;Setting</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+218"/>
+        <source>&amp;Preview</source>
+        <translation>预览(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>Set as Desktop Screensaver</source>
+        <translation>设为桌面屏幕保护程序</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set Desktop Screensaver Password</source>
+        <translation>设置桌面屏幕保护程序密码</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and E&amp;xit</source>
+        <translation>保存并退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo and &amp;Exit</source>
+        <translation>撤销并退出(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+71"/>
+        <source>Select Screensaver Builder</source>
+        <translation>选择屏幕保护程序生成器</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Set Desktop Wallpaper</source>
+        <translation>设置桌面壁纸</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Centered</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tiled</source>
+        <translation>平铺</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Project</source>
+        <translation>项目(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Load Project</source>
+        <translation>加载项目(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save Project</source>
+        <translation>保存项目(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Project &amp;As...</source>
+        <translation>项目另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build Project</source>
+        <translation>生成项目(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Home Page</source>
+        <translation>主页(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email...</source>
+        <translation>电子邮件...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bac&amp;k</source>
+        <translation>上一步(&amp;K)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Build</source>
+        <translation>生成(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create screensaver installation</source>
+        <translation>创建屏幕保护程序安装程序</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview in full screen</source>
+        <translation>全屏预览</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save and Exit</source>
+        <translation>保存并退出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo and Exit</source>
+        <translation>撤销并退出</translation>
+    </message>
+    <message>
+        <location line="+275"/>
+        <source>Screensaver projects (*.fly)</source>
+        <translation>屏幕保护程序项目 (*.fly)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Project as...</source>
+        <translation>项目另存为...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The project could not be saved to &quot;%1&quot;.
+
+%2</source>
+        <translation>无法将项目保存到“%1”。
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Loading a project replaces the builder&apos;s settings.
+Discard the changes made since they were last saved?</source>
+        <translation>加载项目将替换生成器的设置。
+是否放弃自上次保存以来所做的更改？</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &quot;%1&quot; could not be loaded.
+
+%2</source>
+        <translation>无法加载项目“%1”。
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save screensaver installation as...</source>
+        <translation>屏幕保护程序安装程序另存为...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup programs (*.run)</source>
+        <translation>安装程序 (*.run)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The settings could not be written to &quot;%1&quot;: %2.
+
+Your changes are still here: make the folder writable and save again.</source>
+        <translation>无法将设置写入“%1”：%2。
+
+您的更改仍然保留：请使该文件夹可写后再次保存。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The picture &quot;%1&quot; could not be read.</source>
+        <translation>无法读取图片“%1”。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Would you like to save any modifies made before exit?</source>
+        <translation>退出前是否保存所做的更改？</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::VideoPage</name>
+    <message>
+        <location filename="../src/builder/VideoPage.cpp" line="+34"/>
+        <source>Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or Internet online channels):</source>
+        <translation>在此添加视频文件（*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, *.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif；或互联网在线频道）：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add clips from local files</source>
+        <translation>从本地文件添加剪辑</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Add RealPlayer Channel</source>
+        <translation>添加 RealPlayer 频道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add MediaPlayer Channel</source>
+        <translation>添加 MediaPlayer 频道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add QuickTime Channel</source>
+        <translation>添加 QuickTime 频道</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <source>Preset Online Channels ...</source>
+        <translation>预设在线频道...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Input Chanel URL: </source>
+        <translation>输入频道网址：</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::WebPage</name>
+    <message>
+        <location filename="../src/builder/WebPage.cpp" line="+5"/>
+        <source>Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents that the built-in web browser shows)</source>
+        <translation>在此添加网页（*.html, *.htm; *.mht; *.txt; http://*；或内置网页浏览器可显示的其他文档）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add URL</source>
+        <translation>添加网址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Favorites Folder</source>
+        <translation>添加收藏夹文件夹</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input Web Page URL, or Local File as URL: </source>
+        <translation>输入网页网址，或以网址形式输入本地文件：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click to add resources for web pages</source>
+        <translation>点击以添加网页资源</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pages saved as web archives (.mht) carry their pictures into the saver. Applets, music and other files a page uses must be in the page&apos;s own folder; add them with the link below.</source>
+        <translation>保存为网页归档 (.mht) 的页面会把其中的图片一并带入屏幕保护程序。页面使用的小程序、音乐和其他文件必须位于页面所在的文件夹中；请通过下面的链接添加。</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,14 @@
 namespace vexil {
 
 namespace {
-constexpr const char* kFurtherLine = "Picture, Flash, video and web page screensavers.";
+constexpr const char* kFurtherLine =
+    QT_TRANSLATE_NOOP("vexil::TAboutForm", "Picture, Flash, video and web page screensavers.");
 }  // namespace
 
 TAboutForm::TAboutForm(const QString& title, const QString& homepage, QWidget* parent)
     : QDialog(parent) {
     setObjectName("AboutForm");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     auto* group = new QGroupBox(this);
     auto* logo = new QLabel(group);
     const QIcon icon = QIcon::fromTheme("preferences-desktop-screensaver",
@@ -36,12 +37,12 @@ TAboutForm::TAboutForm(const QString& title, const QString& homepage, QWidget* p
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     _TextTitle->setFont(bold);
-    auto* version = new QLabel(QString("Version %1 for Linux").arg(kProgramVersion), group);
+    auto* version = new QLabel(tr("Version %1 for Linux").arg(kProgramVersion), group);
     version->setObjectName("Label1");
     QFont boldVersion = version->font();
     boldVersion.setBold(true);
     version->setFont(boldVersion);
-    auto* further = new QLabel(kFurtherLine, group);
+    auto* further = new QLabel(tr(kFurtherLine), group);
     // A link the label draws and opens itself through the desktop's browser.
     _TextWebsite = new QLabel(group);
     _TextWebsite->setObjectName("_TextWebsite");
@@ -67,7 +68,7 @@ TAboutForm::TAboutForm(const QString& title, const QString& homepage, QWidget* p
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("_BtnOK");
-    buttons->button(QDialogButtonBox::Ok)->setText("&OK");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* column = new QVBoxLayout(this);

@@ -47,10 +47,10 @@ BuildPage::BuildPage(StartupGlobals& globals, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(tabs_);
-    tabs_->addTab(createInformationTab(), "Saver Information");
-    tabs_->addTab(createReadmeTab(), "Readme Text");
-    tabs_->addTab(createInstallationTab(), "Installation Options");
-    tabs_->addTab(createProgressTab(), "Building Progress");
+    tabs_->addTab(createInformationTab(), tr("Saver Information"));
+    tabs_->addTab(createReadmeTab(), tr("Readme Text"));
+    tabs_->addTab(createInstallationTab(), tr("Installation Options"));
+    tabs_->addTab(createProgressTab(), tr("Building Progress"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { emit tabChanged(); });
 }
 
@@ -115,10 +115,10 @@ void BuildPage::saveReadme() {
 QWidget* BuildPage::createInformationTab() {
     auto* info = new QWidget(tabs_);
     info->setObjectName("TabSheet5");
-    auto* nameGroup = new QGroupBox("Screensaver Name (Optional)", info);
+    auto* nameGroup = new QGroupBox(tr("Screensaver Name (Optional)"), info);
     auto* nameEdit = new QLineEdit(nameGroup);
     nameEdit->setObjectName("NameEdit");
-    auto* authorGroup = new QGroupBox("Author Information (Optional)", info);
+    auto* authorGroup = new QGroupBox(tr("Author Information (Optional)"), info);
     auto* authorEdit = new QLineEdit(authorGroup);
     authorEdit->setObjectName("AuthorEdit");
     auto* emailEdit = new QLineEdit(authorGroup);
@@ -135,10 +135,10 @@ QWidget* BuildPage::createInformationTab() {
         grid->addWidget(caption, r, 0);
         grid->addWidget(edit, r, 1);
     };
-    row(nameForm, 0, "Name:", nameEdit);
-    row(authorForm, 0, "Author:", authorEdit);
-    row(authorForm, 1, "Email:", emailEdit);
-    row(authorForm, 2, "Website:", websiteEdit);
+    row(nameForm, 0, tr("Name:"), nameEdit);
+    row(authorForm, 0, tr("Author:"), authorEdit);
+    row(authorForm, 1, tr("Email:"), emailEdit);
+    row(authorForm, 2, tr("Website:"), websiteEdit);
     bindings_.text(nameEdit, &TSaverSetting::BuildName);
     bindings_.text(authorEdit, &TSaverSetting::BuildAuthor);
     bindings_.text(websiteEdit, &TSaverSetting::BuildWebsite);
@@ -147,8 +147,8 @@ QWidget* BuildPage::createInformationTab() {
     for (QLineEdit* edit : {nameEdit, authorEdit, websiteEdit, emailEdit})
         connect(edit, &QLineEdit::returnPressed, this, [this] { emit buildRequested(); });
     auto* hint = new QLabel(
-        "(Hint: click \"Build\" button to create and save your screensaver installation, or "
-        "click \"Readme Text\" to add a description about your screensaver.)",
+        tr("(Hint: click \"Build\" button to create and save your screensaver installation, or "
+           "click \"Readme Text\" to add a description about your screensaver.)"),
         info);
     hint->setWordWrap(true);
     hint->setEnabled(false);
@@ -163,29 +163,29 @@ QWidget* BuildPage::createInformationTab() {
 QWidget* BuildPage::createReadmeTab() {
     auto* readme = new QWidget(tabs_);
     readme->setObjectName("TabSheet7");
-    auto* readmeGroup = new QGroupBox("Readme Text (Optional)", readme);
+    auto* readmeGroup = new QGroupBox(tr("Readme Text (Optional)"), readme);
     ReadmeMemo = new QPlainTextEdit(readmeGroup);
     ReadmeMemo->setObjectName("ReadmeMemo");
     ReadmeMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* loadReadme = new QPushButton("Load From File", readmeGroup);
+    auto* loadReadme = new QPushButton(tr("Load From File"), readmeGroup);
     loadReadme->setObjectName("Button6");
-    auto* saveReadme = new QPushButton("Save To File", readmeGroup);
+    auto* saveReadme = new QPushButton(tr("Save To File"), readmeGroup);
     saveReadme->setObjectName("Button1");
     connect(loadReadme, &QPushButton::clicked, this, [this] {
         const QString file =
-            QFileDialog::getOpenFileName(window(), QString(), QString(), "Text (*.txt)");
+            QFileDialog::getOpenFileName(window(), QString(), QString(), tr("Text (*.txt)"));
         if (file.isEmpty()) return;
         if (const auto text = ReadWholeFile(file.toStdString()))
             ReadmeMemo->setPlainText(QString::fromStdString(*text));
     });
     connect(saveReadme, &QPushButton::clicked, this, [this] {
-        QString file =
-            QFileDialog::getSaveFileName(window(), "Save Readme Text", QString(), "Text (*.txt)");
+        QString file = QFileDialog::getSaveFileName(window(), tr("Save Readme Text"), QString(),
+                                                    tr("Text (*.txt)"));
         if (file.isEmpty()) return;
         if (!file.contains(".txt", Qt::CaseInsensitive)) file += ".txt";
         if (!WriteFileAtomically(file.toStdString(), ReadmeMemo->toPlainText().toStdString()))
             QMessageBox::warning(window(), window()->windowTitle(),
-                                 QString("The readme could not be saved to \"%1\".").arg(file));
+                                 tr("The readme could not be saved to \"%1\".").arg(file));
     });
     auto* readmeColumn = new QVBoxLayout(readmeGroup);
     readmeColumn->addWidget(ReadmeMemo, 1);
@@ -206,13 +206,13 @@ QWidget* BuildPage::createInstallationTab() {
     IconImage->setFixedSize(36, 36);
     IconImage->setAlignment(Qt::AlignCenter);
     IconImage->setFrameShape(QFrame::StyledPanel);
-    auto* chooseIcon = new QPushButton("Select Screensaver Icon...", install);
+    auto* chooseIcon = new QPushButton(tr("Select Screensaver Icon..."), install);
     chooseIcon->setObjectName("FlatButton27");
-    ResetIconButton = new QPushButton("Reset", install);
+    ResetIconButton = new QPushButton(tr("Reset"), install);
     ResetIconButton->setObjectName("ResetIconButton");
     connect(chooseIcon, &QPushButton::clicked, this, [this] {
         const QString file =
-            QFileDialog::getOpenFileName(window(), QString(), QString(), "Icons (*.ico)");
+            QFileDialog::getOpenFileName(window(), QString(), QString(), tr("Icons (*.ico)"));
         if (!file.isEmpty()) setIcon(file);
     });
     connect(ResetIconButton, &QPushButton::clicked, this, [this] { setIcon(QString()); });
@@ -220,7 +220,7 @@ QWidget* BuildPage::createInstallationTab() {
                      [this] { settings_.IconFile = iconPath_.toStdString(); },
                      [this] { return iconPath_.toStdString() != settings_.IconFile; });
     QGroupBox* options = createInstallationGroup(install);
-    auto* distribution = new QPushButton("Distribution Options...", install);
+    auto* distribution = new QPushButton(tr("Distribution Options..."), install);
     distribution->setObjectName("FlatButton33");
     QFont bold = distribution->font();
     bold.setBold(true);
@@ -242,12 +242,12 @@ QWidget* BuildPage::createInstallationTab() {
 QGroupBox* BuildPage::createInstallationGroup(QWidget* tab) {
     using S = TSaverSetting;
     QGroupBox* options = CheckGroup(
-        bindings_, "Installation",
-        {{"NoPromptCheck", "Disable all setup prompts", &S::Build_DisableSetupPrompt},
-         {"NoIconCheck", "Do not create desktop shortcut  icons", &S::Build_NotCreateIcons},
-         {"NoSettingCheck", "Disable all user settings", &S::NoUserSetting},
-         {"HideTextCheck", "Hide \"Orvane\" text in the about window", &S::HideOrvaneText},
-         {"EncryptCheck", "Encrypt Image Files", &S::ImageEncrypt}},
+        bindings_, tr("Installation"),
+        {{"NoPromptCheck", tr("Disable all setup prompts"), &S::Build_DisableSetupPrompt},
+         {"NoIconCheck", tr("Do not create desktop shortcut  icons"), &S::Build_NotCreateIcons},
+         {"NoSettingCheck", tr("Disable all user settings"), &S::NoUserSetting},
+         {"HideTextCheck", tr("Hide \"Orvane\" text in the about window"), &S::HideOrvaneText},
+         {"EncryptCheck", tr("Encrypt Image Files"), &S::ImageEncrypt}},
         tab);
     HideTextCheck = options->findChild<QCheckBox*>("HideTextCheck");
     return options;
@@ -256,7 +256,7 @@ QGroupBox* BuildPage::createInstallationGroup(QWidget* tab) {
 QWidget* BuildPage::createProgressTab() {
     auto* progress = new QWidget(tabs_);
     progress->setObjectName("TabSheet8");
-    auto* building = new QGroupBox("Building...", progress);
+    auto* building = new QGroupBox(tr("Building..."), progress);
     StatusMemo = new QPlainTextEdit(building);
     StatusMemo->setObjectName("StatusMemo");
     StatusMemo->setReadOnly(true);
@@ -322,12 +322,13 @@ void BuildPage::compilerMessage(quint32 kind, const QString& text) {
     if (kind != kCompilerSucceeded && !text.isEmpty()) StatusMemo->appendPlainText(text);
     QWidget* shown = window();
     if (kind == kCompilerSucceeded) {
-        if (QMessageBox::question(shown, shown->windowTitle(),
-                                  "Build Successful, Would you like to test the installation now?",
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        if (QMessageBox::question(
+                shown, shown->windowTitle(),
+                tr("Build Successful, Would you like to test the installation now?"),
+                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             QProcess::startDetached(QString::fromStdString(build_.names.outputFile.string()), {});
     } else if (QMessageBox::question(shown, shown->windowTitle(),
-                                     "Build Failed, Please try it again.",
+                                     tr("Build Failed, Please try it again."),
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         RunCompiler();
         return;

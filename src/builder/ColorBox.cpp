@@ -13,10 +13,22 @@ struct NamedColor {
     QRgb rgb;
 };
 constexpr NamedColor kColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},     {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("vexil::ColorBox", "White"), 0xFFFFFF},
 };
 constexpr int kNamed = int(std::size(kColors));
 
@@ -44,8 +56,8 @@ uint32_t ColorRefOf(const QColor& colour) {
 
 ColorBox::ColorBox(const char* objectName, QWidget* parent) : QComboBox(parent) {
     setObjectName(objectName);
-    for (const NamedColor& c : kColors) addItem(swatch(c.rgb), c.name);
-    addItem("Custom...");
+    for (const NamedColor& c : kColors) addItem(swatch(c.rgb), tr(c.name));
+    addItem(tr("Custom..."));
     connect(this, &QComboBox::activated, this, &ColorBox::pick);
     showColor();
 }
@@ -71,7 +83,7 @@ void ColorBox::showColor() {
 void ColorBox::pick(int index) {
     if (index < kNamed) {
         color_ = ColorRefOf(QColor(kColors[index].rgb));
-    } else if (itemText(index) == "Custom...") {
+    } else if (index == count() - 1) {
         const QColor chosen = QColorDialog::getColor(QColor(rgbOf(color_)), this);
         if (chosen.isValid()) color_ = ColorRefOf(chosen);
     } else {

@@ -32,7 +32,7 @@ namespace vexil {
 
 namespace {
 
-constexpr const char* kTextFilter = "*.txt (*.txt)";
+constexpr const char* kTextFilter = QT_TRANSLATE_NOOP("vexil::TCommerceForm", "*.txt (*.txt)");
 // Larger pictures are not decoded for a preview: far beyond any banner and cheap to refuse.
 constexpr int64_t kMaxPreviewPixels = 4096 * 4096;
 // Where the static picture sits on the drawn monitor, and the monitor's size.
@@ -115,18 +115,18 @@ QPixmap monitorPicture() {
 TCommerceForm::TCommerceForm(StartupGlobals& globals, QWidget* parent)
     : QDialog(parent), globals_(globals) {
     setObjectName("CommerceForm");
-    setWindowTitle("Distribution Options");
+    setWindowTitle(tr("Distribution Options"));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->addTab(createBannerPage(), "Link Internet Banner");
-    PageControl1->addTab(createStaticPage(), "Static Desktop Preview");
-    PageControl1->addTab(createLicensePage(), "User license agreement ");
+    PageControl1->addTab(createBannerPage(), tr("Link Internet Banner"));
+    PageControl1->addTab(createStaticPage(), tr("Static Desktop Preview"));
+    PageControl1->addTab(createLicensePage(), tr("User license agreement "));
 
-    Button1 = button("Button1", "&OK", this);
-    Button1->setToolTip("Save & Exit");
+    Button1 = button("Button1", tr("&OK"), this);
+    Button1->setToolTip(tr("Save & Exit"));
     Button1->setDefault(true);
-    Button2 = button("Button2", "&Cancel", this);
+    Button2 = button("Button2", tr("&Cancel"), this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -172,11 +172,11 @@ QWidget* TCommerceForm::createBannerPage() {
     WebsiteLabel->setCursor(Qt::PointingHandCursor);
 
     BannerImageCheck =
-        checkBox("BannerImageCheck", "Use Banner Image (the image size must be 468x60):", page);
+        checkBox("BannerImageCheck", tr("Use Banner Image (the image size must be 468x60):"), page);
     BannerImageEdit = pathEdit("BannerImageEdit", page);
-    FlatButton3 = button("FlatButton3", "Open...", page);
+    FlatButton3 = button("FlatButton3", tr("Open..."), page);
     HideTitleCheck =
-        checkBox("HideTitleCheck", "Hide Screensaver Title text in the banner area", page);
+        checkBox("HideTitleCheck", tr("Hide Screensaver Title text in the banner area"), page);
     BannerTipsEdit = lineEdit("BannerTipsEdit", page);
     BannerURLEdit = lineEdit("BannerURLEdit", page);
     BannerURLEdit->setText("http://");
@@ -194,9 +194,9 @@ QWidget* TCommerceForm::createBannerPage() {
     grid->addWidget(BannerImageEdit, 3, 0, 1, 2);
     grid->addWidget(FlatButton3, 3, 2);
     grid->addWidget(HideTitleCheck, 4, 0, 1, 3);
-    grid->addWidget(label("Label1", "Tips Text of Banner: ", page), 5, 0);
+    grid->addWidget(label("Label1", tr("Tips Text of Banner: "), page), 5, 0);
     grid->addWidget(BannerTipsEdit, 5, 1, 1, 2);
-    grid->addWidget(label("Label2", "Web Site Address of Banner:", page), 6, 0);
+    grid->addWidget(label("Label2", tr("Web Site Address of Banner:"), page), 6, 0);
     grid->addWidget(BannerURLEdit, 6, 1, 1, 2);
     grid->setRowStretch(7, 1);
     return page;
@@ -211,9 +211,9 @@ QWidget* TCommerceForm::createStaticPage() {
     DesktopImage = label("DesktopImage", QString(), Image1);
     DesktopImage->setGeometry(QRect(kScreenAt, kStaticSize));
     DesktopImageCheck =
-        checkBox("DesktopImageCheck", "Use Image (the image size must be 152x112):", page);
+        checkBox("DesktopImageCheck", tr("Use Image (the image size must be 152x112):"), page);
     DesktopImageEdit = pathEdit("DesktopImageEdit", page);
-    FlatButton2 = button("FlatButton2", "Open...", page);
+    FlatButton2 = button("FlatButton2", tr("Open..."), page);
     connect(FlatButton2, &QPushButton::clicked, this, [this] { FlatButton2Click(); });
 
     auto* grid = new QGridLayout(page);
@@ -235,10 +235,10 @@ QWidget* TCommerceForm::createLicensePage() {
     LicenseMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     LicenseMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LicenseMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FlatButton27 = button("FlatButton27", "Load From File", page);
-    FlatButton1 = button("FlatButton1", "Save To File", page);
+    FlatButton27 = button("FlatButton27", tr("Load From File"), page);
+    FlatButton1 = button("FlatButton1", tr("Save To File"), page);
     LicenseCheck =
-        checkBox("LicenseCheck", "Display user license agreement in the installation", page);
+        checkBox("LicenseCheck", tr("Display user license agreement in the installation"), page);
     connect(FlatButton27, &QPushButton::clicked, this, [this] { FlatButton27Click(); });
     connect(FlatButton1, &QPushButton::clicked, this, [this] { FlatButton1Click(); });
 
@@ -326,14 +326,14 @@ void TCommerceForm::showBannerLabels() {
         QLabel* label;
         const char* untitled;
     };
-    const Source sources[] = {{"NameEdit", title_label, "Screensaver Name: Untitled"},
-                              {"AuthorEdit", AuthorLabel, "Author: Untitled"},
-                              {"WebsiteEdit", WebsiteLabel, "Web Site: Untitled"}};
+    const Source sources[] = {{"NameEdit", title_label, QT_TR_NOOP("Screensaver Name: Untitled")},
+                              {"AuthorEdit", AuthorLabel, QT_TR_NOOP("Author: Untitled")},
+                              {"WebsiteEdit", WebsiteLabel, QT_TR_NOOP("Web Site: Untitled")}};
     QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
     for (const Source& source : sources) {
         auto* edit = window ? window->findChild<QLineEdit*>(source.edit) : nullptr;
         const QString text = edit ? edit->text() : QString();
-        source.label->setText(text.isEmpty() ? QString(source.untitled) : text);
+        source.label->setText(text.isEmpty() ? tr(source.untitled) : text);
     }
 }
 
@@ -342,7 +342,7 @@ void TCommerceForm::FlatButton3Click() {
     if (path.isEmpty()) return;
     const QPixmap picture = LoadStretched(path, kBannerSize);
     if (picture.isNull()) {
-        warn(QString("%1 is not a picture that can be shown.").arg(path));
+        warn(tr("%1 is not a picture that can be shown.").arg(path));
         return;
     }
     BannerImageCheck->setChecked(true);
@@ -356,7 +356,7 @@ void TCommerceForm::FlatButton2Click() {
     if (path.isEmpty()) return;
     const QPixmap picture = LoadStretched(path, kStaticSize);
     if (picture.isNull()) {
-        warn(QString("%1 is not a picture that can be shown.").arg(path));
+        warn(tr("%1 is not a picture that can be shown.").arg(path));
         return;
     }
     DesktopImage->setPixmap(picture);
@@ -370,7 +370,7 @@ void TCommerceForm::FlatButton27Click() {
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn(QString("Cannot open file %1.").arg(path));
+        warn(tr("Cannot open file %1.").arg(path));
         return;
     }
     // Licence texts written on Windows are often in its Latin code page, not UTF-8.
@@ -385,7 +385,7 @@ void TCommerceForm::FlatButton1Click() {
     if (chosen.isEmpty()) return;
     const QString path = LicenseFileName(chosen);
     if (!WriteFileAtomically(path.toStdString(), LicenseMemo->toPlainText().toStdString()))
-        warn(QString("Cannot create file %1.").arg(path));
+        warn(tr("Cannot create file %1.").arg(path));
 }
 
 QString TCommerceForm::LicenseFileName(const QString& chosen) {
@@ -446,10 +446,10 @@ QString TCommerceForm::choose(FileAsk ask) {
         case FileAsk::Picture:
             return QFileDialog::getOpenFileName(this, QString(), QString(), PictureFileFilter());
         case FileAsk::OpenText:
-            return QFileDialog::getOpenFileName(this, QString(), QString(), kTextFilter);
+            return QFileDialog::getOpenFileName(this, QString(), QString(), tr(kTextFilter));
         case FileAsk::SaveText: {
             // No name proposed; the dialog asks before it replaces a file.
-            QFileDialog dialog(this, QString(), QString(), kTextFilter);
+            QFileDialog dialog(this, QString(), QString(), tr(kTextFilter));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix("txt");
             return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

@@ -42,12 +42,13 @@ void CompilerRun::start(const std::filesystem::path& compiler,
     const bool privateFolder = socketFile.is_absolute();
     if (privateFolder) QLocalServer::removeServer(socketPath);  // left by a crashed builder
     if (!privateFolder || !server_.listen(socketPath)) {
-        const QString error = privateFolder ? server_.errorString() : "no private runtime folder";
+        const QString error =
+            privateFolder ? server_.errorString() : tr("no private runtime folder");
         // Reported from the event loop, like every other result.
         QMetaObject::invokeMethod(
             this,
             [this, error] {
-                finish(kCompilerFailed, "The builder cannot listen for the compiler: " + error);
+                finish(kCompilerFailed, tr("The builder cannot listen for the compiler: ") + error);
             },
             Qt::QueuedConnection);
         return;
@@ -96,7 +97,7 @@ void CompilerRun::readMessages() {
             finish(next->kind, text);
     }
     if (!done_ && reader_.broken())
-        finish(kCompilerFailed, "The compiler's messages could not be read.");
+        finish(kCompilerFailed, tr("The compiler's messages could not be read."));
 }
 
 // Whatever the compiler wrote before it ended may still wait in the connection, or the
@@ -124,12 +125,12 @@ void CompilerRun::processEnded() {
     if (done_) return;
     if (process_.error() == QProcess::FailedToStart)
         finish(kCompilerFailed,
-               "The installer compiler could not be started: " + process_.errorString());
+               tr("The installer compiler could not be started: ") + process_.errorString());
     else if (process_.exitStatus() == QProcess::CrashExit)
-        finish(kCompilerFailed, "The installer compiler ended abnormally.");
+        finish(kCompilerFailed, tr("The installer compiler ended abnormally."));
     else
-        finish(kCompilerFailed, QString("The installer compiler ended without a result "
-                                        "(exit code %1).")
+        finish(kCompilerFailed, tr("The installer compiler ended without a result "
+                                   "(exit code %1).")
                                     .arg(process_.exitCode()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -49,7 +50,7 @@ inline QLabel* noteLink(const QString& text, QWidget* parent) {
 
 struct CheckRow {
     const char* name;
-    const char* text;
+    QString text;
     uint8_t TSaverSetting::*field;
 };
 
@@ -74,7 +75,9 @@ inline QString PictureFileFilter() {
     QStringList patterns;
     for (std::string_view extension : PictureExtensions())
         patterns << "*" + QString::fromLatin1(extension.data(), qsizetype(extension.size()));
-    return QString("Pictures (%1);;All Files (*)").arg(patterns.join(' '));
+    return QString("%1 (%2);;%3 (*)")
+        .arg(QCoreApplication::translate("vexil::ListPage", "Pictures"), patterns.join(' '),
+             QCoreApplication::translate("vexil::ListPage", "All Files"));
 }
 
 // An icon at `size` pixels, scaled up where the icon has no picture that large (the

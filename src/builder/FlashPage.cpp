@@ -10,9 +10,9 @@ constexpr const char* kExternalFilter = "*.*|*.*";
 }  // namespace
 
 FlashPage::FlashPage(StartupGlobals& globals, QWidget* parent)
-    : ListPage(ListKind::Flash, globals, "FlashTab", "Add Flash files here (*.swf):", parent) {
-    QPushButton* fromFiles = addButton("FlatButton12", "Add from Files");
-    QPushButton* fromUrl = addButton("FlatButton15", "Add from Web URL");
+    : ListPage(ListKind::Flash, globals, "FlashTab", tr("Add Flash files here (*.swf):"), parent) {
+    QPushButton* fromFiles = addButton("FlatButton12", tr("Add from Files"));
+    QPushButton* fromUrl = addButton("FlatButton15", tr("Add from Web URL"));
     addRemoveAndClear();
     addMoveButtons();
     onClick(fromFiles, this, [this] {
@@ -20,16 +20,16 @@ FlashPage::FlashPage(StartupGlobals& globals, QWidget* parent)
         preview_->run();
     });
     onClick(fromUrl, this, [this] {
-        addUrl(askUrl("Input Web URL of Flash: ", 15));
+        addUrl(askUrl(tr("Input Web URL of Flash: "), 15));
         preview_->run();
     });
 
-    auto* external = noteLink("Add external text, script or resource files for flash", this);
+    auto* external = noteLink(tr("Add external text, script or resource files for flash"), this);
     connect(external, &QLabel::linkActivated, this, [this] {
         addFiles(chooseFiles(kExternalFilter, settings_.PicturePath), kExternalPrefix.data());
     });
-    auto* note =
-        new QLabel("(Note: the external files must be in the same path as the  flash clips)", this);
+    auto* note = new QLabel(
+        tr("(Note: the external files must be in the same path as the  flash clips)"), this);
     note->setWordWrap(true);
     mainColumn()->addWidget(external);
     mainColumn()->addWidget(note);

@@ -24,9 +24,11 @@ QWidget* blackPanel(const QString& name, QWidget* parent) {
 InlinePreview::InlinePreview(ListPage* page, const char* prefix, const char* playStopName,
                              SaverKind kind)
     : QObject(page), page_(page), kind_(kind) {
-    QToolButton* playStop = page->addIconButton(playStopName, "media-playback-start",
-                                                QStyle::SP_MediaPlay, "Play/Stop");
-    check_ = checkBox((QString(prefix) + "PreviewCheck").toLatin1().constData(), "Preview", page);
+    QToolButton* playStop =
+        page->addIconButton(playStopName, "media-playback-start", QStyle::SP_MediaPlay,
+                            QCoreApplication::translate("vexil::ListPage", "Play/Stop"));
+    check_ = checkBox((QString(prefix) + "PreviewCheck").toLatin1().constData(),
+                      QCoreApplication::translate("vexil::ListPage", "Preview"), page);
     check_->setChecked(true);
     panel_ = blackPanel(QString(prefix) + "Panel", page);
     page->sideColumn()->addWidget(check_);

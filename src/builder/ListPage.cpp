@@ -20,7 +20,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "Name|*.a;*.b|..." as Qt writes it: "Name (*.a *.b);;...". "*.*" means every file.
+// The names of the pages' file filters, translated when a dialog shows them.
+[[maybe_unused]] constexpr const char* kFilterNames[] = {
+    QT_TRANSLATE_NOOP("vexil::ListPage", "All Support Types"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Mp3 Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Wave Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "MIDI Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "WMA Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "All Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Media Files (All Types)"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "RealMedia Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "MediaPlayer Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "AVI Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "GIF Files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Flash files"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Web Pages"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Resource files for web pages"),
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Files"),
+};
+
+// "Name|*.a;*.b|..." as Qt writes it: "Name (*.a *.b);;...". "*.*" means every file. Names
+// are shown translated, the patterns as they are.
 QString qtFileFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
@@ -31,7 +51,8 @@ QString qtFileFilter(const QString& filter) {
         QString name = parts[i];
         const int open = name.indexOf("(*");
         if (open >= 0) name = name.left(open).trimmed();
-        out << QString("%1 (%2)").arg(name.isEmpty() ? "Files" : name, patterns.join(' '));
+        if (name.isEmpty() || name == "*.*") name = "Files";
+        out << QString("%1 (%2)").arg(ListPage::tr(name.toUtf8().constData()), patterns.join(' '));
     }
     return out.join(";;");
 }
@@ -184,16 +205,16 @@ void ListPage::dropFiles(const QStringList& files) {
 }
 
 void ListPage::addMoveButtons() {
-    QToolButton* up = addIconButton("", "go-up", QStyle::SP_ArrowUp, "Move Up");
-    QToolButton* down = addIconButton("", "go-down", QStyle::SP_ArrowDown, "Move Down");
+    QToolButton* up = addIconButton("", "go-up", QStyle::SP_ArrowUp, tr("Move Up"));
+    QToolButton* down = addIconButton("", "go-down", QStyle::SP_ArrowDown, tr("Move Down"));
     onClick(up, this, [this] { editList(MoveCurrentUp); });
     onClick(down, this, [this] { editList(MoveCurrentDown); });
 }
 
 void ListPage::addRemoveAndClear() {
     const QString prefix = objectName().chopped(3);
-    QPushButton* remove = addButton(prefix + "RemoveB", "Remove");
-    QPushButton* clear = addButton(prefix + "ClearB", "Clear");
+    QPushButton* remove = addButton(prefix + "RemoveB", tr("Remove"));
+    QPushButton* clear = addButton(prefix + "ClearB", tr("Clear"));
     onClick(remove, this, [this] {
         beforeRemoval();
         editList(RemoveCurrent);
@@ -212,8 +233,8 @@ QStringList ListPage::chooseFiles(const char* filter, const std::string& startFo
     std::error_code ec;
     const QString start =
         fs::is_directory(startFolder, ec) ? QString::fromStdString(startFolder) : QString();
-    const QString qtFilter =
-        QString(filter).startsWith("Pictures (") ? QString(filter) : qtFileFilter(filter);
+    const QString qtFilter = QString(filter).contains('|') ? qtFileFilter(filter) : QString(filter);
+
     return QFileDialog::getOpenFileNames(window(), QString(), start, qtFilter);
 }
 
@@ -224,7 +245,8 @@ QString ListPage::askUrl(const QString& caption, size_t minimumLength) {
             QInputDialog::getText(window(), caption, QString(), QLineEdit::Normal, "http://", &ok);
         if (!ok) return QString();
         if (UrlEntryAccepted(entry.toStdString(), minimumLength)) return entry;
-        QMessageBox::warning(window(), window()->windowTitle(), kInvalidUrlMessage);
+        QMessageBox::warning(window(), window()->windowTitle(),
+                             QCoreApplication::translate("vexil", kInvalidUrlMessage));
     }
 }
 

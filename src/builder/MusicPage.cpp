@@ -26,11 +26,12 @@ const char* musicFilter() {
 
 MusicPage::MusicPage(StartupGlobals& globals, QWidget* parent)
     : ListPage(ListKind::Music, globals, "MusicTab",
-               "Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):", parent) {
-    QPushButton* add = addButton("FlatButton4", "Add");
+               tr("Add background music here (MP3, WMA, WAV, MIDI, OGG, FLAC, M4A, OPUS):"),
+               parent) {
+    QPushButton* add = addButton("FlatButton4", tr("Add"));
     addRemoveAndClear();
-    QPushButton* play = addButton("FlatButton8", "Play");
-    QPushButton* stop = addButton("FlatButton7", "Stop");
+    QPushButton* play = addButton("FlatButton8", tr("Play"));
+    QPushButton* stop = addButton("FlatButton7", tr("Stop"));
     addMoveButtons();
     onClick(add, this, [this] { addMusicFiles(chooseFiles(musicFilter(), settings_.MusicPath)); });
     onClick(play, this, [this] { PlayMusicBClick(); });
@@ -47,10 +48,10 @@ MusicPage::MusicPage(StartupGlobals& globals, QWidget* parent)
 MusicPage::~MusicPage() = default;
 
 void MusicPage::createPlayerChoice() {
-    auto* players = new QGroupBox("Select Mp3 Player:", this);
-    MediaPlayerCheck = new QRadioButton("Media Player (mpv)", players);
+    auto* players = new QGroupBox(tr("Select Mp3 Player:"), this);
+    MediaPlayerCheck = new QRadioButton(tr("Media Player (mpv)"), players);
     MediaPlayerCheck->setObjectName("MediaPlayerCheck");
-    Mp3PlayerCheck = new QRadioButton("Orvane Mp3 Player", players);
+    Mp3PlayerCheck = new QRadioButton(tr("Orvane Mp3 Player"), players);
     Mp3PlayerCheck->setObjectName("Mp3PlayerCheck");
     auto* row = new QHBoxLayout(players);
     row->addWidget(MediaPlayerCheck);

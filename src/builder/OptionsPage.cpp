@@ -26,9 +26,10 @@ namespace vexil {
 
 namespace {
 
-constexpr const char* kSameScreen =
-    "Show the same screen on all monitors (For multiple monitors computer)";
-constexpr const char* kSameScreenShort = "Show the same screen on all monitors";
+constexpr const char* kSameScreen = QT_TRANSLATE_NOOP(
+    "vexil::OptionsPage", "Show the same screen on all monitors (For multiple monitors computer)");
+constexpr const char* kSameScreenShort =
+    QT_TRANSLATE_NOOP("vexil::OptionsPage", "Show the same screen on all monitors");
 constexpr int kFixedPositionItem = 5;
 // The exit conditions in their group's order: the three events, then the two options that
 // turn them off.
@@ -99,18 +100,18 @@ void OptionsPage::createTabs() {
                       kVideo = bit(SaverKind::Video), kWeb = bit(SaverKind::Web);
     struct Tab {
         const char* name;
-        const char* title;
+        QString title;
         QWidget* (OptionsPage::*make)();
         uint8_t kinds;
     };
     const Tab tabs[] = {
-        {"ImageOptionTab", "Image Options", &OptionsPage::createImageOptions, kImage},
-        {"FlashOptionTab", "Flash Options", &OptionsPage::createFlashOptions, kFlash},
-        {"VideoOptionTab", "Video Options", &OptionsPage::createVideoOptions, kVideo},
-        {"WebOptionTab", "Web Options", &OptionsPage::createWebOptions, kWeb},
-        {"MusicOptionTab", "Music Options", &OptionsPage::createMusicOptions, kImage | kWeb},
-        {"EffectOptionTab", "Effect Options", &OptionsPage::createEffectOptions, kImage},
-        {"ExitOptionTab", "Saver Exit Options", &OptionsPage::createExitOptions,
+        {"ImageOptionTab", tr("Image Options"), &OptionsPage::createImageOptions, kImage},
+        {"FlashOptionTab", tr("Flash Options"), &OptionsPage::createFlashOptions, kFlash},
+        {"VideoOptionTab", tr("Video Options"), &OptionsPage::createVideoOptions, kVideo},
+        {"WebOptionTab", tr("Web Options"), &OptionsPage::createWebOptions, kWeb},
+        {"MusicOptionTab", tr("Music Options"), &OptionsPage::createMusicOptions, kImage | kWeb},
+        {"EffectOptionTab", tr("Effect Options"), &OptionsPage::createEffectOptions, kImage},
+        {"ExitOptionTab", tr("Saver Exit Options"), &OptionsPage::createExitOptions,
          kImage | kFlash | kVideo | kWeb},
     };
     for (const Tab& tab : tabs) {
@@ -159,31 +160,32 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
 QWidget* OptionsPage::createImageOptions() {
     auto* page = new QWidget(tabs_);
     const std::vector<QRadioButton*> size = {
-        radio("OptimizationRadio", "Optimization (Fit to screen)", page),
-        radio("OriginalRadio", "Original Size", page),
-        radio("StretchRadio", "Stretch to Screen", page)};
+        radio("OptimizationRadio", tr("Optimization (Fit to screen)"), page),
+        radio("OriginalRadio", tr("Original Size"), page),
+        radio("StretchRadio", tr("Stretch to Screen"), page)};
     const std::vector<QRadioButton*> sequence = {
-        radio("NormalizeRadio", "In Order", page), radio("RandomizeRadio", "Shuffle", page),
-        radio("ImageIntelliRadio", "Intelligent Random", page)};
-    sequence[2]->setToolTip("Show all images in random order");
+        radio("NormalizeRadio", tr("In Order"), page), radio("RandomizeRadio", tr("Shuffle"), page),
+        radio("ImageIntelliRadio", tr("Intelligent Random"), page)};
+    sequence[2]->setToolTip(tr("Show all images in random order"));
     bindings_.radios(buttons(size), &TSaverSetting::ImageSize);
     bindings_.radios(buttons(sequence), &TSaverSetting::ImageSequence);
 
     QGroupBox* caption = createCaptionGroup(page);
 
     QCheckBox* randomPosition =
-        checkBox("RandomPositionCheck", "Display images at random position", page);
+        checkBox("RandomPositionCheck", tr("Display images at random position"), page);
     bindings_.check(randomPosition, &TSaverSetting::RandomPosition);
-    QCheckBox* splashcheck = checkBox("splashcheck", "Display a splash screen once ", page);
-    splashcheck->setToolTip("At the beginning of screensaver, display a splash screen/image once ");
+    QCheckBox* splashcheck = checkBox("splashcheck", tr("Display a splash screen once "), page);
+    splashcheck->setToolTip(
+        tr("At the beginning of screensaver, display a splash screen/image once "));
     bindings_.check(splashcheck, &TSaverSetting::ShowSplash);
-    splashLabel = linkLabel("splashLabel", "[Select splash image...]", page);
-    splashLabel->setToolTip("Click to select a splash image");
+    splashLabel = linkLabel("splashLabel", tr("[Select splash image...]"), page);
+    splashLabel->setToolTip(tr("Click to select a splash image"));
     connect(splashLabel, &QLabel::linkActivated, this, [this] { splashLabelClick(); });
-    QCheckBox* monitor = checkBox("ImageMonitorCheck", kSameScreen, page);
+    QCheckBox* monitor = checkBox("ImageMonitorCheck", tr(kSameScreen), page);
     bindings_.check(monitor, &TSaverSetting::ImageSameMonitor);
     monitorChecks_.push_back(monitor);
-    auto* captions = new QPushButton("Change Image Captions...", page);
+    auto* captions = new QPushButton(tr("Change Image Captions..."), page);
     captions->setObjectName("FlatButton30");
     QFont bold = captions->font();
     bold.setBold(true);
@@ -191,8 +193,8 @@ QWidget* OptionsPage::createImageOptions() {
     connect(captions, &QPushButton::clicked, this, [this] { emit customizeRequested(); });
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(radioGroup("Image Size", size, page), 0, 0);
-    grid->addWidget(radioGroup("Image Sequence", sequence, page), 1, 0);
+    grid->addWidget(radioGroup(tr("Image Size"), size, page), 0, 0);
+    grid->addWidget(radioGroup(tr("Image Sequence"), sequence, page), 1, 0);
     grid->addWidget(caption, 0, 1, 2, 1);
     auto* splash = new QHBoxLayout;
     splash->addWidget(splashcheck);
@@ -207,10 +209,10 @@ QWidget* OptionsPage::createImageOptions() {
 
 // The caption's position (a fixed one with its place) and its font.
 QGroupBox* OptionsPage::createCaptionGroup(QWidget* page) {
-    auto* caption = new QGroupBox("Image Caption", page);
+    auto* caption = new QGroupBox(tr("Image Caption"), page);
     PositionCb = comboBox("PositionCb",
-                          {"Off", "Top of Screen", "Bottom of Screen", "Above Image", "Below Image",
-                           "Fixed Position:"},
+                          {tr("Off"), tr("Top of Screen"), tr("Bottom of Screen"),
+                           tr("Above Image"), tr("Below Image"), tr("Fixed Position:")},
                           caption);
     bindings_.mapped(PositionCb, &TSaverSetting::Position, {0, 4, 3, 2, 1, 5});
     PositionPanel = new QWidget(caption);
@@ -226,9 +228,9 @@ QGroupBox* OptionsPage::createCaptionGroup(QWidget* page) {
     xy->addWidget(new QLabel("Y", PositionPanel));
     xy->addWidget(y);
     connect(PositionCb, &QComboBox::currentIndexChanged, this, [this] { PositionCbChange(); });
-    FontLabel = new QLabel("Change Caption Font...", caption);
+    FontLabel = new QLabel(tr("Change Caption Font..."), caption);
     FontLabel->setObjectName("FontLabel");
-    FontLabel->setToolTip("Change Caption Font...");
+    FontLabel->setToolTip(tr("Change Caption Font..."));
     FontLabel->setAlignment(Qt::AlignCenter);
     FontLabel->setFrameShape(QFrame::StyledPanel);
     FontLabel->setAutoFillBackground(true);
@@ -237,7 +239,7 @@ QGroupBox* OptionsPage::createCaptionGroup(QWidget* page) {
     FontLabel->installEventFilter(this);
     bindings_.custom([this] { showCaptionFont(); }, [this] { collectCaptionFont(); });
     auto* captionGrid = new QGridLayout(caption);
-    captionGrid->addWidget(new QLabel("Position:", caption), 0, 0);
+    captionGrid->addWidget(new QLabel(tr("Position:"), caption), 0, 0);
     captionGrid->addWidget(PositionCb, 0, 1);
     captionGrid->addWidget(PositionPanel, 1, 1);
     captionGrid->addWidget(FontLabel, 2, 0, 1, 2);
@@ -246,10 +248,11 @@ QGroupBox* OptionsPage::createCaptionGroup(QWidget* page) {
 
 QWidget* OptionsPage::createFlashOptions() {
     auto* page = new QWidget(tabs_);
-    auto* general = new QGroupBox("General Options", page);
-    QComboBox* size = comboBox("FlashSizeCb", {"Fullscreen", "Extact Fit", "Original"}, general);
-    QComboBox* quality =
-        comboBox("FlashQualityCb", {"Low", "High", "Auto Low", "Auto High"}, general);
+    auto* general = new QGroupBox(tr("General Options"), page);
+    QComboBox* size =
+        comboBox("FlashSizeCb", {tr("Fullscreen"), tr("Extact Fit"), tr("Original")}, general);
+    QComboBox* quality = comboBox(
+        "FlashQualityCb", {tr("Low"), tr("High"), tr("Auto Low"), tr("Auto High")}, general);
     auto* color = new ColorBox("FlashColorCb", general);
     bindings_.choice(size, &TSaverSetting::FlashSize);
     bindings_.choice(quality, &TSaverSetting::FlashQuality);
@@ -257,32 +260,33 @@ QWidget* OptionsPage::createFlashOptions() {
                     OptionBindings::Compare::No);
     connect(color, &ColorBox::userChanged, this, [this] { FlashColorArmed = true; });
     auto* form = new QFormLayout(general);
-    form->addRow("Flash Size:", size);
-    form->addRow("Flash Quality:", quality);
-    form->addRow("Background Color:", color);
+    form->addRow(tr("Flash Size:"), size);
+    form->addRow(tr("Flash Quality:"), quality);
+    form->addRow(tr("Background Color:"), color);
 
     const std::vector<QRadioButton*> sequence = {
-        radio("FlashNormalizeRadio", "In Order", page), radio("FlashShuffleRadio", "Shuffle", page),
-        radio("FlashIntelliRadio", "Intelligent Random", page)};
+        radio("FlashNormalizeRadio", tr("In Order"), page),
+        radio("FlashShuffleRadio", tr("Shuffle"), page),
+        radio("FlashIntelliRadio", tr("Intelligent Random"), page)};
     bindings_.radios(buttons(sequence), &TSaverSetting::FlashSequence);
-    QCheckBox* mute = checkBox("FlashMuteCheck", "Mute Flash Sound", page);
+    QCheckBox* mute = checkBox("FlashMuteCheck", tr("Mute Flash Sound"), page);
     bindings_.check(mute, &TSaverSetting::FlashMute);
 
-    auto* block = new QGroupBox("Playing Block Options", page);
+    auto* block = new QGroupBox(tr("Playing Block Options"), page);
     QSpinBox* stop = spinBox("FlashStopTimeSpin", 1, 10000, block);
     QSpinBox* download = spinBox("FlashDownloadTimeSpin", 1, 10000, block);
     bindings_.spin(stop, &TSaverSetting::FlashStopTime);
     bindings_.spin(download, &TSaverSetting::FlashDownloadTime);
     auto* times = new QFormLayout(block);
-    times->addRow("Max loop waiting time (secs):", stop);
-    times->addRow("Max download waiting time (secs):", download);
-    QCheckBox* monitor = checkBox("FlashMonitorCheck", kSameScreen, page);
+    times->addRow(tr("Max loop waiting time (secs):"), stop);
+    times->addRow(tr("Max download waiting time (secs):"), download);
+    QCheckBox* monitor = checkBox("FlashMonitorCheck", tr(kSameScreen), page);
     bindings_.check(monitor, &TSaverSetting::FlashSameMonitor);
     monitorChecks_.push_back(monitor);
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(general, 0, 0);
-    grid->addWidget(radioGroup("Play Sequence", sequence, page), 0, 1);
+    grid->addWidget(radioGroup(tr("Play Sequence"), sequence, page), 0, 1);
     grid->addWidget(block, 1, 0);
     grid->addWidget(mute, 1, 1, Qt::AlignTop);
     grid->addWidget(monitor, 2, 0, 1, 2);
@@ -292,24 +296,26 @@ QWidget* OptionsPage::createFlashOptions() {
 
 QWidget* OptionsPage::createVideoOptions() {
     auto* page = new QWidget(tabs_);
-    auto* sizeGroup = new QGroupBox("Video Size", page);
-    QComboBox* size = comboBox("VideoSizeCb", {"Fullscreen", "Original", "Double Size"}, sizeGroup);
+    auto* sizeGroup = new QGroupBox(tr("Video Size"), page);
+    QComboBox* size =
+        comboBox("VideoSizeCb", {tr("Fullscreen"), tr("Original"), tr("Double Size")}, sizeGroup);
     bindings_.choice(size, &TSaverSetting::VideoSize);
     (new QVBoxLayout(sizeGroup))->addWidget(size);
-    auto* waitGroup = new QGroupBox("Max download waiting time ", page);
+    auto* waitGroup = new QGroupBox(tr("Max download waiting time "), page);
     QSpinBox* download = spinBox("VideoDownloadTimeSpin", 1, 10000, waitGroup);
     bindings_.spin(download, &TSaverSetting::VideoDownloadTime);
     auto* wait = new QHBoxLayout(waitGroup);
     wait->addWidget(download);
-    wait->addWidget(new QLabel("(secs)", waitGroup));
+    wait->addWidget(new QLabel(tr("(secs)"), waitGroup));
     wait->addStretch(1);
     const std::vector<QRadioButton*> sequence = {
-        radio("VideoNormalizeRadio", "In Order", page), radio("VideoShuffleRadio", "Shuffle", page),
-        radio("VideoIntelliRadio", "Intelligent Random", page)};
+        radio("VideoNormalizeRadio", tr("In Order"), page),
+        radio("VideoShuffleRadio", tr("Shuffle"), page),
+        radio("VideoIntelliRadio", tr("Intelligent Random"), page)};
     bindings_.radios(buttons(sequence), &TSaverSetting::VideoSequence);
-    QCheckBox* mute = checkBox("VideoMuteCheck", "Mute video sounds", page);
-    QCheckBox* status = checkBox("VideoStatusCheck", "Show player status bar", page);
-    QCheckBox* monitor = checkBox("VideoMonitorCheck", kSameScreenShort, page);
+    QCheckBox* mute = checkBox("VideoMuteCheck", tr("Mute video sounds"), page);
+    QCheckBox* status = checkBox("VideoStatusCheck", tr("Show player status bar"), page);
+    QCheckBox* monitor = checkBox("VideoMonitorCheck", tr(kSameScreenShort), page);
     bindings_.check(mute, &TSaverSetting::VideoMute);
     bindings_.check(status, &TSaverSetting::VideoShowStatus);
     bindings_.check(monitor, &TSaverSetting::VideoSameMonitor);
@@ -317,7 +323,7 @@ QWidget* OptionsPage::createVideoOptions() {
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(sizeGroup, 0, 0);
-    grid->addWidget(radioGroup("Play Sequence", sequence, page), 0, 1, 2, 1);
+    grid->addWidget(radioGroup(tr("Play Sequence"), sequence, page), 0, 1, 2, 1);
     grid->addWidget(waitGroup, 1, 0);
     grid->addWidget(mute, 2, 0, 1, 2);
     grid->addWidget(status, 3, 0, 1, 2);
@@ -329,33 +335,34 @@ QWidget* OptionsPage::createVideoOptions() {
 QWidget* OptionsPage::createWebOptions() {
     auto* page = new QWidget(tabs_);
     using S = TSaverSetting;
-    QGroupBox* loading = CheckGroup(bindings_, "Page Loading",
-                                    {{"WebImageCheck", "Load Images", &S::WebImage},
-                                     {"WebSoundCheck", "Load Sounds", &S::WebSound},
-                                     {"WebVideoCheck", "Load Videos", &S::WebVideo},
-                                     {"WebScriptCheck", "Load Scripts", &S::WebScript},
-                                     {"WebActivexCheck", "Load Plug-ins", &S::WebActiveX}},
+    QGroupBox* loading = CheckGroup(bindings_, tr("Page Loading"),
+                                    {{"WebImageCheck", tr("Load Images"), &S::WebImage},
+                                     {"WebSoundCheck", tr("Load Sounds"), &S::WebSound},
+                                     {"WebVideoCheck", tr("Load Videos"), &S::WebVideo},
+                                     {"WebScriptCheck", tr("Load Scripts"), &S::WebScript},
+                                     {"WebActivexCheck", tr("Load Plug-ins"), &S::WebActiveX}},
                                     page);
     QGroupBox* actions =
-        CheckGroup(bindings_, "Page Actions",
-                   {{"WebOfflineCheck", "Force Offline", &S::WebOffline},
-                    {"WebHideScrollBarCheck", "Hide Scrollbar", &S::WebHideScrollBar},
-                    {"WebFlatBorderCheck", "Flat Border", &S::WebFlatBorder},
-                    {"WebStopPopupCheck", "Stop Popup Window", &S::WebStopPopup}},
+        CheckGroup(bindings_, tr("Page Actions"),
+                   {{"WebOfflineCheck", tr("Force Offline"), &S::WebOffline},
+                    {"WebHideScrollBarCheck", tr("Hide Scrollbar"), &S::WebHideScrollBar},
+                    {"WebFlatBorderCheck", tr("Flat Border"), &S::WebFlatBorder},
+                    {"WebStopPopupCheck", tr("Stop Popup Window"), &S::WebStopPopup}},
                    page);
     const std::vector<QRadioButton*> sequence = {
-        radio("WebNormalizeRadio", "In Order", page), radio("WebShuffleRadio", "Shuffle", page),
-        radio("WebIntelliRadio", "Intelligent Random", page)};
+        radio("WebNormalizeRadio", tr("In Order"), page),
+        radio("WebShuffleRadio", tr("Shuffle"), page),
+        radio("WebIntelliRadio", tr("Intelligent Random"), page)};
     bindings_.radios(buttons(sequence), &S::WebSequence);
     QSpinBox* interval = spinBox("WebIntervalSpin", 1, 10000, page);
     QSpinBox* maxInterval = spinBox("WebMaxIntervalSpin", 1, 10000, page);
     bindings_.spin(interval, &S::WebInterval);
     bindings_.spin(maxInterval, &S::WebMaxInterval);
     auto* times = new QFormLayout;
-    times->addRow("Page Display Interval (secs):", interval);
-    times->addRow("Max download waiting time (secs):", maxInterval);
-    QCheckBox* status = checkBox("WebStatusCheck", "Show Browser Status Bar", page);
-    QCheckBox* monitor = checkBox("WebMonitorCheck", kSameScreenShort, page);
+    times->addRow(tr("Page Display Interval (secs):"), interval);
+    times->addRow(tr("Max download waiting time (secs):"), maxInterval);
+    QCheckBox* status = checkBox("WebStatusCheck", tr("Show Browser Status Bar"), page);
+    QCheckBox* monitor = checkBox("WebMonitorCheck", tr(kSameScreenShort), page);
     bindings_.check(status, &S::WebShowStatus);
     bindings_.check(monitor, &S::WebSameMonitor);
     monitorChecks_.push_back(monitor);
@@ -363,7 +370,7 @@ QWidget* OptionsPage::createWebOptions() {
     auto* grid = new QGridLayout(page);
     grid->addWidget(loading, 0, 0);
     grid->addWidget(actions, 0, 1);
-    grid->addWidget(radioGroup("Display Sequence", sequence, page), 0, 2);
+    grid->addWidget(radioGroup(tr("Display Sequence"), sequence, page), 0, 2);
     grid->addLayout(times, 1, 0, 1, 3);
     grid->addWidget(status, 2, 0, 1, 3);
     grid->addWidget(monitor, 3, 0, 1, 3);
@@ -375,10 +382,10 @@ QWidget* OptionsPage::createMusicOptions() {
     auto* page = new QWidget(tabs_);
     auto* column = new QVBoxLayout(page);
     column->addWidget(CheckGroup(
-        bindings_, "Sounds and Music",
-        {{"PlayMusicCheck", "Play background music in Screensaver", &TSaverSetting::PlayMusic},
-         {"RandomMusicCheck", "Shuffle Play", &TSaverSetting::RandomMusic},
-         {"LoopMusicCheck", "Loop Play", &TSaverSetting::LoopMusic}},
+        bindings_, tr("Sounds and Music"),
+        {{"PlayMusicCheck", tr("Play background music in Screensaver"), &TSaverSetting::PlayMusic},
+         {"RandomMusicCheck", tr("Shuffle Play"), &TSaverSetting::RandomMusic},
+         {"LoopMusicCheck", tr("Loop Play"), &TSaverSetting::LoopMusic}},
         page));
     column->addStretch(1);
     return page;
@@ -396,9 +403,9 @@ QWidget* OptionsPage::createEffectOptions() {
 
 // The show's backdrop: a solid colour or a picture, tiled or stretched.
 QGroupBox* OptionsPage::createBackgroundGroup(QWidget* page) {
-    auto* background = new QGroupBox("Background Setting", page);
-    QRadioButton* backColor = radio("backColor", "Use solid color: ", background);
-    QRadioButton* backImage = radio("BackImageRadio", "Use Image: ", background);
+    auto* background = new QGroupBox(tr("Background Setting"), page);
+    QRadioButton* backColor = radio("backColor", tr("Use solid color: "), background);
+    QRadioButton* backImage = radio("BackImageRadio", tr("Use Image: "), background);
     auto* useColor = new QButtonGroup(background);
     useColor->addButton(backColor);
     useColor->addButton(backImage);
@@ -417,7 +424,7 @@ QGroupBox* OptionsPage::createBackgroundGroup(QWidget* page) {
     BackImage->setAlignment(Qt::AlignCenter);
     BackImage->setFrameShape(QFrame::StyledPanel);
     BackImage->setStyleSheet("QLabel { background: palette(base); }");
-    auto* select = new QPushButton("Select...", background);
+    auto* select = new QPushButton(tr("Select..."), background);
     select->setObjectName("FlatButton29");
     connect(select, &QPushButton::clicked, this, [this] {
         const std::string start = settings_.Back_Image_Path;
@@ -432,8 +439,8 @@ QGroupBox* OptionsPage::createBackgroundGroup(QWidget* page) {
         [this] { setBackgroundPicture(QString::fromStdString(settings_.Back_Image_Filename)); },
         [this] { settings_.Back_Image_Filename = backImagePath_.toStdString(); },
         [this] { return backImagePath_.toStdString() != settings_.Back_Image_Filename; });
-    QRadioButton* tiled = radio("BackTiledRadio", "Tiled", background);
-    QRadioButton* stretch = radio("BackStretrchRadio", "Stretch", background);
+    QRadioButton* tiled = radio("BackTiledRadio", tr("Tiled"), background);
+    QRadioButton* stretch = radio("BackStretrchRadio", tr("Stretch"), background);
     auto* drawMode = new QButtonGroup(background);
     drawMode->addButton(tiled);
     drawMode->addButton(stretch);
@@ -449,7 +456,7 @@ QGroupBox* OptionsPage::createBackgroundGroup(QWidget* page) {
     picture->addStretch(1);
     backGrid->addLayout(picture, 1, 1);
     auto* mode = new QHBoxLayout;
-    mode->addWidget(new QLabel("Draw mode:", background));
+    mode->addWidget(new QLabel(tr("Draw mode:"), background));
     mode->addWidget(tiled);
     mode->addWidget(stretch);
     mode->addStretch(1);
@@ -458,14 +465,16 @@ QGroupBox* OptionsPage::createBackgroundGroup(QWidget* page) {
 }
 
 QGroupBox* OptionsPage::createTransitionGroup(QWidget* page) {
-    auto* transitions = new QGroupBox("Transition Effects", page);
-    QCheckBox* reverse = checkBox("ReverseCheck", "Allow reverse drawing procedure", transitions);
-    QCheckBox* clearOld = checkBox("ClearOldCheck", "Clear old image before drawing", transitions);
+    auto* transitions = new QGroupBox(tr("Transition Effects"), page);
+    QCheckBox* reverse =
+        checkBox("ReverseCheck", tr("Allow reverse drawing procedure"), transitions);
+    QCheckBox* clearOld =
+        checkBox("ClearOldCheck", tr("Clear old image before drawing"), transitions);
     bindings_.check(reverse, &TSaverSetting::AllowReverseTransition);
     bindings_.check(clearOld, &TSaverSetting::ClearOldImage);
     auto* transitionGrid = new QGridLayout(transitions);
     transitionGrid->addWidget(reverse, 0, 0);
-    auto* doubled = new QLabel(" -  Double the transition effects", transitions);
+    auto* doubled = new QLabel(tr(" -  Double the transition effects"), transitions);
     doubled->setEnabled(false);
     transitionGrid->addWidget(doubled, 0, 1);
     transitionGrid->addWidget(clearOld, 1, 0, 1, 2);
@@ -473,8 +482,8 @@ QGroupBox* OptionsPage::createTransitionGroup(QWidget* page) {
 }
 
 QGroupBox* OptionsPage::createTransparentGroup(QWidget* page) {
-    auto* transparent = new QGroupBox("Image Transparent Color Setting", page);
-    QCheckBox* useTransparent = checkBox("TransparentCheck", "Transparent color:", transparent);
+    auto* transparent = new QGroupBox(tr("Image Transparent Color Setting"), page);
+    QCheckBox* useTransparent = checkBox("TransparentCheck", tr("Transparent color:"), transparent);
     auto* transparentColor = new ColorBox("TransparentColorCb", transparent);
     bindings_.check(useTransparent, &TSaverSetting::TransparentMode);
     bindings_.color(transparentColor, &TSaverSetting::TransparentModeColor);
@@ -489,13 +498,13 @@ QWidget* OptionsPage::createExitOptions() {
     auto* page = new QWidget(tabs_);
     auto* column = new QVBoxLayout(page);
     column->addWidget(CheckGroup(
-        bindings_, "Saver Exit Conditions",
-        {{"MouseMoveCheck", "Mouse Move Event", &TSaverSetting::MouseMove},
-         {"MousePressCheck", "Mouse Button Press", &TSaverSetting::MousePress},
-         {"KeyboardCheck", "Keyboard Button Press", &TSaverSetting::KeyboardPress},
-         {"ShowCursorCheck", "Show mouse cursor && Ignore mouse events",
+        bindings_, tr("Saver Exit Conditions"),
+        {{"MouseMoveCheck", tr("Mouse Move Event"), &TSaverSetting::MouseMove},
+         {"MousePressCheck", tr("Mouse Button Press"), &TSaverSetting::MousePress},
+         {"KeyboardCheck", tr("Keyboard Button Press"), &TSaverSetting::KeyboardPress},
+         {"ShowCursorCheck", tr("Show mouse cursor && Ignore mouse events"),
           &TSaverSetting::ShowCursor},
-         {"EscKeyCheck", "Exit only when press ESC key ", &TSaverSetting::OnlyEscKeyExit}},
+         {"EscKeyCheck", tr("Exit only when press ESC key "), &TSaverSetting::OnlyEscKeyExit}},
         page, &exitChecks_));
     column->addStretch(1);
     for (QCheckBox* box : {exitChecks_[kShowCursorCheck], exitChecks_[kEscKeyCheck]})
@@ -515,8 +524,9 @@ void OptionsPage::showDependencies() {
     if (!splash.empty() &&
         ResolveItem(splash, ItemFolders{globals_.installFolder, globals_.programFolder}))
         splashLabel->setText(
-            QString("<a href=\"#\">(Image: %1)</a>")
-                .arg(QString::fromStdString(ItemFileName(splash)).toHtmlEscaped()));
+            QString("<a href=\"#\">%1</a>")
+                .arg(tr("(Image: %1)")
+                         .arg(QString::fromStdString(ItemFileName(splash)).toHtmlEscaped())));
     // One monitor: the boxes keep and store their values but cannot be changed.
     const bool oneMonitor = QGuiApplication::screens().size() == 1;
     for (QCheckBox* box : monitorChecks_) box->setEnabled(!oneMonitor);
@@ -560,10 +570,10 @@ void OptionsPage::showCaptionFont() {
 void OptionsPage::setCaptionFont(const QFont& font) {
     captionFont_ = font;
     QString text = QString("%1, %2 pt").arg(font.family()).arg(font.pointSize());
-    const std::pair<bool, const char*> styles[] = {{font.bold(), "bold"},
-                                                   {font.italic(), "italic"},
-                                                   {font.underline(), "underline"},
-                                                   {font.strikeOut(), "strikeout"}};
+    const std::pair<bool, QString> styles[] = {{font.bold(), tr("bold")},
+                                               {font.italic(), tr("italic")},
+                                               {font.underline(), tr("underline")},
+                                               {font.strikeOut(), tr("strikeout")}};
     for (const auto& [on, name] : styles)
         if (on) text += QString(", ") + name;
     FontLabel->setText(text);
@@ -586,10 +596,10 @@ void OptionsPage::collectCaptionFont() {
 // The font dialog, then the colour of the caption.
 void OptionsPage::FontLabelClick() {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, captionFont_, this, "Caption Font");
+    const QFont font = QFontDialog::getFont(&ok, captionFont_, this, tr("Caption Font"));
     if (!ok) return;
     const QColor colour =
-        QColorDialog::getColor(QColorOfRef(captionColour_), this, "Caption Colour");
+        QColorDialog::getColor(QColorOfRef(captionColour_), this, tr("Caption Colour"));
     if (colour.isValid()) captionColour_ = ColorRefOf(colour);
     setCaptionFont(font);
 }
@@ -599,7 +609,8 @@ void OptionsPage::splashLabelClick() {
         QFileDialog::getOpenFileName(this, QString(), QString(), PictureFileFilter());
     if (file.isEmpty()) return;
     settings_.SplashImage = file.toStdString();
-    splashLabel->setText(QString("<a href=\"#\">(Image: %1)</a>").arg(file.toHtmlEscaped()));
+    splashLabel->setText(
+        QString("<a href=\"#\">%1</a>").arg(tr("(Image: %1)").arg(file.toHtmlEscaped())));
 }
 
 // The backdrop picture as the saver's loaders read it (turned by its recorded

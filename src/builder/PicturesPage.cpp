@@ -15,7 +15,8 @@ namespace vexil {
 
 namespace {
 
-constexpr const char* kFolderTitle = "Select a folder that includes image files:";
+constexpr const char* kFolderTitle =
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Select a folder that includes image files:");
 
 // Opens the thumbnail's picture on a click.
 class ClickFilter : public QObject {
@@ -37,19 +38,20 @@ class ClickFilter : public QObject {
 
 PicturesPage::PicturesPage(StartupGlobals& globals, QWidget* parent)
     : ListPage(ListKind::Pictures, globals, "ImageTab",
-               QString("Add images here (%1), Up to 1000:").arg(kPictureFormatNames), parent) {
-    QPushButton* addFilesB = addButton("FlatButton1", "Add Files");
-    QPushButton* addFolderB = addButton("FlatButton26", "Add Folder");
+               tr("Add images here (%1), Up to 1000:").arg(kPictureFormatNames), parent) {
+    QPushButton* addFilesB = addButton("FlatButton1", tr("Add Files"));
+    QPushButton* addFolderB = addButton("FlatButton26", tr("Add Folder"));
     addRemoveAndClear();
     addMoveButtons();
-    QToolButton* preview =
-        addIconButton("FlatSpeedButton4", "media-playback-start", QStyle::SP_MediaPlay, "Preview");
+    QToolButton* preview = addIconButton("FlatSpeedButton4", "media-playback-start",
+                                         QStyle::SP_MediaPlay, tr("Preview"));
     onClick(preview, this, [this] { emit showRequested(); });
     onClick(addFilesB, this, [this] {
         addFiles(chooseFiles(PictureFileFilter().toUtf8().constData(), settings_.PicturePath));
     });
-    onClick(addFolderB, this,
-            [this] { addFolder(QFileDialog::getExistingDirectory(window(), kFolderTitle)); });
+    onClick(addFolderB, this, [this] {
+        addFolder(QFileDialog::getExistingDirectory(window(), ListPage::tr(kFolderTitle)));
+    });
     createThumbnail();
     connect(this, &ListPage::currentChanged, this, [this] { ImageListClick(); });
 
@@ -124,7 +126,7 @@ void PicturesPage::runShow() {
 }
 
 void PicturesPage::refreshPictureCount() {
-    CountLabel->setText(QString("Images Count: %1").arg(list().items.size()));
+    CountLabel->setText(tr("Images Count: %1").arg(list().items.size()));
 }
 
 QString PicturesPage::countText() const {

@@ -100,41 +100,52 @@ struct KindRow {
 
 const KindRow kKindRows[kSaverKindCount] = {
     {"imageTb",
-     "Image Saver",
-     "Image Screensaver Builder",
-     "Image Screensaver",
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Image Saver"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Image Screensaver Builder"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Image Screensaver"),
      {"image-x-generic", QStyle::SP_FileIcon},
      TVexilConfigForm::ImageTab,
-     {"Images", "Music", "Effects", "Options", "Build"},
+     {QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Images"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Music"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Effects"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Options"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Build")},
      {0, 1, 2, 3, 4},
-     "Preview Image Saver"},
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Preview Image Saver")},
     {"flashTB",
-     "Flash Saver",
-     "Flash Screensaver Builder",
-     "Flash Screensaver",
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Flash Saver"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Flash Screensaver Builder"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Flash Screensaver"),
      {"applications-multimedia", QStyle::SP_MediaPlay},
      TVexilConfigForm::FlashTab,
-     {"Flash", "", "", "Options", "Build"},
+     {QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Flash"), "", "",
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Options"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Build")},
      {7, 1, 2, 3, 4},
-     "Preview Flash Saver"},
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Preview Flash Saver")},
     {"videoTB",
-     "Video Saver",
-     "Video Screensaver Builder",
-     "Video Screensaver",
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Video Saver"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Video Screensaver Builder"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Video Screensaver"),
      {"video-x-generic", QStyle::SP_MediaPlay},
      TVexilConfigForm::VideoTab,
-     {"Videos", "", "", "Options", "Build"},
+     {QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Videos"), "", "",
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Options"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Build")},
      {6, 1, 2, 3, 4},
-     "Preview Video Saver"},
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Preview Video Saver")},
     {"webTB",
-     "Web Saver",
-     "Web Screensaver Builder",
-     "Web Screensaver",
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Web Saver"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Web Screensaver Builder"),
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Web Screensaver"),
      {"text-html", QStyle::SP_DirIcon},
      TVexilConfigForm::WebTab,
-     {"Pages", "Music", "", "Options", "Build"},
+     {QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Pages"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Music"), "",
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Options"),
+      QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Build")},
      {7, 1, 2, 3, 4},
-     "Preview Web Saver"},
+     QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Preview Web Saver")},
 };
 
 const KindRow& rowOf(SaverKind kind) {
@@ -168,8 +179,15 @@ void OpenHelp(QWidget* window, const std::string& help) {
         const bool page = !help.empty() && help.front() == '/';
         QMessageBox::warning(
             window, window->windowTitle(),
-            QString("No web browser could be started to show the help.\n\nThe help is %1:\n%2")
-                .arg(page ? "the file" : "on the web page", QString::fromStdString(help)));
+            (page ? QCoreApplication::translate(
+                        "vexil::TVexilConfigForm",
+                        "No web browser could be started to show the help.\n\nThe help is the "
+                        "file:\n%1")
+                  : QCoreApplication::translate(
+                        "vexil::TVexilConfigForm",
+                        "No web browser could be started to show the help.\n\nThe help is on the "
+                        "web page:\n%1"))
+                .arg(QString::fromStdString(help)));
     };
     const bool started = ShellOpen(help, [notOpened](bool opened) {
         QCoreApplication* app = QCoreApplication::instance();
@@ -226,11 +244,11 @@ void TVexilConfigForm::createMenus() {
 }
 
 void TVexilConfigForm::createSettingMenu() {
-    QMenu* setting = menuBar()->addMenu("&Setting");
+    QMenu* setting = menuBar()->addMenu(tr("&Setting"));
     setting->setObjectName("Setting1");
     createKindMenu(setting);
     // Kept out of the menu rather than hidden in it: a hidden action's shortcut is off.
-    auto* preview = new QAction("&Preview", this);
+    auto* preview = new QAction(tr("&Preview"), this);
     preview->setObjectName("Preview1");
     preview->setShortcut(QKeySequence(Qt::Key_F2));
     addAction(preview);
@@ -238,27 +256,28 @@ void TVexilConfigForm::createSettingMenu() {
     setting->addSeparator();
     createWallpaperMenu(setting);
     setting->addSeparator();
-    connect(setting->addAction("Set as Desktop Screensaver"), &QAction::triggered, this, [this] {
-        SetAsDesktopSaver(this, settings_.saverFileNames[int(globals_.saverKind)],
-                          globals_.executablePath, globals_.programFolder);
-    });
-    connect(setting->addAction("Set Desktop Screensaver Password"), &QAction::triggered, this,
+    connect(setting->addAction(tr("Set as Desktop Screensaver")), &QAction::triggered, this,
+            [this] {
+                SetAsDesktopSaver(this, settings_.saverFileNames[int(globals_.saverKind)],
+                                  globals_.executablePath, globals_.programFolder);
+            });
+    connect(setting->addAction(tr("Set Desktop Screensaver Password")), &QAction::triggered, this,
             [] { desktop::StorePasswordUse(RunPasswordChange(0)); });
     setting->addSeparator();
-    QAction* saveExit = setting->addAction("Save and E&xit");
+    QAction* saveExit = setting->addAction(tr("Save and E&xit"));
     saveExit->setShortcut(QKeySequence("Alt+X"));
     connect(saveExit, &QAction::triggered, this, &TVexilConfigForm::Exit1Click);
-    QAction* undoExit = setting->addAction("Undo and &Exit");
+    QAction* undoExit = setting->addAction(tr("Undo and &Exit"));
     undoExit->setShortcut(QKeySequence("Alt+E"));
     connect(undoExit, &QAction::triggered, this, &TVexilConfigForm::scButton12Click);
 }
 
 void TVexilConfigForm::createKindMenu(QMenu* setting) {
-    QMenu* kinds = setting->addMenu("Select Screensaver Builder");
+    QMenu* kinds = setting->addMenu(tr("Select Screensaver Builder"));
     kinds->setObjectName("Screensavers1");
     for (size_t k = 0; k < kSaverKindCount; ++k) {
         const KindRow& row = kKindRows[k];
-        kindMenuItems_[k] = kinds->addAction(themedIcon(this, row.icon), row.menuCaption);
+        kindMenuItems_[k] = kinds->addAction(themedIcon(this, row.icon), tr(row.menuCaption));
         connect(kindMenuItems_[k], &QAction::triggered, this,
                 [this, k] { SelectKind(SaverKind(k)); });
         if (k == 0) kinds->addSeparator();
@@ -266,15 +285,16 @@ void TVexilConfigForm::createKindMenu(QMenu* setting) {
 }
 
 void TVexilConfigForm::createWallpaperMenu(QMenu* setting) {
-    QMenu* wallpaper = setting->addMenu("Set Desktop Wallpaper");
+    QMenu* wallpaper = setting->addMenu(tr("Set Desktop Wallpaper"));
     wallpaper->setObjectName("Setaswallpaper1");
-    const std::pair<const char*, const char*> wallpaperItems[] = {{"Centered", "Ctrl+W"},
-                                                                  {"Tiled", "Shift+Ctrl+T"},
-                                                                  {"Stretch", "Shift+Ctrl+S"},
-                                                                  {"Clear", "Shift+Ctrl+C"}};
+    const std::pair<const char*, const char*> wallpaperItems[] = {
+        {QT_TR_NOOP("Centered"), "Ctrl+W"},
+        {QT_TR_NOOP("Tiled"), "Shift+Ctrl+T"},
+        {QT_TR_NOOP("Stretch"), "Shift+Ctrl+S"},
+        {QT_TR_NOOP("Clear"), "Shift+Ctrl+C"}};
     for (int mode = 1; mode <= 4; ++mode) {
         if (mode == 4) wallpaper->addSeparator();
-        QAction* item = wallpaper->addAction(wallpaperItems[mode - 1].first);
+        QAction* item = wallpaper->addAction(tr(wallpaperItems[mode - 1].first));
         item->setShortcut(QKeySequence(wallpaperItems[mode - 1].second));
         addAction(item);  // the shortcuts work with the menu closed
         connect(item, &QAction::triggered, this,
@@ -283,37 +303,37 @@ void TVexilConfigForm::createWallpaperMenu(QMenu* setting) {
 }
 
 void TVexilConfigForm::createProjectMenu() {
-    QMenu* project = menuBar()->addMenu("&Project");
+    QMenu* project = menuBar()->addMenu(tr("&Project"));
     project->setObjectName("Project1");
-    QAction* load = project->addAction("&Load Project");
+    QAction* load = project->addAction(tr("&Load Project"));
     load->setShortcut(QKeySequence(Qt::Key_F3));
     connect(load, &QAction::triggered, this, &TVexilConfigForm::LoadProject1Click);
-    QAction* save = project->addAction("&Save Project");
+    QAction* save = project->addAction(tr("&Save Project"));
     save->setShortcut(QKeySequence(Qt::Key_F4));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
-    QAction* saveAs = project->addAction("Save Project &As...");
+    QAction* saveAs = project->addAction(tr("Save Project &As..."));
     saveAs->setShortcut(QKeySequence(Qt::Key_F5));
     connect(saveAs, &QAction::triggered, this, &TVexilConfigForm::SaveProject1Click);
-    QAction* build = project->addAction("&Build Project");
+    QAction* build = project->addAction(tr("&Build Project"));
     build->setShortcut(QKeySequence(Qt::Key_F9));
     connect(build, &QAction::triggered, this, [this] { OutlookBar->setCurrentRow(kBuildItem); });
 }
 
 void TVexilConfigForm::createHelpMenu() {
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help1");
-    QAction* helpItem = help->addAction("&Help");
+    QAction* helpItem = help->addAction(tr("&Help"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem, &QAction::triggered, this, [this] {
         OpenHelp(this, desktop::HelpTarget(globals_.programFolder, settings_.homepage));
     });
     help->addSeparator();
-    connect(help->addAction("&Home Page"), &QAction::triggered, this,
+    connect(help->addAction(tr("&Home Page")), &QAction::triggered, this,
             [this] { ShellOpen(settings_.homepage); });
-    connect(help->addAction("Email..."), &QAction::triggered, this,
+    connect(help->addAction(tr("Email...")), &QAction::triggered, this,
             [this] { ShellOpen("mailto:" + settings_.email); });
     help->addSeparator();
-    connect(help->addAction("About"), &QAction::triggered, this, [this] {
+    connect(help->addAction(tr("About")), &QAction::triggered, this, [this] {
         if (!about_)
             about_ = new TAboutForm(QString::fromStdString(settings_.title),
                                     QString::fromStdString(settings_.homepage), this);
@@ -324,7 +344,7 @@ void TVexilConfigForm::createHelpMenu() {
 QWidget* TVexilConfigForm::createKindBar() {
     auto* bar = new QToolBar(this);
     bar->setObjectName("ToolBar1");
-    bar->setToolTip("Select Screensaver Builder");
+    bar->setToolTip(tr("Select Screensaver Builder"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -336,9 +356,9 @@ QWidget* TVexilConfigForm::createKindBar() {
     group->setExclusive(true);
     for (size_t k = 0; k < kSaverKindCount; ++k) {
         const KindRow& row = kKindRows[k];
-        QAction* action = bar->addAction(themedIcon(this, row.icon), row.barCaption);
+        QAction* action = bar->addAction(themedIcon(this, row.icon), tr(row.barCaption));
         action->setObjectName(row.barName);
-        action->setToolTip(row.barHint);
+        action->setToolTip(tr(row.barHint));
         action->setCheckable(true);
         action->setData(int(k));
         group->addAction(action);
@@ -358,7 +378,11 @@ void TVexilConfigForm::createOutlookBar() {
     OutlookBar->setWrapping(false);
     OutlookBar->setIconSize(QSize(kOutlookIconSize, kOutlookIconSize));
     // Every item in a cell of the same size, icon centred over its caption.
-    const int cellWidth = fontMetrics().horizontalAdvance("Effects") + 24;
+    int widest = 0;
+    for (const KindRow& row : kKindRows)
+        for (const char* caption : row.items)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(tr(caption)));
+    const int cellWidth = widest + 24;
     OutlookBar->setGridSize(QSize(cellWidth, kOutlookIconSize + fontMetrics().height() + 14));
     OutlookBar->setFixedWidth(cellWidth + 2 * OutlookBar->frameWidth() + 4);
     OutlookBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -432,19 +456,19 @@ QWidget* TVexilConfigForm::createBottomPanel() {
         button->setToolTip(hint);
         return button;
     };
-    nextB = make("nextB", "&Next", "Next Step");
+    nextB = make("nextB", tr("&Next"), tr("Next Step"));
     nextB->setIcon(QIcon::fromTheme("go-next", style()->standardIcon(QStyle::SP_ArrowForward)));
-    backB = make("backB", "Bac&k", "Back");
+    backB = make("backB", tr("Bac&k"), tr("Back"));
     backB->setIcon(QIcon::fromTheme("go-previous", style()->standardIcon(QStyle::SP_ArrowBack)));
     backB->hide();
-    BuildB = make("BuildB", "&Build", "Create screensaver installation");
+    BuildB = make("BuildB", tr("&Build"), tr("Create screensaver installation"));
     QFont bold = BuildB->font();
     bold.setBold(true);
     BuildB->setFont(bold);
     BuildB->hide();
-    previewB = make("previewB", "&Preview", "Preview in full screen");
-    scButton11 = make("scButton11", "&OK", "Save and Exit");
-    scButton12 = make("scButton12", "&Cancel", "Undo and Exit");
+    previewB = make("previewB", tr("&Preview"), tr("Preview in full screen"));
+    scButton11 = make("scButton11", tr("&OK"), tr("Save and Exit"));
+    scButton12 = make("scButton12", tr("&Cancel"), tr("Undo and Exit"));
     connect(nextB, &QPushButton::clicked, this, &TVexilConfigForm::nextBClick);
     connect(BuildB, &QPushButton::clicked, this, &TVexilConfigForm::BuildBClick);
     connect(previewB, &QPushButton::clicked, this, &TVexilConfigForm::Preview1Click);
@@ -507,12 +531,13 @@ void TVexilConfigForm::SelectKind(SaverKind kind) {
     if (kind == SaverKind::Video) videoPage_->preview().run();
     for (int i = 0; i < kOutlookItems; ++i) {
         QListWidgetItem* item = OutlookBar->item(i);
-        item->setText(look.items[i]);
+        item->setText(tr(look.items[i]));
         item->setIcon(outlookIcon(this, kOutlookIcons[look.icons[i]], kOutlookIconSize));
         item->setHidden(look.items[i][0] == '\0');
     }
     options_->showKind(kind);
-    previewB->setText(look.preview);
+    previewB->setText(tr(look.preview));
+
     OutlookBar->setCurrentRow(-1);
     OutlookBar->setCurrentRow(0);
 }
@@ -717,12 +742,13 @@ void TVexilConfigForm::FlatButton33Click() {
 // --- Project files -----------------------------------------------------------------------
 
 namespace {
-constexpr const char* kProjectFilter = "Screensaver projects (*.fly)";
+constexpr const char* kProjectFilter =
+    QT_TRANSLATE_NOOP("vexil::TVexilConfigForm", "Screensaver projects (*.fly)");
 }  // namespace
 
 void TVexilConfigForm::SaveProject1Click() {
     const QString chosen =
-        QFileDialog::getSaveFileName(this, "Save Project as...", QString(), kProjectFilter);
+        QFileDialog::getSaveFileName(this, tr("Save Project as..."), QString(), tr(kProjectFilter));
     if (!chosen.isEmpty()) saveProjectAs(chosen);
 }
 
@@ -734,7 +760,7 @@ bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
                                      [this] { return CollectState(true); }, &failure))
         return true;
     QMessageBox::warning(this, windowTitle(),
-                         QString("The project could not be saved to \"%1\".\n\n%2")
+                         tr("The project could not be saved to \"%1\".\n\n%2")
                              .arg(QString::fromStdString(project.string()),
                                   QString::fromStdString(failure.describe())));
     return false;
@@ -745,12 +771,13 @@ bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
 void TVexilConfigForm::LoadProject1Click() {
     if ((changeMarks() != 0 || OptionsChanged()) &&
         QMessageBox::question(this, windowTitle(),
-                              "Loading a project replaces the builder's settings.\nDiscard the "
-                              "changes made since they were last saved?",
+                              tr("Loading a project replaces the builder's settings.\nDiscard the "
+                                 "changes made since they were last saved?"),
                               QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), QString(), kProjectFilter);
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QString(), QString(), tr(kProjectFilter));
     if (!chosen.isEmpty()) loadProject(chosen);
 }
 
@@ -759,7 +786,7 @@ bool TVexilConfigForm::loadProject(const QString& project) {
     if (!globals_.settingsFile ||
         !LoadProject(project.toStdString(), globals_.settingsFile->path(), &failure)) {
         QMessageBox::warning(this, windowTitle(),
-                             QString("The project \"%1\" could not be loaded.\n\n%2")
+                             tr("The project \"%1\" could not be loaded.\n\n%2")
                                  .arg(project, QString::fromStdString(failure.describe())));
         return false;
     }
@@ -774,8 +801,8 @@ bool TVexilConfigForm::loadProject(const QString& project) {
 // --- The installer build -----------------------------------------------------------------
 
 void TVexilConfigForm::BuildBClick() {
-    const QString chosen = QFileDialog::getSaveFileName(this, "Save screensaver installation as...",
-                                                        QString(), "Setup programs (*.run)");
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Save screensaver installation as..."), QString(), tr("Setup programs (*.run)"));
     if (!chosen.isEmpty()) buildInstaller(chosen);
 }
 
@@ -809,8 +836,8 @@ bool TVexilConfigForm::saveAndReport() {
                              ? QString::fromStdString(globals_.settingsFile->path().string())
                              : QString();
     QMessageBox::warning(this, windowTitle(),
-                         QString("The settings could not be written to \"%1\": %2.\n\nYour "
-                                 "changes are still here: make the folder writable and save again.")
+                         tr("The settings could not be written to \"%1\": %2.\n\nYour "
+                            "changes are still here: make the folder writable and save again.")
                              .arg(file, reason));
     return false;
 }
@@ -834,22 +861,24 @@ void TVexilConfigForm::Centered1Click(desktop::WallpaperMode mode) {
                                               desktop::SaveAsBitmap, desktop::CurrentDesktops());
     using Status = desktop::WallpaperResult::Status;
     if (result.status == Status::NoPicture)
-        QMessageBox::information(this, windowTitle(), desktop::kNoPictureMessage);
+        QMessageBox::information(this, windowTitle(),
+                                 QCoreApplication::translate("vexil", desktop::kNoPictureMessage));
     else if (result.status == Status::Unreadable)
         QMessageBox::warning(
             this, windowTitle(),
-            QString("The picture \"%1\" could not be read.").arg(QString::fromStdString(picture)));
+            tr("The picture \"%1\" could not be read.").arg(QString::fromStdString(picture)));
     else if (result.status == Status::NoDesktop)
-        QMessageBox::information(this, windowTitle(),
-                                 mode == desktop::WallpaperMode::Clear
-                                     ? "No supported desktop was found to clear the wallpaper on."
-                                     : desktop::kNoDesktopMessage);
+        QMessageBox::information(
+            this, windowTitle(),
+            mode == desktop::WallpaperMode::Clear
+                ? "No supported desktop was found to clear the wallpaper on."
+                : QCoreApplication::translate("vexil", desktop::kNoDesktopMessage));
 }
 
 void TVexilConfigForm::scButton12Click() {
     if (changeMarks() != 0 || OptionsChanged()) {
         const auto answer = QMessageBox::question(
-            this, windowTitle(), "Would you like to save any modifies made before exit?",
+            this, windowTitle(), tr("Would you like to save any modifies made before exit?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             Exit1Click();

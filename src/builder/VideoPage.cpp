@@ -31,11 +31,11 @@ const char* videoFilter() {
 
 VideoPage::VideoPage(StartupGlobals& globals, QWidget* parent)
     : ListPage(ListKind::Video, globals, "VideoTab",
-               "Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, "
-               "*.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; or "
-               "Internet online channels):",
+               tr("Add Video files here (*.mp4, *.webm, *.mkv, *.ogv, *.flv; *.rm, *.ra, *.rmj, "
+                  "*.ram, *.rmm; *.mpg, *.mpeg, *.mpe, *.mov, *.asx, *.asf, *.wmv, *.avi, *.gif; "
+                  "or Internet online channels):"),
                parent) {
-    QPushButton* local = addButton("FlatButton19", "Add clips from local files");
+    QPushButton* local = addButton("FlatButton19", tr("Add clips from local files"));
     onClick(local, this, [this] {
         addFiles(chooseFiles(videoFilter(), settings_.PicturePath));
         preview_->run();
@@ -54,24 +54,26 @@ void VideoPage::addChannelButtons() {
         const char* text;
         const char* presetName;
     };
-    const Channel channels[] = {{"FlatButton16", "Add RealPlayer Channel", "RealB"},
-                                {"FlatButton20", "Add MediaPlayer Channel", "MediaB"},
-                                {"FlatButton31", "Add QuickTime Channel", "FlatButton32"}};
+    const Channel channels[] = {
+        {"FlatButton16", QT_TR_NOOP("Add RealPlayer Channel"), "RealB"},
+        {"FlatButton20", QT_TR_NOOP("Add MediaPlayer Channel"), "MediaB"},
+        {"FlatButton31", QT_TR_NOOP("Add QuickTime Channel"), "FlatButton32"}};
+
     ChannelsMenu = new QMenu(window());
     ChannelsMenu->setObjectName("ChannelsMenu");
     ChannelsMenu->setToolTipsVisible(true);
-    connect(ChannelsMenu->addAction("Preset Online Channels ..."), &QAction::triggered, this,
+    connect(ChannelsMenu->addAction(tr("Preset Online Channels ...")), &QAction::triggered, this,
             &VideoPage::PresetList1Click);
     ChannelsMenu->addSeparator();
     for (int kind = 1; kind <= 3; ++kind) {
         const Channel& c = channels[kind - 1];
         auto* preset = new QPushButton("..", this);
         preset->setObjectName(c.presetName);
-        preset->setToolTip("Preset Online Channels ...");
+        preset->setToolTip(tr("Preset Online Channels ..."));
         preset->setFixedWidth(preset->fontMetrics().horizontalAdvance("...") + 16);
-        QPushButton* add = addButton(c.name, c.text, preset);
+        QPushButton* add = addButton(c.name, tr(c.text), preset);
         onClick(add, this, [this, kind] {
-            addUrl(askUrl("Input Chanel URL: ", 15), kind);
+            addUrl(askUrl(tr("Input Chanel URL: "), 15), kind);
             preview_->run();
         });
         onClick(preset, this, [this, kind, preset] { openChannelsMenu(kind, preset); });

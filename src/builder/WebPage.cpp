@@ -12,27 +12,30 @@ namespace {
 constexpr const char* kWebFilter =
     "Web Pages (*.html;*.htm;*.mht;*.asp)|*.html;*.htm;*.mht;*.asp|All Files (*.*)|*.*";
 constexpr const char* kResourceFilter = "Resource files for web pages(*.*)|*.*";
-constexpr const char* kFolderTitle = "Select a folder that includes image files:";
+constexpr const char* kFolderTitle =
+    QT_TRANSLATE_NOOP("vexil::ListPage", "Select a folder that includes image files:");
 }  // namespace
 
 WebPage::WebPage(StartupGlobals& globals, QWidget* parent)
     : ListPage(ListKind::Web, globals, "WebTab",
-               "Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents "
-               "that the built-in web browser shows)",
+               tr("Add web pages here (*.html, *.htm; *.mht; *.txt; http://*; or other documents "
+                  "that the built-in web browser shows)"),
                parent) {
-    QPushButton* files = addButton("FlatButton21", "Add Files");
-    QPushButton* url = addButton("FlatButton23", "Add URL");
-    QPushButton* favorites = addButton("FlatButton28", "Add Favorites Folder");
+    QPushButton* files = addButton("FlatButton21", tr("Add Files"));
+    QPushButton* url = addButton("FlatButton23", tr("Add URL"));
+    QPushButton* favorites = addButton("FlatButton28", tr("Add Favorites Folder"));
     addRemoveAndClear();
-    QPushButton* preview = addButton("FlatButton25", "Preview");
+    QPushButton* preview = addButton("FlatButton25", tr("Preview"));
     addMoveButtons();
     onClick(files, this, [this] {
         addFiles(chooseFiles(kWebFilter, settings_.PicturePath), kFilePrefix.data());
     });
-    onClick(url, this, [this] { addUrl(askUrl("Input Web Page URL, or Local File as URL: ", 4)); });
+    onClick(url, this,
+            [this] { addUrl(askUrl(tr("Input Web Page URL, or Local File as URL: "), 4)); });
     onClick(favorites, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(
-            window(), kFolderTitle, QString::fromStdString(Folders::favorites().string()));
+            window(), ListPage::tr(kFolderTitle),
+            QString::fromStdString(Folders::favorites().string()));
         addFolder(folder, kFavoritesPrefix.data());
     });
     onClick(preview, this, [this] { WebListDblClick(); });
@@ -42,15 +45,15 @@ WebPage::WebPage(StartupGlobals& globals, QWidget* parent)
 
 // Pages that use more files than they carry: the note and the link that adds them.
 void WebPage::addResourceNote() {
-    auto* resources = noteLink("Click to add resources for web pages", this);
+    auto* resources = noteLink(tr("Click to add resources for web pages"), this);
     resources->setObjectName("Panel14");
     connect(resources, &QLabel::linkActivated, this, [this] {
         addFiles(chooseFiles(kResourceFilter, settings_.PicturePath), kResourcePrefix.data());
     });
     auto* memo = new QLabel(
-        "Pages saved as web archives (.mht) carry their pictures into the saver. Applets, "
-        "music and other files a page uses must be in the page's own folder; add them with "
-        "the link below.",
+        tr("Pages saved as web archives (.mht) carry their pictures into the saver. Applets, "
+           "music and other files a page uses must be in the page's own folder; add them with "
+           "the link below."),
         this);
     memo->setObjectName("Memo1");
     memo->setWordWrap(true);

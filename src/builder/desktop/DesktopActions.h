@@ -15,6 +15,7 @@
 
 #include "platform/CommandRunner.h"
 #include "platform/ScreenSaverSession.h"
+#include "platform/UiText.h"
 
 namespace vexil::desktop {
 
@@ -105,9 +106,11 @@ struct WallpaperResult {
     std::string activeDesktopWallpaper;
 };
 
-inline constexpr const char* kNoPictureMessage = "Please select a image file.";
+// Sources of translated texts (context "vexil", see platform/UiText.h).
+inline constexpr const char* kNoPictureMessage =
+    QT_TRANSLATE_NOOP("vexil", "Please select a image file.");
 inline constexpr const char* kNoDesktopMessage =
-    "No supported desktop was found to set the wallpaper on.";
+    QT_TRANSLATE_NOOP("vexil", "No supported desktop was found to set the wallpaper on.");
 
 // Sets (modes 1 to 3: `picture`) or clears the wallpaper: the registry values
 // "TileWallPaper", "WallpaperStyle" and "Wallpaper" under "Control Panel\Desktop" (a

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ContentLists.h"
+#include "platform/UiText.h"
 
 namespace vexil {
 
@@ -49,7 +50,8 @@ std::string FolderItem(std::string_view folder);
 // Whether a typed address may be taken ("This URL is invalid, please input again." when
 // not).
 bool UrlEntryAccepted(std::string_view entry, size_t minimumLength);
-inline constexpr const char* kInvalidUrlMessage = "This URL is invalid, please input again.";
+inline constexpr const char* kInvalidUrlMessage =
+    QT_TRANSLATE_NOOP("vexil", "This URL is invalid, please input again.");
 
 // Video channels by the kind of their button: 1 RealPlayer, 2 Media Player, 3 QuickTime.
 // The settings section that marks such a channel ("RealVideo", "MediaVideo",

@@ -31,7 +31,7 @@ QSpinBox* spin(const char* name, int minimum, int maximum, QWidget* parent) {
 
 TEffectPage::TEffectPage(StartupGlobals& globals, QWidget* parent)
     : QWidget(parent), globals_(globals) {
-    auto* caption = new QLabel("Select transition effects:", this);
+    auto* caption = new QLabel(tr("Select transition effects:"), this);
     tree_ = new TEffectTree(this);
     tree_->setObjectName("StyleList");
 
@@ -40,12 +40,12 @@ TEffectPage::TEffectPage(StartupGlobals& globals, QWidget* parent)
     for (QPushButton* b : {expand, collapse}) {
         b->setFixedWidth(b->sizeHint().height());
     }
-    expand->setToolTip("Expand all groups");
-    collapse->setToolTip("Collapse all groups");
-    auto* selectAll = button("FlatButton9", "Select All", this);
-    auto* disableAll = button("FlatButton10", "Disable All", this);
-    auto* customize = button("FlatButton11", "Customize...", this);
-    customize->setToolTip("Captions and effects of single pictures");
+    expand->setToolTip(tr("Expand all groups"));
+    collapse->setToolTip(tr("Collapse all groups"));
+    auto* selectAll = button("FlatButton9", tr("Select All"), this);
+    auto* disableAll = button("FlatButton10", tr("Disable All"), this);
+    auto* customize = button("FlatButton11", tr("Customize..."), this);
+    customize->setToolTip(tr("Captions and effects of single pictures"));
 
     panel_ = new QFrame(this);
     panel_->setObjectName("fsPanel2");
@@ -75,11 +75,11 @@ TEffectPage::TEffectPage(StartupGlobals& globals, QWidget* parent)
     auto* speeds = new QFormLayout;
     speeds->setContentsMargins(0, 0, 0, 0);
     speeds->setRowWrapPolicy(QFormLayout::WrapAllRows);  // the column stays as wide as the panel
-    speeds->addRow("Transition speed:", speedEdit_);
-    speeds->addRow("Redraw interval:", intervalEdit_);
+    speeds->addRow(tr("Transition speed:"), speedEdit_);
+    speeds->addRow(tr("Redraw interval:"), intervalEdit_);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel("Preview:", this));
+    right->addWidget(new QLabel(tr("Preview:"), this));
     right->addWidget(panel_);
     right->addLayout(speeds);
     right->addStretch(1);

@@ -32,8 +32,8 @@ namespace vexil {
 namespace {
 
 enum Column { FileColumn, CaptionColumn, EffectsColumn, PathColumn };
-const char* const kCustomized = "Customized";
-const char* const kDefault = "Default";
+const char* const kCustomized = QT_TRANSLATE_NOOP("vexil::TImageForm", "Customized");
+const char* const kDefault = QT_TRANSLATE_NOOP("vexil::TImageForm", "Default");
 
 QToolButton* smallButton(const char* name, const QString& text, const QString& hint,
                          QWidget* parent) {
@@ -77,7 +77,7 @@ QPixmap thumbnail(const std::string& path, QSize size, ColorRef background) {
 TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
     : QDialog(parent), globals_(globals) {
     setObjectName("ImageForm");
-    setWindowTitle("Customize Caption and Transtion Effects individually");
+    setWindowTitle(tr("Customize Caption and Transtion Effects individually"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ownTree_ = new TEffectTree(this);
@@ -109,7 +109,8 @@ TImageForm::TImageForm(StartupGlobals& globals, QWidget* parent)
 void TImageForm::createGrid() {
     sg_ = new QTableWidget(0, 4, this);
     sg_->setObjectName("sg");
-    sg_->setHorizontalHeaderLabels({"Image File", "Caption", "Transition Effects", "Path"});
+    sg_->setHorizontalHeaderLabels(
+        {tr("Image File"), tr("Caption"), tr("Transition Effects"), tr("Path")});
     sg_->setColumnHidden(PathColumn, true);
     // Each column as wide as its title and its widest fixed text, at least as designed;
     // long file names are shortened in the middle so their extensions stay readable.
@@ -117,9 +118,10 @@ void TImageForm::createGrid() {
     const int designed[] = {80, 128, 93};
     for (int c : {FileColumn, CaptionColumn, EffectsColumn})
         sg_->setColumnWidth(c, std::max(designed[c], sg_->horizontalHeader()->sectionSizeHint(c)));
-    sg_->setColumnWidth(EffectsColumn,
-                        std::max(sg_->columnWidth(EffectsColumn),
-                                 sg_->fontMetrics().horizontalAdvance(kCustomized) + cellPadding));
+    sg_->setColumnWidth(
+        EffectsColumn,
+        std::max(sg_->columnWidth(EffectsColumn),
+                 sg_->fontMetrics().horizontalAdvance(tr(kCustomized)) + cellPadding));
     sg_->setTextElideMode(Qt::ElideMiddle);
     sg_->verticalHeader()->hide();
     sg_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -142,20 +144,20 @@ void TImageForm::createGrid() {
 QLayout* TImageForm::createEffectSide() {
     nt_ = new TEffectTree(this);
     nt_->setObjectName("NT");
-    auto* selectAll = smallButton("FlatSpeedButton11", "A", "Select All", this);
-    auto* selectNone = smallButton("FlatSpeedButton12", "N", "Select None", this);
-    auto* expand = smallButton("FlatSpeedButton1", "+", "Expand Nodes", this);
-    auto* collapse = smallButton("FlatSpeedButton2", "-", "Collapse Nodes", this);
+    auto* selectAll = smallButton("FlatSpeedButton11", "A", tr("Select All"), this);
+    auto* selectNone = smallButton("FlatSpeedButton12", "N", tr("Select None"), this);
+    auto* expand = smallButton("FlatSpeedButton1", "+", tr("Expand Nodes"), this);
+    auto* collapse = smallButton("FlatSpeedButton2", "-", tr("Collapse Nodes"), this);
     connect(selectAll, &QToolButton::clicked, this, [this] { setChecksQuietly(true); });
     connect(selectNone, &QToolButton::clicked, this, [this] { setChecksQuietly(false); });
     connect(expand, &QToolButton::clicked, nt_, &TEffectTree::ExpandAll);
     connect(collapse, &QToolButton::clicked, nt_, &TEffectTree::CollapseAll);
-    defaultRadio_ = new QRadioButton("Use Default", this);
+    defaultRadio_ = new QRadioButton(tr("Use Default"), this);
     defaultRadio_->setObjectName("DefaultRadio");
     defaultRadio_->setChecked(true);
-    custRadio_ = new QRadioButton("Customized", this);
+    custRadio_ = new QRadioButton(tr("Customized"), this);
     custRadio_->setObjectName("CustRadio");
-    custRadio_->setToolTip("Give the picture its own effects, starting from the ones ticked");
+    custRadio_->setToolTip(tr("Give the picture its own effects, starting from the ones ticked"));
 
     panel_ = new QFrame(this);
     panel_->setObjectName("fsPanel");
@@ -165,12 +167,12 @@ QLayout* TImageForm::createEffectSide() {
     image1_->setGeometry(panel_->rect());
     image1_->setAlignment(Qt::AlignCenter);
     image1_->setCursor(Qt::PointingHandCursor);
-    image1_->setToolTip("Open the picture");
+    image1_->setToolTip(tr("Open the picture"));
     image1_->installEventFilter(this);
 
     auto* treeButtons = new QHBoxLayout;
     treeButtons->setSpacing(2);
-    auto* label11 = new QLabel("Select Effects:", this);
+    auto* label11 = new QLabel(tr("Select Effects:"), this);
     label11->setObjectName("Label11");
     treeButtons->addWidget(label11);
     treeButtons->addStretch(1);
@@ -196,9 +198,9 @@ QLayout* TImageForm::createButtonRow() {
     label1_->setObjectName("Label1");
     label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label1_->setMinimumWidth(1);
-    auto* reset = button("scButton13", "Reset", "Clear and reset all image captions", this);
-    auto* ok = button("scButton11", "&OK", "Save and Exit", this);
-    auto* cancel = button("scButton12", "&Cancel", "Undo and Exit", this);
+    auto* reset = button("scButton13", tr("Reset"), tr("Clear and reset all image captions"), this);
+    auto* ok = button("scButton11", tr("&OK"), tr("Save and Exit"), this);
+    auto* cancel = button("scButton12", tr("&Cancel"), tr("Undo and Exit"), this);
     ok->setDefault(true);
     connect(reset, &QPushButton::clicked, this, [this] { resetClick(); });
     connect(ok, &QPushButton::clicked, this, [this] { okClick(); });
@@ -257,7 +259,7 @@ void TImageForm::formShow() {
         };
         cell(FileColumn, row.fileName, false);
         cell(CaptionColumn, row.caption, true);
-        cell(EffectsColumn, row.customized ? kCustomized : kDefault, false);
+        cell(EffectsColumn, (row.customized ? tr(kCustomized) : tr(kDefault)).toStdString(), false);
         cell(PathColumn, row.path, false);
         sg_->item(r, FileColumn)->setToolTip(QString::fromStdString(row.path));
     }
@@ -324,7 +326,7 @@ void TImageForm::commitEditedRow() {
     const bool customized =
         StorePictureEffects(rowPath(editedRow_), TreeCheckPattern(nodes), defaultTreeState_,
                             EffectListText(nodes), *globals_.settingsFile, customChosen_);
-    sg_->item(editedRow_, EffectsColumn)->setText(customized ? kCustomized : kDefault);
+    sg_->item(editedRow_, EffectsColumn)->setText(customized ? tr(kCustomized) : tr(kDefault));
 }
 
 void TImageForm::sgClick(int row) {
@@ -354,7 +356,7 @@ void TImageForm::defaultRadioClick() {
     nt_->SetChecks(builderTree()->Nodes());
     checkEventsOn_ = true;
     if (editedRow_ >= 0 && editedRow_ < sg_->rowCount())
-        sg_->item(editedRow_, EffectsColumn)->setText(kDefault);
+        sg_->item(editedRow_, EffectsColumn)->setText(tr(kDefault));
 }
 
 // The picture keeps its own effects even while they equal the global ones, so the author
@@ -362,7 +364,7 @@ void TImageForm::defaultRadioClick() {
 void TImageForm::custRadioClick() {
     customChosen_ = true;
     if (editedRow_ >= 0 && editedRow_ < sg_->rowCount())
-        sg_->item(editedRow_, EffectsColumn)->setText(kCustomized);
+        sg_->item(editedRow_, EffectsColumn)->setText(tr(kCustomized));
 }
 
 void TImageForm::ntClick(QTreeWidgetItem* item) {
@@ -419,7 +421,7 @@ void TImageForm::done(int result) {
 }
 
 void TImageForm::resetClick() {
-    if (QMessageBox::question(this, windowTitle(), "Reset all properties?",
+    if (QMessageBox::question(this, windowTitle(), tr("Reset all properties?"),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     globals_.settingsFile->eraseSection(kCaptionsSection);
