@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>Als Bildschirmschoner der Arbeitsfläche festlegen</translation>
     </message>
@@ -181,7 +181,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
     </message>
@@ -196,7 +196,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>eine Wayland-Sitzung</translation>
     </message>
@@ -211,7 +211,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>%1 unter %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>%1 wird kopiert</translation>
     </message>
@@ -271,7 +271,18 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>%1 startet nach %2 Leerlauf über den Leerlaufdienst von vexil (%3 hat kein XScreenSaver). Halten Sie diese Zeit kürzer als die Zeit, nach der die Arbeitsumgebung den Bildschirm abschaltet; die Leerlaufzeit wird in %4 eingestellt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>„%1“ startet nach %2 Leerlauf über den Leerlaufdienst von vexil (%3 hat kein XScreenSaver).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>Der Dienst startet mit jeder Sitzung über %1. Sperre und Abschalten des Bildschirms durch die Arbeitsumgebung bleiben, wie sie sind: Halten Sie die Leerlaufzeit kürzer als die Zeit, nach der die Arbeitsumgebung den Bildschirm abschaltet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>Der Dienst konnte jetzt nicht gestartet werden; er startet mit Ihrer nächsten Sitzung.</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>Establecer como salvapantallas del escritorio</translation>
     </message>
@@ -181,7 +181,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>No se puede escribir %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
@@ -196,7 +196,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>una sesión Wayland</translation>
     </message>
@@ -211,7 +211,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>%1 sobre %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>Copiando %1</translation>
     </message>
@@ -271,7 +271,18 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>%1 se inicia tras %2 de inactividad mediante el agente de inactividad de vexil (%3 no ejecuta XScreenSaver). Mantenga ese tiempo por debajo del tiempo de apagado de pantalla del escritorio; el tiempo de inactividad se ajusta en %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>«%1» se inicia tras %2 de inactividad mediante el agente de inactividad de vexil (%3 no ejecuta XScreenSaver).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>El agente se inicia con cada sesión desde %1. El bloqueo y el apagado de pantalla del escritorio siguen como están: mantenga el tiempo de inactividad por debajo del tiempo de apagado de pantalla del escritorio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>No se ha podido iniciar el agente ahora; se iniciará con su próxima sesión.</translation>
     </message>

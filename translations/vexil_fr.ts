@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>Définir comme économiseur d&apos;écran du bureau</translation>
     </message>
@@ -181,7 +181,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>Impossible d’écrire %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
     </message>
@@ -196,7 +196,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>une session Wayland</translation>
     </message>
@@ -211,7 +211,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>%1 sous %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>Copie de %1</translation>
     </message>
@@ -271,7 +271,18 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>%1 démarre après %2 d’inactivité grâce à l’agent d’inactivité de vexil (%3 n’exécute pas XScreenSaver). Gardez ce délai plus court que celui de la mise en veille de l’écran du bureau&#xa0;; le délai d’inactivité se règle dans %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>«&#xa0;%1&#xa0;» démarre après %2 d’inactivité grâce à l’agent d’inactivité de vexil (%3 n’exécute pas XScreenSaver).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>L’agent démarre avec chaque session depuis %1. Le verrouillage et la mise en veille de l’écran du bureau restent tels quels&#xa0;: gardez le délai d’inactivité plus court que celui de la mise en veille de l’écran du bureau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>L’agent n’a pas pu être démarré maintenant&#xa0;; il démarrera avec votre prochaine session.</translation>
     </message>

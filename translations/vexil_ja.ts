@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>デスクトップのスクリーンセーバーに設定</translation>
     </message>
@@ -181,7 +181,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 を書き込めません</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 秒</translation>
     </message>
@@ -196,7 +196,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 分</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>Wayland セッション</translation>
     </message>
@@ -211,7 +211,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%2 上の %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>%1 をコピーしています</translation>
     </message>
@@ -271,7 +271,18 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 は vexil のアイドルエージェントにより、%2 操作がないと起動します (%3 では XScreenSaver が動作していません)。この時間はデスクトップの画面消灯までの時間より短くしてください。アイドル時間は %4 で設定します。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>「%1」は vexil のアイドルエージェントにより、%2 操作がないと起動します (%3 では XScreenSaver が動作していません)。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>エージェントは %1 から毎回のセッションで起動します。デスクトップ自身の画面ロックと画面消灯はそのまま動作します。アイドル時間はデスクトップの画面消灯までの時間より短くしてください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>エージェントを今は起動できませんでした。次回のセッションから起動します。</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>Ustaw jako wygaszacz ekranu pulpitu</translation>
     </message>
@@ -181,7 +181,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Nie można zapisać %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 s</translation>
     </message>
@@ -196,7 +196,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>sesja Wayland</translation>
     </message>
@@ -211,7 +211,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>Kopiowanie %1</translation>
     </message>
@@ -271,7 +271,18 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>%1 uruchamia się po %2 bezczynności za pośrednictwem agenta bezczynności vexil (%3 nie uruchamia XScreenSavera). Ten czas powinien być krótszy od czasu wygaszania ekranu w środowisku; czas bezczynności ustawia się w %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>„%1” uruchamia się po %2 bezczynności za pośrednictwem agenta bezczynności vexil (%3 nie uruchamia XScreenSavera).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>Agent uruchamia się z każdą sesją z pliku %1. Blokada i wygaszanie ekranu w środowisku pozostają bez zmian: czas bezczynności powinien być krótszy od czasu wygaszania ekranu w środowisku.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>Nie udało się teraz uruchomić agenta; uruchomi się przy następnej sesji.</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>Definir como protetor de tela da área de trabalho</translation>
     </message>
@@ -181,7 +181,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
@@ -196,7 +196,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>uma sessão Wayland</translation>
     </message>
@@ -211,7 +211,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>%1 no %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>Copiando %1</translation>
     </message>
@@ -271,7 +271,18 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>%1 inicia após %2 de inatividade por meio do agente de inatividade do vexil (%3 não executa o XScreenSaver). Mantenha esse tempo menor que o tempo de desligamento da tela do ambiente de trabalho; o tempo de inatividade é definido em %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>&quot;%1&quot; inicia após %2 de inatividade por meio do agente de inatividade do vexil (%3 não executa o XScreenSaver).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>O agente inicia com cada sessão a partir de %1. O bloqueio e o desligamento da tela do ambiente de trabalho continuam como estão: mantenha o tempo de inatividade menor que o tempo de desligamento da tela.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>Não foi possível iniciar o agente agora; ele será iniciado na sua próxima sessão.</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/builder/DesktopSaverAction.cpp" line="+15"/>
+        <location filename="../src/builder/DesktopSaverAction.cpp" line="+16"/>
         <source>Set as Desktop Screensaver</source>
         <translation>设为桌面屏幕保护程序</translation>
     </message>
@@ -181,7 +181,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>无法写入 %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../src/platform/IdleAgentInstall.cpp" line="+82"/>
         <source>%1 seconds</source>
         <translation>%1 秒</translation>
     </message>
@@ -196,7 +196,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 分钟</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/platform/ScreenSaverSession.cpp" line="+43"/>
         <source>a Wayland session</source>
         <translation>Wayland 会话</translation>
     </message>
@@ -211,7 +211,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%2 上的 %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+135"/>
         <source>Copying %1</source>
         <translation>正在复制 %1</translation>
     </message>
@@ -271,7 +271,18 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 将在空闲 %2 后由 vexil 空闲代理启动（%3 没有运行 XScreenSaver）。请让这个时间短于桌面的屏幕关闭时间；空闲时间在 %4 中设置。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/builder/desktop/DesktopActions.cpp" line="+285"/>
+        <source>&quot;%1&quot; starts after %2 of idle time through the vexil idle agent (%3 runs no XScreenSaver).</source>
+        <translation>“%1”将在空闲 %2 后由 vexil 空闲代理启动（%3 没有运行 XScreenSaver）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The agent starts with every session from %1. The desktop&apos;s own screen lock and blanking stay as they are: keep the idle time shorter than the desktop&apos;s screen blank time.</source>
+        <translation>代理会在每次会话时通过 %1 启动。桌面自身的屏幕锁定和关闭屏幕功能保持不变：请让空闲时间短于桌面的屏幕关闭时间。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+8"/>
         <source>The agent could not be started now; it starts with your next session.</source>
         <translation>现在无法启动代理；它将在您下次登录会话时启动。</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "builder/desktop/DesktopActions.h"
+#include "platform/qt/Translations.h"
 
 namespace vexil {
 
@@ -40,8 +41,8 @@ void SetAsDesktopSaver(QWidget* parent, const std::string& saverFileName,
                                  QObject::tr("The screensaver could not be set:\n%1")
                                      .arg(QString::fromStdString(done.error)));
         else
-            QMessageBox::information(
-                parent, title, QString::fromStdString(desktop::AgentSaverMessage(done, session)));
+            QMessageBox::information(parent, title,
+                                     Translated(desktop::AgentSaverMessage(done, session), "\n\n"));
         return;
     }
     const auto done = desktop::InstallDesktopSaver(desktop::Runner(), saverFileName, runningProgram,

@@ -77,10 +77,11 @@ bool StartIdleAgent(CommandRunner& runner, const fs::path& agent) {
     return runner.start(agent.string(), {});
 }
 
-std::string IdleTimeText(int seconds) {
-    if (seconds % 60 != 0) return std::to_string(seconds) + " seconds";
-    const int minutes = seconds / 60;
-    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+UiText IdleTimeText(int seconds) {
+    if (seconds % 60 != 0)
+        return UiText(QT_TRANSLATE_NOOP("vexil", "%1 seconds"), std::to_string(seconds));
+    if (seconds == 60) return UiText(QT_TRANSLATE_NOOP("vexil", "1 minute"));
+    return UiText(QT_TRANSLATE_NOOP("vexil", "%1 minutes"), std::to_string(seconds / 60));
 }
 
 bool UninstallIdleAgent(const IdleAgentInstall& install) {

@@ -17,6 +17,7 @@
 
 #include "platform/CommandRunner.h"
 #include "platform/IdleAgentSettings.h"
+#include "platform/UiText.h"
 
 namespace vexil {
 
@@ -39,7 +40,7 @@ IdleAgentInstall InstallIdleAgent(const IdleAgentChoice& choice,
 bool StartIdleAgent(CommandRunner& runner, const std::filesystem::path& agent);
 
 // An idle time for messages: "1 minute", "10 minutes", "90 seconds".
-std::string IdleTimeText(int seconds);
+UiText IdleTimeText(int seconds);
 
 // Undoes `install`, but only while the stored choice still names its saver: a saver set
 // since keeps its choice and entry. The previous choice comes back when its saver is still

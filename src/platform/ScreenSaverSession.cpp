@@ -33,14 +33,16 @@ SaverHost ChooseSaverHost(const SessionFacts& session) {
     return SaverHost::IdleAgent;
 }
 
-std::string SessionDescription(const SessionFacts& session) {
+UiText SessionDescription(const SessionFacts& session) {
     // "ubuntu:GNOME" names the desktop last.
     std::string desktop;
     for (std::string_view entry : SplitText(session.desktop, ':'))
         if (!entry.empty()) desktop = std::string(entry);
     const char* kind = session.wayland ? "Wayland" : "X11";
-    if (desktop.empty()) return std::string(session.wayland ? "a Wayland" : "an X11") + " session";
-    return desktop + " on " + kind;
+    if (desktop.empty())
+        return session.wayland ? UiText(QT_TRANSLATE_NOOP("vexil", "a Wayland session"))
+                               : UiText(QT_TRANSLATE_NOOP("vexil", "an X11 session"));
+    return UiText(QT_TRANSLATE_NOOP("vexil", "%1 on %2"), desktop, kind);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/UiText.h"
+
 struct _XDisplay;
 
 namespace vexil {
@@ -25,7 +27,7 @@ SaverHost ChooseSaverHost(const SessionFacts& session);
 
 // The session in a few words for messages: "GNOME on Wayland", "KDE on X11", "an X11
 // session" (no desktop named), "a Wayland session".
-std::string SessionDescription(const SessionFacts& session);
+UiText SessionDescription(const SessionFacts& session);
 
 // Whether XScreenSaver's daemon runs on the X display `display` (empty: $DISPLAY): the
 // daemon keeps a window with the property _SCREENSAVER_VERSION among the root's children,

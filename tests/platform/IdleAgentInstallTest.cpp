@@ -55,9 +55,9 @@ TEST_F(IdleAgentInstallTest, TheChoiceAndTheEntryAreWrittenAndTheAgentStarts) {
     EXPECT_TRUE(StartIdleAgent(runner, agent));
     EXPECT_EQ(runner.lines(), std::vector<std::string>{"start " + agent.string()});
     EXPECT_THROW(InstallIdleAgent({saver("Garden.scr"), 300}, "vexil-idle"), std::runtime_error);
-    EXPECT_EQ(IdleTimeText(60), "1 minute");
-    EXPECT_EQ(IdleTimeText(600), "10 minutes");
-    EXPECT_EQ(IdleTimeText(90), "90 seconds");
+    EXPECT_EQ(IdleTimeText(60).english(), "1 minute");
+    EXPECT_EQ(IdleTimeText(600).english(), "10 minutes");
+    EXPECT_EQ(IdleTimeText(90).english(), "90 seconds");
 }
 
 // What an uninstall leaves, by what happened since the installation.

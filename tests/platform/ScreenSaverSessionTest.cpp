@@ -37,7 +37,7 @@ TEST(ScreenSaverHostTest, XScreenSaverWhereItsDaemonOrXfceOrMateRunsElseTheAgent
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
         EXPECT_EQ(ChooseSaverHost(c.session), c.host);
-        EXPECT_EQ(SessionDescription(c.session), c.description);
+        EXPECT_EQ(SessionDescription(c.session).english(), c.description);
     }
 }
 

@@ -338,26 +338,6 @@ void carryOver(UninstallLog& log, const UninstallLog& earlier) {
     log.records.insert(log.records.begin(), kept.begin(), kept.end());
 }
 
-// "2 minutes", "90 seconds".
-UiText idleTime(int seconds) {
-    if (seconds % 60 != 0)
-        return UiText(QT_TRANSLATE_NOOP("vexil", "%1 seconds"), std::to_string(seconds));
-    if (seconds == 60) return UiText(QT_TRANSLATE_NOOP("vexil", "1 minute"));
-    return UiText(QT_TRANSLATE_NOOP("vexil", "%1 minutes"), std::to_string(seconds / 60));
-}
-
-// "GNOME on Wayland"; "ubuntu:GNOME" names the desktop last.
-UiText sessionName(const SessionFacts& session) {
-    std::string desktop;
-    for (std::string_view entry : SplitText(session.desktop, ':'))
-        if (!entry.empty()) desktop = std::string(entry);
-    const char* kind = session.wayland ? "Wayland" : "X11";
-    if (desktop.empty())
-        return session.wayland ? UiText(QT_TRANSLATE_NOOP("vexil", "a Wayland session"))
-                               : UiText(QT_TRANSLATE_NOOP("vexil", "an X11 session"));
-    return UiText(QT_TRANSLATE_NOOP("vexil", "%1 on %2"), desktop, kind);
-}
-
 }  // namespace
 
 UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
@@ -439,8 +419,8 @@ std::vector<UiText> StartSaverHost(const SetupPlan& plan, CommandRunner& runner,
                                  "runs no XScreenSaver). Keep that time shorter "
                                  "than the desktop's screen blank time; the idle "
                                  "time is set in %4."),
-               plan.appName, idleTime(choice ? choice->afterSeconds : kDefaultIdleSeconds),
-               sessionName(session), IdleAgentSettingsFile().string())};
+               plan.appName, IdleTimeText(choice ? choice->afterSeconds : kDefaultIdleSeconds),
+               SessionDescription(session), IdleAgentSettingsFile().string())};
     if (!StartIdleAgent(runner, *plan.idleAgent))
         text.emplace_back(QT_TRANSLATE_NOOP("vexil",
                                             "The agent could not be started now; it starts "

@@ -280,18 +280,22 @@ SaverInstall InstallAgentSaver(CommandRunner& runner, const std::string& saverFi
     return result;
 }
 
-std::string AgentSaverMessage(const SaverInstall& done, const SessionFacts& session) {
-    std::string text =
-        "\"" + done.program.stem().string() + "\" starts after " + IdleTimeText(done.idleSeconds) +
-        " of idle time through the vexil idle agent (" + SessionDescription(session) +
-        " runs no XScreenSaver).\n\n" + "The agent starts with every session from " +
-        IdleAgentAutostartFile().string() +
-        ". The desktop's own screen lock and blanking stay as they are: keep "
-        "the idle time shorter than the desktop's screen blank time.";
+std::vector<UiText> AgentSaverMessage(const SaverInstall& done, const SessionFacts& session) {
+    std::vector<UiText> text = {
+        UiText(QT_TRANSLATE_NOOP("vexil",
+                                 "\"%1\" starts after %2 of idle time through the vexil idle "
+                                 "agent (%3 runs no XScreenSaver)."),
+               done.program.stem().string(), IdleTimeText(done.idleSeconds),
+               SessionDescription(session)),
+        UiText(QT_TRANSLATE_NOOP("vexil",
+                                 "The agent starts with every session from %1. The desktop's own "
+                                 "screen lock and blanking stay as they are: keep the idle time "
+                                 "shorter than the desktop's screen blank time."),
+               IdleAgentAutostartFile().string())};
     if (!done.agentStarted)
-        text +=
-            "\n\nThe agent could not be started now; it starts with "
-            "your next session.";
+        text.emplace_back(QT_TRANSLATE_NOOP("vexil",
+                                            "The agent could not be started now; it starts "
+                                            "with your next session."));
     return text;
 }
 

@@ -72,8 +72,8 @@ SaverInstall InstallAgentSaver(CommandRunner& runner, const std::string& saverFi
                                const std::filesystem::path& runningProgram,
                                const std::filesystem::path& agent, int idleSeconds);
 
-// What the user is told after InstallAgentSaver succeeded.
-std::string AgentSaverMessage(const SaverInstall& done, const SessionFacts& session);
+// What the user is told after InstallAgentSaver succeeded, one paragraph per text.
+std::vector<UiText> AgentSaverMessage(const SaverInstall& done, const SessionFacts& session);
 
 // The theme id xfce4-screensaver and mate-screensaver give an entry of their
 // "screensavers" menu folder: "screensavers-" + the file's base name.

@@ -564,7 +564,8 @@ TEST_F(DesktopActionsTest, WithoutXScreenSaverTheIdleAgentStartsTheSaver) {
         EXPECT_NE(text.find("\nX-GNOME-Autostart-enabled=true\n"), std::string::npos) << text;
         EXPECT_FALSE(fs::exists(XScreenSaverFile()));
 
-        const std::string message = AgentSaverMessage(done, {true, "ubuntu:GNOME", false});
+        const std::string message =
+            EnglishText(AgentSaverMessage(done, {true, "ubuntu:GNOME", false}));
         EXPECT_EQ(message.find("\"Image Saver(Orvane)\" starts after 5 minutes of idle time "
                                "through the vexil idle agent (GNOME on Wayland runs no "
                                "XScreenSaver)."),
