@@ -13,27 +13,27 @@ namespace vexil::test {
 class ElfImage {
   public:
     ElfImage& elf32(uint16_t machine = 3) {
-        spec.is64 = false, spec.machine = machine;
+        layout.is64 = false, layout.machine = machine;
         return *this;
     }
     ElfImage& machine(uint16_t machine) {
-        spec.machine = machine;
+        layout.machine = machine;
         return *this;
     }
     ElfImage& needs(std::vector<std::string> needed) {
-        spec.needed = std::move(needed);
+        layout.needed = std::move(needed);
         return *this;
     }
     ElfImage& soname(std::string soname) {
-        spec.soname = std::move(soname);
+        layout.soname = std::move(soname);
         return *this;
     }
     ElfImage& runpath(std::string runpath) {
-        spec.runpath = std::move(runpath);
+        layout.runpath = std::move(runpath);
         return *this;
     }
     ElfImage& rpath(std::string rpath) {
-        spec.rpath = std::move(rpath);
+        layout.rpath = std::move(rpath);
         return *this;
     }
     std::string bytes() const;
@@ -44,12 +44,12 @@ class ElfImage {
         uint16_t machine = 62;  // x86-64
         std::vector<std::string> needed;
         std::string soname, runpath, rpath;  // none when empty
-    } spec;
+    } layout;
 };
 
 inline std::string ElfImage::bytes() const {
-    const unsigned word = spec.is64 ? 8 : 4;
-    const size_t header = spec.is64 ? 64 : 52, phentsize = spec.is64 ? 56 : 32;
+    const unsigned word = layout.is64 ? 8 : 4;
+    const size_t header = layout.is64 ? 64 : 52, phentsize = layout.is64 ? 56 : 32;
     const uint64_t base = 0x400000;
     std::string strtab(1, '\0');
     std::vector<std::pair<uint64_t, uint64_t>> names;  // tag, offset in strtab
@@ -57,10 +57,10 @@ inline std::string ElfImage::bytes() const {
         names.emplace_back(tag, strtab.size());
         strtab += text + '\0';
     };
-    for (const auto& library : spec.needed) name(1, library);
-    if (!spec.soname.empty()) name(14, spec.soname);
-    if (!spec.rpath.empty()) name(15, spec.rpath);
-    if (!spec.runpath.empty()) name(29, spec.runpath);
+    for (const auto& library : layout.needed) name(1, library);
+    if (!layout.soname.empty()) name(14, layout.soname);
+    if (!layout.rpath.empty()) name(15, layout.rpath);
+    if (!layout.runpath.empty()) name(29, layout.runpath);
     const size_t strOffset = header + 2 * phentsize;
     const size_t dynOffset = strOffset + strtab.size();
     const size_t dynSize = (names.size() + 3) * 2 * word;
@@ -71,19 +71,19 @@ inline std::string ElfImage::bytes() const {
     image.replace(0, 4,
                   "\x7f"
                   "ELF");
-    image[4] = spec.is64 ? 2 : 1;  // class
-    image[5] = 1;                  // little endian
+    image[4] = layout.is64 ? 2 : 1;  // class
+    image[5] = 1;                    // little endian
     image[6] = 1;
     put(16, 3, 2);  // a shared object
-    put(18, spec.machine, 2);
-    put(spec.is64 ? 0x20 : 0x1c, header, word);
-    put(spec.is64 ? 0x36 : 0x2a, phentsize, 2);
-    put(spec.is64 ? 0x38 : 0x2c, 2, 2);
+    put(18, layout.machine, 2);
+    put(layout.is64 ? 0x20 : 0x1c, header, word);
+    put(layout.is64 ? 0x36 : 0x2a, phentsize, 2);
+    put(layout.is64 ? 0x38 : 0x2c, 2, 2);
     const auto segment = [&](size_t at, uint32_t type, uint64_t offset, uint64_t size) {
         put(at, type, 4);
-        put(at + (spec.is64 ? 8 : 4), offset, word);
-        put(at + (spec.is64 ? 16 : 8), base + offset, word);
-        put(at + (spec.is64 ? 32 : 16), size, word);
+        put(at + (layout.is64 ? 8 : 4), offset, word);
+        put(at + (layout.is64 ? 16 : 8), base + offset, word);
+        put(at + (layout.is64 ? 32 : 16), size, word);
     };
     segment(header, 1, 0, image.size());
     segment(header + phentsize, 2, dynOffset, dynSize);
