@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# A setup built here, on Debian 12, installs and runs on a Debian 13 that has only an X11
+# desktop's base (X client libraries, GL, fonts, GLib, D-Bus, sound; no Qt, no mpv), as an
+# ordinary user: with --silent the image saver shows its pictures and the video saver plays
+# its clip on an X server of this test, and the uninstaller leaves nothing behind.
+#
+# Usage: debian13.sh BUILD_DIR
+# Needs root (debootstrap, chroot, bind mounts) and Debian's package registry the first
+# time: the bootstrapped system is kept in BUILD_DIR/distro/trixie and reused, only the
+# user's home is made afresh. Exits 77 (skipped) without root or debootstrap.
+set -euo pipefail
+build=$(realpath "${1:?usage: debian13.sh BUILD_DIR}")
+here=$(dirname "$(realpath "$0")")
+vexilpro=$build/src/main/vexilpro
+[ -x "$vexilpro" ] || { echo "debian13: $vexilpro is not built" >&2; exit 1; }
+if [ "$(id -u)" != 0 ] || ! command -v debootstrap >/dev/null; then
+  echo "debian13: skipped: needs root and debootstrap" >&2
+  exit 77
+fi
+
+base=$build/distro/trixie
+user=saver
+home=/home/$user
+work=$(mktemp -d)
+mounts=()
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  pkill -KILL -U 4242 2>/dev/null || true
+  local i
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+note() { echo "debian13: $*"; }
+
+# The system: minbase plus what an X11 desktop has before anyone installs a program.
+bootstrap() {
+  local packages=(
+    passwd                                                    # useradd
+    libx11-6 libx11-xcb1 libxcb1 libxext6 libxrender1         # X client libraries
+    libgl1 libegl1 libglx-mesa0 libegl-mesa0 libgl1-mesa-dri libgbm1 libdrm2
+    fontconfig fonts-dejavu-core libfreetype6 libharfbuzz0b   # fonts
+    libglib2.0-0t64 libdbus-1-3                               # GLib, D-Bus
+    libasound2t64 libpulse0 libexpat1 libuuid1 libfribidi0 libice6 libsm6
+  )
+  local fresh=$base.new
+  rm -rf "$fresh"
+  mkdir -p "$(dirname "$base")"
+  note "bootstrapping Debian 13 into $base (once)"
+  debootstrap --variant=minbase --include="$(IFS=,; echo "${packages[*]}")" trixie "$fresh" \
+    http://deb.debian.org/debian >"$build/distro/debootstrap.log" 2>&1 ||
+    { tail -n 30 "$build/distro/debootstrap.log" >&2; exit 1; }
+  chroot "$fresh" useradd --uid 4242 --user-group --shell /bin/bash "$user"
+  chroot "$fresh" apt-get clean
+  rm -rf "$base"
+  mv "$fresh" "$base"
+}
+[ -d "$base/usr" ] || bootstrap
+if chroot "$base" sh -c 'ls /usr/lib/x86_64-linux-gnu | grep -q -e libQt6 -e libmpv'; then
+  echo "debian13: the base system holds Qt or mpv" >&2
+  exit 1
+fi
+
+# A fresh home, the kernel's file systems and this test's X server inside.
+rm -rf "${base:?}$home"
+install -d -o 4242 -g 4242 -m 755 "$base$home"
+for fs in proc dev tmp/.X11-unix; do
+  mkdir -p "$base/$fs"
+  case $fs in
+    proc) mount -t proc proc "$base/proc" ;;
+    dev) mount --bind /dev "$base/dev" ;;
+    tmp/.X11-unix) mount --bind /tmp/.X11-unix "$base/$fs" ;;
+  esac
+  mounts+=("$base/$fs")
+done
+mount -t tmpfs -o mode=1777 shm "$base/dev/shm"
+mounts+=("$base/dev/shm")
+chmod 1777 "$base/tmp"
+
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -ac -noreset +extension GLX \
+  >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+as_user() {
+  chroot --userspec=$user:$user "$base" env -i HOME="$home" USER=$user LANG=C.UTF-8 \
+    PATH=/usr/bin:/bin DISPLAY=":$display" XDG_RUNTIME_DIR=/tmp "$@"
+}
+
+# The colour at the screen's centre, as "r g b" (0-255).
+centre_colour() {
+  DISPLAY=":$display" import -window root -crop 1x1+640+512 -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' | head -n1
+}
+# Waits until the centre is near the given colour.
+wait_for_colour() {
+  local want=($1) seconds=$2 got=
+  for _ in $(seq $((seconds * 4))); do
+    got=($(centre_colour))
+    if [ ${#got[@]} = 3 ] &&
+       (( ${got[0]%.*} - want[0] < 40 && want[0] - ${got[0]%.*} < 40 &&
+          ${got[1]%.*} - want[1] < 40 && want[1] - ${got[1]%.*} < 40 &&
+          ${got[2]%.*} - want[2] < 40 && want[2] - ${got[2]%.*} < 40 )); then
+      return 0
+    fi
+    sleep 0.25
+  done
+  note "the centre shows ${got[*]:-nothing}, not $1"
+  return 1
+}
+
+# Setups built on this machine, as the builder's command line builds them.
+build_setup() {
+  local kind=$1 name=$2 project=$3
+  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/builder-home" VEXIL_ROOT="$work/builder-root" \
+    "$vexilpro" --build "$project" --kind "$kind" --output "$work/out/$name" \
+    >"$work/build-$kind.log" 2>&1 || { cat "$work/build-$kind.log" >&2; return 1; }
+  note "$kind setup: $(du -h "$work/out/$name.run" | cut -f1)"
+}
+red="208 32 32"
+blue="32 64 208"
+for i in 1 2; do convert -size 800x600 "xc:rgb(${red// /,})" "$work/red-$i.jpg"; done
+printf '[Set]\nBuildName=Red\n[Pictures]\n%s=1\n%s=1\n' "$work/red-1.jpg" "$work/red-2.jpg" \
+  >"$work/red.fly"
+ffmpeg -loglevel error -f lavfi -i "color=c=0x2040d0:s=640x360:d=20" -c:v libx264 \
+  -pix_fmt yuv420p "$work/blue.mp4"
+printf '[Set]\nBuildName=Blue\n[Video]\n%s=1\n' "$work/blue.mp4" >"$work/blue.fly"
+build_setup image Red "$work/red.fly" || fail "building the image saver's setup"
+build_setup video Blue "$work/blue.fly" || fail "building the video saver's setup"
+
+# Installs with --silent, runs the saver full screen until the centre shows its colour,
+# then uninstalls with --silent and compares the home with what it was before.
+try_saver() {
+  local name=$1 colour=$2
+  [ -f "$work/out/$name.run" ] || return 0
+  install -o 4242 -g 4242 -m 755 "$work/out/$name.run" "$base/tmp/$name.run"
+  local before
+  before=$(cd "$base$home" && find . -path ./.cache -prune -o -print | sort)
+  if ! as_user "/tmp/$name.run" --silent >"$work/setup-$name.log" 2>&1; then
+    cat "$work/setup-$name.log" >&2
+    fail "$name: the setup failed"
+    return
+  fi
+  local program
+  program=$(cd "$base" && find ".$home" -name "$name.scr" -type f | head -n1)
+  program=${program#.}
+  [ -n "$program" ] || { fail "$name: no saver program installed"; return; }
+  note "$name: installed $program"
+  as_user "$program" /s >"$work/saver-$name.log" 2>&1 &
+  local saver=$!
+  wait_for_colour "$colour" 30 || {
+    cat "$work/saver-$name.log" >&2
+    fail "$name: the saver did not show its colour"
+  }
+  kill "$saver" 2>/dev/null; pkill -U 4242 -f "$name.scr" 2>/dev/null || true
+  wait "$saver" 2>/dev/null || true
+
+  local uninstaller
+  uninstaller=$(cd "$base" && find ".$home" -name unins000 -type f | head -n1)
+  uninstaller=${uninstaller#.}
+  if [ -z "$uninstaller" ]; then
+    fail "$name: no uninstaller"
+  elif ! as_user "$uninstaller" --silent >"$work/uninstall-$name.log" 2>&1; then
+    cat "$work/uninstall-$name.log" >&2
+    fail "$name: the uninstaller failed"
+  fi
+  rm -f "$base/tmp/$name.run"
+  local after
+  after=$(cd "$base$home" && find . -path ./.cache -prune -o -print | sort)
+  [ "$before" = "$after" ] ||
+    fail "$name: the uninstaller left: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+}
+try_saver Red "$red"
+try_saver Blue "$blue"
+
+if ((failures)); then
+  echo "debian13: $failures failure(s)" >&2
+  exit 1
+fi
+note "built on Debian 12, installed, shown and uninstalled on Debian 13"
