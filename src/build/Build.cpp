@@ -37,6 +37,8 @@ bool WriteBundle(const BuildInputs& in, const fs::path& folder, BuildResult& res
     for (const fs::path& plugin :
          {f.workFolder / "libvexilpassword.so", f.systemFolder / "libmpegdll.so"})
         if (ifThere(plugin)) sources.runtimePlugins.push_back(plugin);
+    // The video player opens libmpv when it first plays.
+    if (in.kind == SaverKind::Video) sources.openedLibraries = {"libmpv.so.2"};
     sources.qtPlugins = f.qtPlugins;
     sources.qtTranslations = f.qtTranslations;
     BundlePlan plan;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -19,14 +20,11 @@ constexpr const char* kRuntime = "vexil-runtime";
 // The plugins a saver or the setup pages load: the X11 platform and its GL integrations,
 // compose-key input, and the picture formats the image saver shows (PNG and BMP are
 // built into Qt; HEIF and AVIF it decodes itself).
-const char* const kPlugins[] = {"platforms/libqxcb.so",
-                                "platforminputcontexts/libcomposeplatforminputcontextplugin.so",
-                                "imageformats/libqgif.so",
-                                "imageformats/libqjpeg.so",
-                                "imageformats/libqtiff.so",
-                                "imageformats/libqwebp.so",
-                                "imageformats/libqico.so",
-                                "imageformats/libqsvg.so"};
+const char* const kPlugins[] = {
+    "platforms/libqxcb.so",     "platforminputcontexts/libcomposeplatforminputcontextplugin.so",
+    "imageformats/libqgif.so",  "imageformats/libqjpeg.so",
+    "imageformats/libqtiff.so", "imageformats/libqwebp.so",
+    "imageformats/libqico.so",  "imageformats/libqsvg.so"};
 constexpr const char* kGlIntegrations = "xcbglintegrations";
 
 // The languages the programs are translated into.
@@ -73,6 +71,18 @@ class Collector {
                 plan_.notFound.push_back(soname);
     }
 
+    // A library the program opens by soname, where the loader's folders have it.
+    std::optional<fs::path> findOpened(const std::string& soname) {
+        for (const fs::path& folder : search_.systemFolders())
+            if (isFile(folder / soname)) {
+                plan_.files.push_back({folder / soname, {}, lib(soname)});
+                sonames_.insert(soname);
+                return folder / soname;
+            }
+        plan_.notFound.push_back(soname);
+        return std::nullopt;
+    }
+
     void addFile(const fs::path& source, const std::string& name) {
         if (names_.insert(name).second) plan_.files.push_back({source, {}, name});
     }
@@ -84,7 +94,8 @@ class Collector {
 
   private:
     std::string lib(const std::string& soname) {
-        const std::string name = std::string(kRuntime) + "/lib/" + fs::path(soname).filename().string();
+        const std::string name =
+            std::string(kRuntime) + "/lib/" + fs::path(soname).filename().string();
         names_.insert(name);
         return name;
     }
@@ -104,6 +115,8 @@ BundlePlan PlanSaverBundle(const BundleSources& sources, const LibrarySearch& se
     std::vector<fs::path> pluginFiles;
     for (const std::string& plugin : plugins) pluginFiles.push_back(sources.qtPlugins / plugin);
     std::vector<fs::path> saverPlugins = sources.runtimePlugins;
+    for (const std::string& soname : sources.openedLibraries)
+        if (const auto found = bundle.findOpened(soname)) saverPlugins.push_back(*found);
     saverPlugins.insert(saverPlugins.end(), pluginFiles.begin(), pluginFiles.end());
 
     bundle.addProgram(sources.saverProgram, saverPlugins);

@@ -9,8 +9,8 @@
 //
 // The programs find lib/ through their run path ($ORIGIN/vexil-runtime/lib, set when they
 // are linked), and the savers the plugins and texts beside them (platform/qt/BundledQt.h);
-// no qt.conf beside them, which the web and Flash savers would read as well. Making the plan reads the programs' ELF headers only; writing copies.
-// Qt-free: the Qt folders come from the caller.
+// no qt.conf beside them, which the web and Flash savers would read as well. Making the plan reads
+// the programs' ELF headers only; writing copies. Qt-free: the Qt folders come from the caller.
 
 #include <filesystem>
 #include <optional>
@@ -29,6 +29,8 @@ struct BundleSources {
     // Libraries the saver opens from the system folder (password plugin, MP3 library):
     // not carried here, but what they need is.
     std::vector<std::filesystem::path> runtimePlugins;
+    // Libraries the saver opens by soname at run time (libmpv): carried with their needs.
+    std::vector<std::string> openedLibraries;
     std::filesystem::path qtPlugins;       // this machine's Qt plugin folder
     std::filesystem::path qtTranslations;  // this machine's Qt translations folder
 };
