@@ -39,3 +39,14 @@ function(vexil_add_test_labels target)
                        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
+
+# Links <target> with the run path <path> ("$ORIGIN/..." relative to the program) as an
+# old-style DT_RPATH: unlike DT_RUNPATH it also serves the libraries and plugins the
+# program loads, so a saver's bundle beside it is used for all of them. A folder that is
+# not there is skipped, so the build tree and the installed package use the system's
+# libraries. Linked with the install path itself: nothing is rewritten on install, and the
+# run path holds no empty entry (which the loader would take for the working folder).
+function(vexil_bundle_run_path target path)
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${path}")
+  target_link_options(${target} PRIVATE "LINKER:--disable-new-dtags")
+endfunction()

@@ -32,7 +32,7 @@ BuildError CannotCreateFolder(const fs::path& folder) {
 
 BuildFolders BuildFolders::ForBuilder(const fs::path& installFolder,
                                       const fs::path& programFolder) {
-    return {installFolder, programFolder, installFolder / "Compile", Folders::system()};
+    return {installFolder, programFolder, installFolder / "Compile", Folders::system(), {}, {}};
 }
 
 const char* SaverProgram(SaverKind kind) {

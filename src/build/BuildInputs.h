@@ -12,6 +12,9 @@
 //  - system folder: the platform layer's system folder (Folders::system()), where the
 //    MP3 library "libmpegdll.so" of the building machine lives;
 //  - scratch folder: the builder's install folder + "temp/" (scrambled pictures);
+//  - the Qt plugin and translations folders of this machine, which the saver's bundle
+//    takes its Qt plugins and texts from (the Qt side of the builder fills them in; left
+//    empty, the bundle holds no plugins and no texts);
 //  - the setup program: any path, its extension ".run".
 // The installed side keeps the script's constants as they are — {sys}, {app}, {pf},
 // {win}, {group}, {userdesktop} — for the installer compiler to map onto the platform
@@ -43,10 +46,12 @@ BuildError CannotWrite(const std::filesystem::path& file);
 BuildError CannotCreateFolder(const std::filesystem::path& folder);
 
 struct BuildFolders {
-    std::filesystem::path installFolder;  // the builder's: moved items, "Compile/", "temp/"
-    std::filesystem::path programFolder;  // the builder program's folder: VexilSaver.001
-    std::filesystem::path workFolder;     // saver programs and work files
-    std::filesystem::path systemFolder;   // libmpegdll.so of the building machine
+    std::filesystem::path installFolder;   // the builder's: moved items, "Compile/", "temp/"
+    std::filesystem::path programFolder;   // the builder program's folder: VexilSaver.001
+    std::filesystem::path workFolder;      // saver programs and work files
+    std::filesystem::path systemFolder;    // libmpegdll.so of the building machine
+    std::filesystem::path qtPlugins;       // this machine's Qt plugins
+    std::filesystem::path qtTranslations;  // this machine's Qt translations
 
     // The usual folders of a builder installed in `installFolder`: work folder
     // installFolder/Compile, system folder from the platform layer.

@@ -16,6 +16,7 @@
 #include "build/CompilerMessages.h"
 #include "build/WorkFolder.h"
 #include "builder/BuildWorkFiles.h"
+#include "builder/QtBuildFolders.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
@@ -82,12 +83,16 @@ std::vector<char*> compilerEnvironment() {
 }
 
 // The compiler's exit code; -1 when it could not be started or was ended by a signal.
-int runCompiler(const fs::path& compiler, const fs::path& script) {
+int runCompiler(const fs::path& compiler, const fs::path& script, const fs::path& bundle) {
     std::string program = compiler.string(), scriptArg = script.string();
-    char* argv[] = {program.data(), scriptArg.data(), nullptr};
+    std::string bundleOption = "--bundle", bundleArg = bundle.string();
+    std::vector<char*> argv = {program.data()};
+    if (!bundle.empty()) argv.insert(argv.end(), {bundleOption.data(), bundleArg.data()});
+    argv.insert(argv.end(), {scriptArg.data(), nullptr});
     std::vector<char*> envp = compilerEnvironment();
     pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data())) {
+    if (const int error =
+            posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data())) {
         std::cerr << "vexilpro: cannot start " << program << ": " << std::strerror(error) << "\n";
         return -1;
     }
@@ -118,6 +123,7 @@ int build(const BuildRequest& request) {
     BuildInputs in(setting, project);
     in.kind = request.kind;
     in.folders = BuildFolders::ForBuilder(builder.installFolder, builder.programFolder);
+    AddQtFolders(in.folders);
     in.outputFile = request.output;
     in.saveBuilderSettings = false;
 
@@ -133,7 +139,8 @@ int build(const BuildRequest& request) {
         std::cerr << "vexilpro: " << LeftOutLine(item) << "\n";
     std::error_code ec;
     fs::remove(result.names.outputFile, ec);  // a failed build leaves no old setup program
-    const int exitCode = runCompiler(in.folders.workFolder / "vexilbuild", result.scriptFile);
+    const int exitCode =
+        runCompiler(in.folders.workFolder / "vexilbuild", result.scriptFile, result.bundleFolder);
     RemoveBuildWorkFiles(result);
     if (exitCode != 0) {
         std::cerr << "vexilpro: the installer compiler failed";

@@ -301,7 +301,7 @@ void BuildPage::RunCompiler() {
     connect(compilerRun_, &CompilerRun::message, this, &BuildPage::compilerMessage,
             Qt::QueuedConnection);
     const std::filesystem::path workFolder = build_.scriptFile.parent_path();
-    compilerRun_->start(workFolder / "vexilbuild", build_.scriptFile);
+    compilerRun_->start(workFolder / "vexilbuild", build_.scriptFile, build_.bundleFolder);
 }
 
 void BuildPage::endCompilerRun() {

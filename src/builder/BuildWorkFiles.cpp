@@ -10,6 +10,7 @@ void RemoveBuildWorkFiles(const BuildResult& build) {
     std::filesystem::remove(build.scriptFile, ec);
     std::filesystem::remove(build.names.buildSettingsFile, ec);
     std::filesystem::remove(workFolder / "Readme.txt", ec);
+    if (!build.bundleFolder.empty()) std::filesystem::remove_all(build.bundleFolder, ec);
 }
 
 }  // namespace vexil

@@ -34,8 +34,8 @@ CompilerRun::~CompilerRun() {
     }
 }
 
-void CompilerRun::start(const std::filesystem::path& compiler,
-                        const std::filesystem::path& script) {
+void CompilerRun::start(const std::filesystem::path& compiler, const std::filesystem::path& script,
+                        const std::filesystem::path& bundle) {
     const std::filesystem::path socketFile = BuilderSocketPath();
     const QString socketPath = pathText(socketFile);
     // A bare name would make Qt listen in /tmp: only the private runtime folder will do.
@@ -58,7 +58,9 @@ void CompilerRun::start(const std::filesystem::path& compiler,
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.setWorkingDirectory(pathText(script.parent_path()));
-    process_.start(pathText(compiler), {pathText(script)});
+    QStringList arguments;
+    if (!bundle.empty()) arguments << QStringLiteral("--bundle") << pathText(bundle);
+    process_.start(pathText(compiler), arguments << pathText(script));
 }
 
 void CompilerRun::retire() {

@@ -30,7 +30,9 @@ class CompilerRun : public QObject {
     ~CompilerRun() override;
 
     // Starts `compiler SCRIPT` in the script's folder; returns at once.
-    void start(const std::filesystem::path& compiler, const std::filesystem::path& script);
+    // `bundle`: the saver's bundle folder for the compiler's "--bundle", or empty.
+    void start(const std::filesystem::path& compiler, const std::filesystem::path& script,
+               const std::filesystem::path& bundle = {});
     bool finished() const { return done_; }
     // Hands the object over to its own end: deleted once the compiler process has ended.
     void retire();

@@ -39,6 +39,7 @@
 #include "builder/MusicPage.h"
 #include "builder/OptionsPage.h"
 #include "builder/PicturesPage.h"
+#include "builder/QtBuildFolders.h"
 #include "builder/VideoPage.h"
 #include "builder/WebPage.h"
 #include "builder/desktop/BuilderSavers.h"
@@ -813,6 +814,7 @@ bool TVexilConfigForm::buildInstaller(const QString& chosen) {
     BuildInputs in(settings_, *globals_.settingsFile);
     in.kind = globals_.saverKind;
     in.folders = BuildFolders::ForBuilder(globals_.installFolder, globals_.programFolder);
+    AddQtFolders(in.folders);
     in.outputFile = chosen.toStdString();
     BuildResult build;
     try {

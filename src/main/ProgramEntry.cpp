@@ -14,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/ForegroundWindow.h"
 #include "platform/NamedMutex.h"
+#include "platform/qt/BundledQt.h"
 #include "platform/qt/Translations.h"
 
 namespace vexil {
@@ -62,6 +63,7 @@ class QuitWhenClosed : public QObject {
 // The one main window and its message loop.
 void runMainWindow(int& argc, char** argv, StartupGlobals& g, const WindowMakers& windows,
                    DisplayHold& display) {
+    UseBundledQtPlugins();
     QApplication app(argc, argv);
     InstallTranslations();
     display.release();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/XScreenSaverSettings.h"
@@ -21,6 +22,18 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr unsigned long kRed = 0xE02020, kBlue = 0x2040E0;
+
+// The files a process has mapped whose names hold `part`.
+std::set<std::string> MappedFiles(pid_t pid, const std::string& part) {
+    std::set<std::string> files;
+    std::istringstream maps(test::ReadFile("/proc/" + std::to_string(pid) + "/maps"));
+    for (std::string line; std::getline(maps, line);) {
+        const size_t slash = line.find('/');
+        if (slash != std::string::npos && line.find(part, slash) != std::string::npos)
+            files.insert(line.substr(slash));
+    }
+    return files;
+}
 
 // Every file, link and folder under `root`, by relative path.
 std::set<std::string> Snapshot(const fs::path& root) {
@@ -117,6 +130,10 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
     EXPECT_TRUE(fs::is_regular_file(app / "sample" / "red.jpg"));
     EXPECT_TRUE(fs::is_regular_file(app / "sample" / "tune.mp3"));
     EXPECT_TRUE(fs::is_regular_file(app / "unins000"));
+    // The saver's bundle: Qt and the X11 platform plugin, so that it runs without a Qt.
+    const fs::path bundle = system / "vexil-runtime";
+    EXPECT_TRUE(fs::is_regular_file(bundle / "lib" / "libQt6Core.so.6"));
+    EXPECT_TRUE(fs::is_regular_file(bundle / "plugins" / "platforms" / "libqxcb.so"));
 
     // XScreenSaver lists the saver and has it selected.
     const auto programs = ReadXScreenSaverPrograms(dir() / "friend-home" / ".xscreensaver");
@@ -138,6 +155,13 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
             },
             20s))
             << "on screen: " << test::Hex(seen);
+        // Qt and its platform plugin came from the bundle, not from the system.
+        for (const char* library : {"libQt6Core.so", "libqxcb.so"}) {
+            const std::set<std::string> mapped = MappedFiles(saver.pid(), library);
+            ASSERT_FALSE(mapped.empty()) << library;
+            for (const std::string& file : mapped)
+                EXPECT_TRUE(file.starts_with(bundle.string())) << file;
+        }
         ASSERT_EQ(std::system("xdotool key a"), 0);
         EXPECT_EQ(saver.waitExit(10s), 0);
     }
@@ -178,9 +202,9 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
         EXPECT_EQ(test::ReadFile(entry.path()).find("Garden"), std::string::npos) << entry.path();
 }
 
-// Two savers with music share the MP3 library in the system folder: uninstalling one leaves
-// it to the other, whose uninstaller then takes it away.
-TEST_F(InstallEndToEndTest, TwoSaversWithMusicShareTheMp3Library) {
+// Two savers with music share the MP3 library and the bundle in the system folder:
+// uninstalling one leaves them to the other, whose uninstaller then takes them away.
+TEST_F(InstallEndToEndTest, TwoSaversShareTheMp3LibraryAndTheBundle) {
     fs::create_directories(dir() / "music");
     fs::create_directories(dir() / "pics");
     ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=1 " +
@@ -204,12 +228,17 @@ TEST_F(InstallEndToEndTest, TwoSaversWithMusicShareTheMp3Library) {
     ASSERT_EQ(run(pond, {"--silent"}, friendsMachine()), 0);
     const fs::path library = dir() / "friend" / "windows" / "system32" / "libmpegdll.so";
     const fs::path programs = dir() / "friend" / "Program Files";
+    const fs::path bundle = dir() / "friend" / "windows" / "system32" / "vexil-runtime";
     ASSERT_TRUE(fs::is_regular_file(library));
+    ASSERT_TRUE(fs::is_regular_file(bundle / "lib" / "libQt6Core.so.6"));
 
     ASSERT_EQ(run(programs / "Garden" / "unins000", {"--silent"}, friendsMachine()), 0);
     EXPECT_TRUE(fs::is_regular_file(library)) << "the pond saver still plays its music";
+    EXPECT_TRUE(fs::is_regular_file(bundle / "lib" / "libQt6Core.so.6")) << "the pond saver's Qt";
+    EXPECT_TRUE(fs::is_regular_file(bundle / "plugins" / "platforms" / "libqxcb.so"));
     ASSERT_EQ(run(programs / "Pond" / "unins000", {"--silent"}, friendsMachine()), 0);
     EXPECT_FALSE(fs::exists(library)) << "its last user took it away";
+    EXPECT_FALSE(fs::exists(bundle)) << "and the bundle with it";
 }
 
 }  // namespace

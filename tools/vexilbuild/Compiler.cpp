@@ -213,6 +213,26 @@ class PayloadCollector {
             add(prefix + file.filename().string(), file, entry.line);
     }
 
+    // Every regular file below `folder`, by its relative name, in name order.
+    void addBundle(const fs::path& folder) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec))
+            throw CompileError("the bundle folder is missing: " + folder.string());
+        std::vector<std::string> names;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (it->is_directory(ec)) continue;
+            if (!it->is_regular_file(ec))
+                throw CompileError("the bundle holds something other than a file: " +
+                                   it->path().string());
+            names.push_back(it->path().lexically_relative(folder).generic_string());
+        }
+        if (ec) throw CompileError("the bundle folder cannot be read: " + folder.string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            add("runtime/" + name, folder / name, 0, "bundle file");
+    }
+
     const std::vector<PayloadInput>& files() const { return files_; }
     std::uintmax_t total() const { return total_; }
 
@@ -223,7 +243,8 @@ class PayloadCollector {
 };
 
 fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
-                 const fs::path& runtimeFolder, const CompileProgress& progress) {
+                 const fs::path& runtimeFolder, const fs::path& bundleFolder,
+                 const CompileProgress& progress) {
     progress("Compiling " + fs::absolute(scriptFile).string());
     const std::optional<std::string> text = ReadWholeFile(scriptFile);
     if (!text) throw CompileError("the script cannot be read: " + scriptFile.string());
@@ -246,6 +267,7 @@ fs::path compile(const fs::path& scriptFile, const fs::path& stubProgram,
     const fs::path plugin = runtimeFolder / kPasswordPlugin;
     if (!runtimeFolder.empty() && fs::is_regular_file(plugin, ec))
         payload.add(std::string("runtime/") + kPasswordPlugin, plugin, 0, "password plugin");
+    if (!bundleFolder.empty()) payload.addBundle(bundleFolder);
 
     const size_t count = payload.files().size();
     progress("Compressing " + std::to_string(count) + (count == 1 ? " file, " : " files, ") +
@@ -278,10 +300,11 @@ std::string SizeText(std::uintmax_t bytes) {
 }
 
 CompileResult CompileInstallScript(const fs::path& script, const fs::path& stubProgram,
-                                   const fs::path& runtimeFolder, const CompileProgress& progress) {
+                                   const fs::path& runtimeFolder, const CompileProgress& progress,
+                                   const fs::path& bundleFolder) {
     CompileResult result;
     try {
-        result.setupFile = compile(script, stubProgram, runtimeFolder, progress);
+        result.setupFile = compile(script, stubProgram, runtimeFolder, bundleFolder, progress);
         result.ok = true;
     } catch (const std::exception& e) {
         result.error = e.what();

@@ -13,6 +13,10 @@
 //                                 of its folder (not its subfolders).
 //   "runtime/libvexilpassword.so" the password plugin, when it lies in `runtimeFolder`;
 //                                 the setup installs it into the system folder if missing.
+//   "runtime/<relative name>"     every file of the saver's bundle folder, when one is
+//                                 given ("runtime/qt.conf",
+//                                 "runtime/vexil-runtime/lib/libQt6Core.so.6", ...); the
+//                                 setup installs the tree into the system folder.
 //
 // Sources are absolute paths of this machine; a relative one is taken from the script's
 // folder. The setup file is "<outputdir>/<OutputBaseFilename>.run".
@@ -42,14 +46,16 @@ struct CompileResult {
 
 using CompileProgress = std::function<void(const std::string& line)>;
 
-// `stubProgram` is the setup program the payload is appended to. On failure the last
+// `stubProgram` is the setup program the payload is appended to; `bundleFolder` the saver's
+// bundle (build/bundle/SaverBundle.h), or empty for none. On failure the last
 // progress line is kErrorLinePrefix + the error, with any brackets shown as parentheses
 // so that the build page keeps it.
 inline constexpr std::string_view kErrorLinePrefix = "Error: ";
 CompileResult CompileInstallScript(const std::filesystem::path& script,
                                    const std::filesystem::path& stubProgram,
                                    const std::filesystem::path& runtimeFolder,
-                                   const CompileProgress& progress);
+                                   const CompileProgress& progress,
+                                   const std::filesystem::path& bundleFolder = {});
 
 // "812 bytes", "14.2 KB", "1.5 MB": a size as the progress lines show it.
 std::string SizeText(std::uintmax_t bytes);

@@ -12,6 +12,7 @@
 #include "SetupError.h"
 #include "SetupPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/Folders.h"
 #include "platform/IdleAgentInstall.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
@@ -116,6 +117,14 @@ class Transaction {
         });
     }
 
+    // Logs the folders of a bundle file up to (not with) `top`, present or not, so that the
+    // last uninstaller of the bundle removes them once they are empty.
+    void logFoldersUpTo(const fs::path& file, const fs::path& top) {
+        for (fs::path at = file.parent_path(); IsInside(at, top) && at != top;
+             at = at.parent_path())
+            if (loggedFolders_.insert(at).second) log.records.push_back(LoggedFolder{at});
+    }
+
     void onUndo(std::function<void()> action) { undo_.push_back(std::move(action)); }
 
     void commit() {
@@ -214,6 +223,16 @@ void countSharedUser(Transaction& t, const fs::path& target,
         throw SetupError(
             UiText(QT_TRANSLATE_NOOP("vexil", "Cannot count the users of %1"), target.string()));
     t.onUndo([target, previous] { SetSharedFileUsers(target, previous.value_or(0)); });
+}
+
+// Whether `target` already holds exactly `bytes`, so that a shared bundle file in use by
+// another saver is left as it is.
+bool holds(const fs::path& target, std::string_view bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec) || fs::file_size(target, ec) != bytes.size() || ec)
+        return false;
+    const std::optional<std::string> now = ReadWholeFile(target);
+    return now && *now == bytes;
 }
 
 void writeIni(Transaction& t, const PlannedIniValue& value) {
@@ -367,6 +386,8 @@ UninstallLog Install(const SetupPlan& plan, std::string_view uninstallerProgram,
                 continue;
             const bool counted = file.shared && file.uninstall;
             if (counted) countSharedUser(t, file.target, earlier);
+            if (file.bundle) t.logFoldersUpTo(file.target, Folders::system());
+            if (file.bundle && holds(file.target, *file.bytes)) continue;
             t.writeFile(file.target, *file.bytes, file.mode, file.uninstall && !counted);
         }
         std::set<std::pair<RegistryRoot, std::string>> loggedKeys;

@@ -5,12 +5,26 @@
 
 namespace vexil {
 
+namespace {
+
+bool isSaverProgram(const PlannedFile& file) {
+    return file.target.extension() == ".scr" || file.target.extension() == ".SCR";
+}
+
+// A library of the saver's bundle: what it needs must come from the bundle or the system.
+bool isBundledLibrary(const PlannedFile& file) {
+    return file.bundle && file.target.parent_path().filename() == "lib" &&
+           file.target.parent_path().parent_path().filename() == "vexil-runtime";
+}
+
+}  // namespace
+
 std::vector<MissingLibrary> MissingRuntimeLibraries(const SetupPlan& plan) {
     std::set<std::string> shipped;
     for (const PlannedFile& file : plan.files) shipped.insert(file.target.filename().string());
     std::vector<std::string> needed;
     for (const PlannedFile& file : plan.files) {
-        if (file.target.extension() != ".scr" && file.target.extension() != ".SCR") continue;
+        if (!isSaverProgram(file) && !isBundledLibrary(file)) continue;
         for (const std::string& soname : NeededLibraries(*file.bytes))
             if (!shipped.count(soname) &&
                 std::find(needed.begin(), needed.end(), soname) == needed.end())

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the saver programs a setup installs can start on this machine: the shared
 // libraries they need (DT_NEEDED) must load. Libraries the setup installs itself count as
-// present. Qt-free.
+// present, and the libraries of the saver's bundle are checked for what they need in turn.
+// Qt-free.
 
 #include <vector>
 

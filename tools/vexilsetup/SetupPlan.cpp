@@ -63,6 +63,7 @@ class Planner {
     SetupPlan make() {
         for (const ScriptEntry& entry : source_.script.files) addFiles(entry);
         for (const PayloadFile& file : source_.runtimeFiles) addRuntime(file);
+        for (const PayloadFile& file : source_.bundleFiles) addBundle(file);
         for (const ScriptEntry& entry : source_.script.registry) addRegistry(entry);
         for (const ScriptEntry& entry : source_.script.ini) addIni(entry);
         for (const ScriptEntry& entry : source_.script.icons) addLauncher(entry);
@@ -108,6 +109,22 @@ class Planner {
         planned.mode = executable(file.name) ? 0755 : 0644;
         planned.uninstall = false;
         planned.onlyIfAbsent = true;
+        plan_.files.push_back(planned);
+    }
+
+    void addBundle(const PayloadFile& file) {
+        PlannedFile planned;
+        planned.label = "runtime/" + file.name;
+        planned.target = ContainedPath(constants_.at("sys"), file.name, planned.label);
+        planned.bytes = &file.bytes;
+        // Libraries, plugins and programs are executable; texts and settings are not.
+        const bool program =
+            file.name.starts_with("vexil-runtime/lib/") ||
+            file.name.starts_with("vexil-runtime/plugins/") ||
+            (file.name.starts_with("vexil-runtime/bin/") && !file.name.ends_with(".conf"));
+        planned.mode = program ? 0755 : 0644;
+        planned.shared = true;
+        planned.bundle = true;
         plan_.files.push_back(planned);
     }
 

@@ -30,7 +30,10 @@ struct PlannedFile {
     bool uninstall = true;      // false: stays on uninstall (uninsneveruninstall, runtime)
     bool onlyIfAbsent = false;  // runtime plugins: an existing one is kept
     bool shared = false;        // sharedfile: counted, removed with its last user
-    std::string label;          // for messages: "line 12" or "runtime/libx.so"
+    // A file of the saver's bundle: shared, written only when its bytes differ, and its
+    // folders up to {sys} are the installation's to remove when empty.
+    bool bundle = false;
+    std::string label;  // for messages: "line 12" or "runtime/libx.so"
 };
 
 struct PlannedRegistryValue {

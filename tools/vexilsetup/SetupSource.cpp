@@ -20,6 +20,10 @@ std::optional<std::pair<int, std::string>> entryName(const std::string& rest) {
 
 }  // namespace
 
+bool IsBundleName(const std::string& name) {
+    return name.starts_with("vexil-runtime/") && name.size() > 14 && !name.ends_with("/");
+}
+
 SetupSource ReadSetupSource(std::vector<PayloadFile> files) {
     SetupSource source;
     bool hasScript = false;
@@ -36,6 +40,8 @@ SetupSource ReadSetupSource(std::vector<PayloadFile> files) {
                     QT_TRANSLATE_NOOP("vexil", "The setup file holds a file of no entry: %1"),
                     file.name));
             source.entryFiles[entry->first].push_back({entry->second, std::move(file.bytes)});
+        } else if (file.name.starts_with("runtime/") && IsBundleName(file.name.substr(8))) {
+            source.bundleFiles.push_back({file.name.substr(8), std::move(file.bytes)});
         } else if (file.name.starts_with("runtime/") &&
                    file.name.find('/', 8) == std::string::npos && file.name.size() > 8) {
             source.runtimeFiles.push_back({file.name.substr(8), std::move(file.bytes)});

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <cstdlib>
 
+#include "BundledQt.h"
 #include "platform/Language.h"
 
 namespace vexil {
@@ -54,7 +55,9 @@ QString InstallTranslations() {
     install(kCataloguePrefix + chosen, kCatalogueFolder);
     // Qt's catalogues are named like ours ("qtbase_pt_BR"); a system without them keeps
     // the standard dialogs' buttons in English.
-    install("qtbase_" + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString bundled = BundledQtFolder("translations");
+    install("qtbase_" + chosen,
+            bundled.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : bundled);
     return chosen;
 }
 
