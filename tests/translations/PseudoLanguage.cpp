@@ -39,18 +39,15 @@ const QString kLower = QString::fromUtf8("àƀćđéƒĝĥîĵķĺɱñöṕǫŕ�
 
 // The length of the placeholder, tag or entity at `i`, 0 when none starts there.
 qsizetype keptRun(const QString& s, qsizetype i) {
-    static const QRegularExpression kept(
-        R"(%L?\d+|%n|<[/!a-zA-Z][^<>]*>|&[a-zA-Z]+;|&#\d+;)");
-    const QRegularExpressionMatch match =
-        kept.match(s, i, QRegularExpression::NormalMatch,
-                   QRegularExpression::AnchorAtOffsetMatchOption);
+    static const QRegularExpression kept(R"(%L?\d+|%n|<[/!a-zA-Z][^<>]*>|&[a-zA-Z]+;|&#\d+;)");
+    const QRegularExpressionMatch match = kept.match(s, i, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchorAtOffsetMatchOption);
     return match.hasMatch() ? match.capturedLength() : 0;
 }
 
 // A marked part of a shown text: one translated text, user data filled in or not.
 // (Its source may hold brackets of its own.)
-const QRegularExpression kMarked(R"(\[.*?~\])",
-                                 QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kMarked(R"(\[.*?~\])", QRegularExpression::DotMatchesEverythingOption);
 // Web addresses, which stay as they are in every language.
 const QRegularExpression kAddress(R"([a-z]+://\S*)");
 // Markup of rich texts.
@@ -136,8 +133,7 @@ QString Pseudo(const QString& source) {
     return "[" + out + QString(padding, '~') + "]";
 }
 
-QString PseudoTranslator::translate(const char*, const char* sourceText, const char*,
-                                    int) const {
+QString PseudoTranslator::translate(const char*, const char* sourceText, const char*, int) const {
     if (!sourceText || !*sourceText) return {};
     return Pseudo(QString::fromUtf8(sourceText));
 }
@@ -176,7 +172,8 @@ void TextInspector::checkFits(const QWidget* widget, const QString& text, int ne
 
 void TextInspector::inspect(QWidget* window, const QString& where) {
     where_ = where;
-    if (!window->windowTitle().isEmpty()) checkMarked(window, "window title", window->windowTitle());
+    if (!window->windowTitle().isEmpty())
+        checkMarked(window, "window title", window->windowTitle());
     if (auto* main = qobject_cast<QMainWindow*>(window))
         if (main->menuWidget()) inspectMenu(main->menuBar()->actions(), {});
     inspectWidget(window);
@@ -190,7 +187,8 @@ void TextInspector::inspectMenu(const QList<QAction*>& actions, const QString& p
         QWidget* owner = action->menu() ? action->menu() : qobject_cast<QWidget*>(action->parent());
         if (!owner) continue;
         checkMarked(owner, "menu item " + path, action->text());
-        if (QMenu* menu = action->menu()) inspectMenu(menu->actions(), path + action->text() + " > ");
+        if (QMenu* menu = action->menu())
+            inspectMenu(menu->actions(), path + action->text() + " > ");
     }
 }
 

@@ -10,8 +10,8 @@
 // every label, button, check box, radio button, tab and group box title must fit its
 // widget. User data is not translated, so a text passes when, without its marked parts,
 // without web addresses and without the strings the test declares as its data (file
-// names, the product's name), no letter is left. What the user edits (line edits, spin boxes, text editors) is not looked
-// at.
+// names, the product's name), no letter is left. What the user edits (line edits, spin boxes, text
+// editors) is not looked at.
 
 #include <QString>
 #include <QStringList>

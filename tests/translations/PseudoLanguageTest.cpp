@@ -109,10 +109,10 @@ TEST(PseudoLanguageTest, InspectorNamesEscapedAndCutTexts) {
     test::TextInspector inspector({"my.jpg"});
     inspector.inspect(&window, "here");
     const std::string report = inspector.report();
-    for (const char* expected : {"QLabel 'cutLabel': text cut", "QCheckBox 'cutCheck': text cut",
-                                 "QPushButton 'cutButton': text cut",
-                                 "QGroupBox 'cutGroup': text cut",
-                                 "QLabel: label not translated: \"Escaped\""})
+    for (const char* expected :
+         {"QLabel 'cutLabel': text cut", "QCheckBox 'cutCheck': text cut",
+          "QPushButton 'cutButton': text cut", "QGroupBox 'cutGroup': text cut",
+          "QLabel: label not translated: \"Escaped\""})
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
     EXPECT_EQ(inspector.failures().size(), 5u) << report;
 }
@@ -146,10 +146,9 @@ TEST_F(PseudoBuilderTest, EveryPageOfEveryKindIsTranslatedAndUncut) {
     TVexilConfigForm& form = test::OpenBuilder(globals_, form_, settingsPath_, dir(), dir());
     const QString title = QString::fromStdString(globals_->settings.title);
     // The product's name, the picture, music and page of the settings file.
-    test::TextInspector inspector({title + " Pro", title, "a.jpg", "song.mp3",
-                                   QString::fromStdString(file("pics/a.jpg")),
-                                   QString::fromStdString(file("music/song.mp3")),
-                                   "(URL) http://example.org"});
+    test::TextInspector inspector(
+        {title + " Pro", title, "a.jpg", "song.mp3", QString::fromStdString(file("pics/a.jpg")),
+         QString::fromStdString(file("music/song.mp3")), "(URL) http://example.org"});
     const char* kinds[] = {"Image", "Flash", "Video", "Web"};
     const char* items[] = {"Content", "Music", "Effects", "Options", "Build"};
     auto* bar = form.findChild<QListWidget*>("OutlookBar");
