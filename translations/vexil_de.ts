@@ -884,817 +884,817 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     <message>
         <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von rechts herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von links herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen zur Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen aus der Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von den Seiten herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von unten herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von oben herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen zur Mitte (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen aus der Mitte (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von oben und unten herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen aus dem Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Expand to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen in Vierteln zur Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von oben und unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Slide in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingleiten in Vierteln zur Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken aus der Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von den Seiten herein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken aus der Mitte (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken aus dem Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken zum Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Reveal in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufdecken in Vierteln zur Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll and build up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrollen und Aufbauen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrollen von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrollen von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbauen von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbauen von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrollen von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrollen von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen und Zusammenziehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen und Zusammenziehen nach oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen und Zusammenziehen nach unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen und Zusammenziehen nach unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen und Zusammenziehen nach oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen und Zusammenziehen zur Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved and circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogen und kreisförmig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Aufdecken von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisförmiges Aufdecken aus dem Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisförmiges Aufdecken zum Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars left then right</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken links, dann rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars right then left</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken rechts, dann links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von beiden Seiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars top then bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken oben, dann unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars bottom then top</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken unten, dann oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von oben und unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz und quer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken mit Rückprall von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken mit Rückprall von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken mit Rückprall von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken mit Rückprall von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from right top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von rechts, oben und unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von links, oben und unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von links, rechts und unten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from left right and top</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von links, rechts und oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von oben, links, rechts und unten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from bottom left top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzweises Aufdecken von unten links und oben rechts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uneven shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen aus der Mitte (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen zur Mitte (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unven shred from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen vom Horizont</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen zum Horizont</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von unten und von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von oben und von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von unten und von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von oben und von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen vom Horizont und von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen vom Horizont und von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von unten und von der senkrechten Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen von oben und von der senkrechten Mitte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen aus dem Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Fetzen zum Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal and starburst</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale und Strahlenkranz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Aufdecken von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Aufdecken von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Aufdecken von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Aufdecken von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal sweep from top left bottom right anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Wischen von oben links und unten rechts gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Diagonal sweep from top left bottom right clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Wischen von oben links und unten rechts im Uhrzeigersinn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Starburst clockwise from center</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlenkranz im Uhrzeigersinn aus dem Zentrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Triangular shred to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieckige Fetzen nach oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade and pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblenden und Schwenken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenken von oben links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenken von unten links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenken von oben rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenken von unten rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle and squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprenkel und Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprenkel erscheinen von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprenkel erscheinen von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprenkel erscheinen von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprenkel erscheinen von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Random squares appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Quadrate erscheinen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben nach rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben nach links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze right</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben und Stauchen nach rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben und Stauchen nach links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push down</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben nach unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push up</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze down</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben und Stauchen nach unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze up</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben und Stauchen nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalousien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalousie vertikal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalousie horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Jalousie von links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Jalousie von rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Jalousie von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßige Jalousie von unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep, shred and rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischen, Fetzen und Drehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangular shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckige Fetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischen im Uhrzeigersinn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischen gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangles apear from left and disapear to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtecke erscheinen von links und verschwinden nach rechts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from right and disapear to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtecke erscheinen von rechts und verschwinden nach links</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from up and disapear to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtecke erscheinen von oben und verschwinden nach unten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from bottom and disapear to up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtecke erscheinen von unten und verschwinden nach oben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotational rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehendes Rechteck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotational star</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehender Stern</translation>
     </message>
 </context>
 <context>

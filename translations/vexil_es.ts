@@ -884,817 +884,817 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     <message>
         <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir hacia el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por los lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir hacia el medio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde el medio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por arriba y abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir desde el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Expand to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir cuartos hacia el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde arriba y abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Slide in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar cuartos hacia el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde los lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde el medio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar desde el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar hacia el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Reveal in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar cuartos hacia el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll and build up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrollar y construir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrollar desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrollar desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrollar desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrollar desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer y contraer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer y contraer hacia arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer y contraer hacia abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer y contraer hacia abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer y contraer hacia arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer y contraer hacia el medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved and circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas y círculos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en curva desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en círculo desde el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en círculo hacia el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars left then right</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras a la izquierda y luego a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars right then left</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras a la derecha y luego a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras desde ambos lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars top then bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras arriba y luego abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars bottom then top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras abajo y luego arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras desde arriba y abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrecruzado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado con rebote desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado con rebote desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado con rebote desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado con rebote desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from right top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde la derecha, arriba y abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde la izquierda, arriba y abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde la izquierda, la derecha y abajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from left right and top</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde la izquierda, la derecha y arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde arriba, la izquierda, la derecha y abajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from bottom left top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado desde abajo a la izquierda y arriba a la derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uneven shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde el medio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular hacia el medio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unven shred from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde el horizonte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular hacia el horizonte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde abajo y la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde arriba y la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde abajo y la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde arriba y la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde el horizonte y la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde el horizonte y la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde abajo y el medio vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde arriba y el medio vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular desde el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado irregular hacia el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal and starburst</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal y estallido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en diagonal desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en diagonal desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en diagonal desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar en diagonal desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal sweep from top left bottom right anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido diagonal desde arriba a la izquierda y abajo a la derecha en sentido antihorario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Diagonal sweep from top left bottom right clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido diagonal desde arriba a la izquierda y abajo a la derecha en sentido horario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Starburst clockwise from center</source>
-        <translation type="unfinished"></translation>
+        <translation>Estallido en sentido horario desde el centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Triangular shred to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado triangular hacia arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade and pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvanecer y pivotar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvanecer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar desde arriba a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar desde abajo a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar desde arriba a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar desde abajo a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle and squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Motas y cuadrados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Motas que aparecen desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Motas que aparecen desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Motas que aparecen desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Motas que aparecen desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Random squares appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrados aleatorios que aparecen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push right</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar hacia la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push left</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar hacia la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze right</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar y comprimir hacia la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze left</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar y comprimir hacia la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push down</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar hacia abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push up</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar hacia arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze down</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar y comprimir hacia abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze up</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar y comprimir hacia arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Persianas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular desde la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular desde la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular desde abajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep, shred and rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido, triturado y rotación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangular shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Triturado rectangular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido en sentido horario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido en sentido antihorario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangles apear from left and disapear to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulos que aparecen por la izquierda y desaparecen por la derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from right and disapear to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulos que aparecen por la derecha y desaparecen por la izquierda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from up and disapear to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulos que aparecen por arriba y desaparecen por abajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from bottom and disapear to up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulos que aparecen por abajo y desaparecen por arriba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotational rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo giratorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotational star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella giratoria</translation>
     </message>
 </context>
 <context>

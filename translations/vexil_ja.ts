@@ -884,817 +884,817 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <message>
         <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から内側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から内側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中央へ向かって拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中央から外側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>両側から内側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下から内側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上から内側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>中央へ向かって拡大 (水平)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>中央から外側へ拡大 (水平)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上下から内側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下から拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心から外側へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Expand to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 分割で中央へ拡大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>スライド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上下からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下からスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Slide in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 分割で中央へスライド イン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中央から外側へ出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>両側から内側へ出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>中央から出現 (水平)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上から出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心から外側へ出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心へ向かって出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Reveal in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>4 分割で中央へ出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll and build up</source>
-        <translation type="unfinished"></translation>
+        <translation>ロール展開と積み上げ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左からロール展開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右からロール展開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から積み上げ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から積み上げ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上からロール展開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下からロール展開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and contract</source>
-        <translation type="unfinished"></translation>
+        <translation>現れて縮小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>現れて左上へ縮小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>現れて左下へ縮小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>現れて右下へ縮小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top right</source>
-        <translation type="unfinished"></translation>
+        <translation>現れて右上へ縮小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>現れて中央へ縮小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved and circular</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線と円形</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下から曲線で出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心から円形に出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心へ向かって円形に出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>バー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars left then right</source>
-        <translation type="unfinished"></translation>
+        <translation>左、次に右からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars right then left</source>
-        <translation type="unfinished"></translation>
+        <translation>右、次に左からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>両側からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars top then bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上、次に下からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars bottom then top</source>
-        <translation type="unfinished"></translation>
+        <translation>下、次に上からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上下からのバー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss cross</source>
-        <translation type="unfinished"></translation>
+        <translation>クロス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上から往復クロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下から往復クロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上から往復クロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下から往復クロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from right top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>右と上下からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>左と上下からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>左右と下からクロスで出現</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from left right and top</source>
-        <translation type="unfinished"></translation>
+        <translation>左右と上からクロスで出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上下左右からクロスで出現</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from bottom left top right</source>
-        <translation type="unfinished"></translation>
+        <translation>左下と右上からクロスで出現</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uneven shred</source>
-        <translation type="unfinished"></translation>
+        <translation>不規則な細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>中央から外側へ不規則に細断 (水平)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>中央へ向かって不規則に細断 (水平)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unven shred from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>水平線から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>水平線へ向かって不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and right</source>
-        <translation type="unfinished"></translation>
+        <translation>下と右から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>上と右から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and left</source>
-        <translation type="unfinished"></translation>
+        <translation>下と左から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>上と左から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and right</source>
-        <translation type="unfinished"></translation>
+        <translation>水平線と右から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and left</source>
-        <translation type="unfinished"></translation>
+        <translation>水平線と左から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>下と垂直の中央線から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>上と垂直の中央線から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心から不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>中心へ向かって不規則に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal and starburst</source>
-        <translation type="unfinished"></translation>
+        <translation>斜めと放射</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上から斜めに出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上から斜めに出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下から斜めに出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下から斜めに出現</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal sweep from top left bottom right anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>左上と右下から反時計回りに斜めワイプ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Diagonal sweep from top left bottom right clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>左上と右下から時計回りに斜めワイプ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Starburst clockwise from center</source>
-        <translation type="unfinished"></translation>
+        <translation>中心から時計回りに放射</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Triangular shred to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上へ三角形に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade and pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>フェードとピボット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>フェード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上からピボット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下からピボット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上からピボット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下からピボット</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle and squares</source>
-        <translation type="unfinished"></translation>
+        <translation>斑点と四角形</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右から斑点が現れる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左から斑点が現れる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下から斑点が現れる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上から斑点が現れる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Random squares appear</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダムな四角形が現れる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push right</source>
-        <translation type="unfinished"></translation>
+        <translation>右へプッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push left</source>
-        <translation type="unfinished"></translation>
+        <translation>左へプッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze right</source>
-        <translation type="unfinished"></translation>
+        <translation>右へプッシュして圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze left</source>
-        <translation type="unfinished"></translation>
+        <translation>左へプッシュして圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へプッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へプッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へプッシュして圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へプッシュして圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラインド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラインド (垂直)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラインド (水平)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from left</source>
-        <translation type="unfinished"></translation>
+        <translation>左からの不規則なブラインド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from right</source>
-        <translation type="unfinished"></translation>
+        <translation>右からの不規則なブラインド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from top</source>
-        <translation type="unfinished"></translation>
+        <translation>上からの不規則なブラインド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下からの不規則なブラインド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep, shred and rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイプ、細断、回転</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangular shred</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形に細断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>時計回りにワイプ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>反時計回りにワイプ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangles apear from left and disapear to right</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形が左から現れて右へ消える</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from right and disapear to left</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形が右から現れて左へ消える</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from up and disapear to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形が上から現れて下へ消える</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from bottom and disapear to up</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形が下から現れて上へ消える</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotational rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>回転する長方形</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotational star</source>
-        <translation type="unfinished"></translation>
+        <translation>回転する星</translation>
     </message>
 </context>
 <context>

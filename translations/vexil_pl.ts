@@ -884,817 +884,817 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     <message>
         <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do wewnątrz od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do wewnątrz od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do wewnątrz z boków</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do wewnątrz od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do wewnątrz od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do środka (poziomo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od środka (poziomo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie do wewnątrz z góry i z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie od centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Expand to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozciąganie ćwiartek do środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie z góry i z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Slide in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsuwanie ćwiartek do środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie z boków</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od środka (poziomo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie od centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie do centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Reveal in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie ćwiartek do środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll and build up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwijanie i narastanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwijanie od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwijanie od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Narastanie od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Narastanie od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwijanie od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwijanie od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się i kurczenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się i kurczenie do lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się i kurczenie do lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się i kurczenie do prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się i kurczenie do prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojawianie się i kurczenie do środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved and circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuki i koła</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie łukiem od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie kołem od centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie kołem do centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars left then right</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski z lewej, potem z prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars right then left</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski z prawej, potem z lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski z obu stron</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars top then bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski z góry, potem z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars bottom then top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski z dołu, potem z góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski z góry i z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Na krzyż</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z odbiciem od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z odbiciem od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z odbiciem od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z odbiciem od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from right top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z prawej, z góry i z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z lewej, z góry i z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z lewej, z prawej i z dołu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from left right and top</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z lewej, z prawej i z góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż z góry, z lewej, z prawej i z dołu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from bottom left top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie na krzyż od lewego dolnego i prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uneven shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od środka (poziomo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy do środka (poziomo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unven shred from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od horyzontu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy do horyzontu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy z dołu i z prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy z góry i z prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy z dołu i z lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy z góry i z lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od horyzontu i z prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od horyzontu i z lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy z dołu i od pionowego środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy z góry i od pionowego środka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy od centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne strzępy do centrum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal and starburst</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekątne i rozbłysk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie po przekątnej od lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie po przekątnej od prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie po przekątnej od lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywanie po przekątnej od prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal sweep from top left bottom right anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiatanie po przekątnej od lewego górnego i prawego dolnego rogu przeciwnie do wskazówek zegara</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Diagonal sweep from top left bottom right clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiatanie po przekątnej od lewego górnego i prawego dolnego rogu zgodnie ze wskazówkami zegara</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Starburst clockwise from center</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbłysk od centrum zgodnie ze wskazówkami zegara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Triangular shred to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójkątne strzępy do lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade and pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenikanie i obrót</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenikanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wokół lewego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wokół lewego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wokół prawego górnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wokół prawego dolnego rogu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle and squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Cętki i kwadraty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cętki pojawiające się od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cętki pojawiające się od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Cętki pojawiające się od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Cętki pojawiające się od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Random squares appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowo pojawiające się kwadraty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie w prawo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie w lewo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie ze ściśnięciem w prawo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie ze ściśnięciem w lewo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie w dół</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie w górę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie ze ściśnięciem w dół</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypychanie ze ściśnięciem w górę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaluzje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaluzje pionowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaluzje poziome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne żaluzje od lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne żaluzje od prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne żaluzje od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierówne żaluzje od dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep, shred and rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiatanie, strzępy i obracanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangular shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokątne strzępy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiatanie zgodnie ze wskazówkami zegara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiatanie przeciwnie do wskazówek zegara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangles apear from left and disapear to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąty pojawiające się z lewej i znikające w prawo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from right and disapear to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąty pojawiające się z prawej i znikające w lewo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from up and disapear to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąty pojawiające się u góry i znikające w dół</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from bottom and disapear to up</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąty pojawiające się u dołu i znikające w górę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotational rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracający się prostokąt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotational star</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracająca się gwiazda</translation>
     </message>
 </context>
 <context>

@@ -884,817 +884,817 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <message>
         <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando pela direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando pela esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir para o meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando pelos lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir para o meio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do meio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir entrando por cima e por baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expand out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir do centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Expand to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir quartos para o meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top / bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar de cima e de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slide in from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Slide in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar quartos para o meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in from sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar pelos lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do meio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal out from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar do centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal in to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar para o centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quarters Reveal in to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar quartos para o meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll and build up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrolar e construir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrolar da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrolar da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build up from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrolar de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unroll from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrolar de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e contrair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e contrair para o canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e contrair para o canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e contrair para o canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e contrair para o canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appear and Contract to middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e contrair para o meio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved and circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas e círculos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved Reveal from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Curved reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em curva do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em círculo do centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circular reveal to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em círculo para o centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars in from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars left then right</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras à esquerda e depois à direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars right then left</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras à direita e depois à esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras dos dois lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars top then bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras em cima e depois embaixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars bottom then top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras embaixo e depois em cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bars from top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de cima e de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrecruzado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado com rebote do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado com rebote do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado com rebote do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal bounce from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado com rebote do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from right top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado da direita, de cima e de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado da esquerda, de cima e de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado da esquerda, da direita e de baixo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from left right and top</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado da esquerda, da direita e de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Criss Cross reveal from top left right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado de cima, da esquerda, da direita e de baixo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Criss Cross reveal from bottom left top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar entrecruzado dos cantos inferior esquerdo e superior direito</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uneven shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred out from middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares do meio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to middle (horiz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares para o meio (horizontal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unven shred from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares do horizonte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred in to horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares para o horizonte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de baixo e da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de cima e da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de baixo e da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de cima e da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares do horizonte e da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from horiz and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares do horizonte e da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from bottom and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de baixo e do meio vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from top and vert middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares de cima e do meio vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares do centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven shred to centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos irregulares para o centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal and starburst</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal e explosão estelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em diagonal do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em diagonal do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em diagonal do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal diagonal from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar em diagonal do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diagonal sweep from top left bottom right anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura diagonal dos cantos superior esquerdo e inferior direito no sentido anti-horário</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Diagonal sweep from top left bottom right clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura diagonal dos cantos superior esquerdo e inferior direito no sentido horário</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Starburst clockwise from center</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosão estelar no sentido horário a partir do centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Triangular shred to top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos triangulares para o canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade and pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmaecer e pivotar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmaecer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar do canto superior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar do canto inferior esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar do canto superior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pivot from bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotar do canto inferior direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle and squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontilhado e quadrados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontilhado que aparece da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontilhado que aparece da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontilhado que aparece de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speckle appear from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontilhado que aparece de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Random squares appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrados aleatórios que aparecem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push right</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar para a direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push left</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar para a esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze right</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar e comprimir para a direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and squeeze left</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar e comprimir para a esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push down</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar para baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push up</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar para cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze down</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar e comprimir para baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Push and sqeeze up</source>
-        <translation type="unfinished"></translation>
+        <translation>Empurrar e comprimir para cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Persianas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular da esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular da direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from top</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular de cima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uneven blind from bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana irregular de baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep, shred and rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura, fragmentos e rotação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangular shred</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos retangulares</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura no sentido horário</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweep anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura no sentido anti-horário</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangles apear from left and disapear to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulos que aparecem pela esquerda e desaparecem pela direita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from right and disapear to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulos que aparecem pela direita e desaparecem pela esquerda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from up and disapear to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulos que aparecem por cima e desaparecem por baixo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rectangles apear from bottom and disapear to up</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulos que aparecem por baixo e desaparecem por cima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotational rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo giratório</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotational star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrela giratória</translation>
     </message>
 </context>
 <context>
