@@ -299,22 +299,22 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <message>
         <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+49"/>
         <source>&quot;%1&quot; leaves its folder</source>
-        <translation>"%1" sai da sua pasta</translation>
+        <translation>&quot;%1&quot; sai da sua pasta</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&quot;%1&quot; is not a name inside its folder</source>
-        <translation>"%1" não é um nome dentro da sua pasta</translation>
+        <translation>&quot;%1&quot; não é um nome dentro da sua pasta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a name</source>
-        <translation>"%1" não é um nome</translation>
+        <translation>&quot;%1&quot; não é um nome</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&quot;%1&quot; does not start with a folder constant</source>
-        <translation>"%1" não começa com uma constante de pasta</translation>
+        <translation>&quot;%1&quot; não começa com uma constante de pasta</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -339,7 +339,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <message>
         <location line="+43"/>
         <source>unknown registry root &quot;%1&quot;</source>
-        <translation>raiz do registro desconhecida "%1"</translation>
+        <translation>raiz do registro desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -526,12 +526,12 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <message>
         <location line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
-        <translation>Não foi possível gravar "%1": %2.</translation>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>Não foi possível ler "%1": %2.</translation>
+        <translation>Não foi possível ler &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location filename="../tools/vexilbuild/InstallScript.cpp" line="+71"/>
@@ -546,17 +546,17 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <message>
         <location line="+19"/>
         <source>expected &quot;Field: value&quot; in [%1]</source>
-        <translation>esperado "Campo: valor" em [%1]</translation>
+        <translation>esperado &quot;Campo: valor&quot; em [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>unknown field &quot;%1&quot; in [%2]</source>
-        <translation>campo desconhecido "%1" em [%2]</translation>
+        <translation>campo desconhecido &quot;%1&quot; em [%2]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>field &quot;%1&quot; given twice</source>
-        <translation>campo "%1" informado duas vezes</translation>
+        <translation>campo &quot;%1&quot; informado duas vezes</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -576,12 +576,12 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <message>
         <location line="+5"/>
         <source>expected &quot;Name=Value&quot; in [Setup]</source>
-        <translation>esperado "Nome=Valor" em [Setup]</translation>
+        <translation>esperado &quot;Nome=Valor&quot; em [Setup]</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unknown directive &quot;%1&quot;</source>
-        <translation>diretiva desconhecida "%1"</translation>
+        <translation>diretiva desconhecida &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
