@@ -297,12 +297,62 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Einige Teile konnten nicht entfernt werden:</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+99"/>
+        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+49"/>
+        <source>&quot;%1&quot; leaves its folder</source>
+        <translation>„%1“ verlässt seinen Ordner</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a name inside its folder</source>
+        <translation>„%1“ ist kein Name innerhalb seines Ordners</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a name</source>
+        <translation>„%1“ ist kein Name</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not start with a folder constant</source>
+        <translation>„%1“ beginnt nicht mit einer Ordnerkonstante</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown folder constant {%1}</source>
+        <translation>unbekannte Ordnerkonstante {%1}</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The setup would write outside its folder: %1</source>
         <translation>Die Installation würde außerhalb ihres Ordners schreiben: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+218"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <source>the entry has no %1</source>
+        <translation>dem Eintrag fehlt %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the setup file holds %1 files for one DestName</source>
+        <translation>die Installationsdatei enthält %1 Dateien für einen DestName</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown registry root &quot;%1&quot;</source>
+        <translation>unbekannter Registry-Stamm „%1“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only string registry values can be written</source>
+        <translation>nur Zeichenketten können in die Registry geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>a launcher is named by one name after its folder</source>
+        <translation>ein Starter wird mit genau einem Namen nach seinem Ordner benannt</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>The installer script&apos;s DefaultDirName cannot be used: %1</source>
         <translation>DefaultDirName im Installationsskript ist nicht verwendbar: %1</translation>
     </message>
@@ -467,6 +517,91 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Diese Adresse ist ungültig, bitte geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+34"/>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.cpp" line="+71"/>
+        <source>a quoted value is not closed</source>
+        <translation>ein Wert in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>text after a quoted value</source>
+        <translation>Text nach einem Wert in Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>expected &quot;Field: value&quot; in [%1]</source>
+        <translation>„Feld: Wert“ erwartet in [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown field &quot;%1&quot; in [%2]</source>
+        <translation>unbekanntes Feld „%1“ in [%2]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>field &quot;%1&quot; given twice</source>
+        <translation>Feld „%1“ doppelt angegeben</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>a section header is not closed</source>
+        <translation>eine Abschnittsüberschrift ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown section [%1]</source>
+        <translation>unbekannter Abschnitt [%1]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text before the first section</source>
+        <translation>Text vor dem ersten Abschnitt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>expected &quot;Name=Value&quot; in [Setup]</source>
+        <translation>„Name=Wert“ erwartet in [Setup]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown directive &quot;%1&quot;</source>
+        <translation>unbekannte Anweisung „%1“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text after the value</source>
+        <translation>Text nach dem Wert</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>a constant is not closed</source>
+        <translation>eine Konstante ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown constant {%1}</source>
+        <translation>unbekannte Konstante {%1}</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -742,6 +877,824 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location line="+2"/>
         <source>The installer compiler ended without a result (exit code %1).</source>
         <translation>Der Installationscompiler wurde ohne Ergebnis beendet (Rückgabewert %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::EffectCatalogue</name>
+    <message>
+        <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
+        <source>Expand</source>
+        <translation>Dehnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from right</source>
+        <translation>Dehnen von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from left</source>
+        <translation>Dehnen von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from right</source>
+        <translation>Dehnen von rechts herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from left</source>
+        <translation>Dehnen von links herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle</source>
+        <translation>Dehnen zur Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle</source>
+        <translation>Dehnen aus der Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from sides</source>
+        <translation>Dehnen von den Seiten herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom</source>
+        <translation>Dehnen von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top</source>
+        <translation>Dehnen von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from bottom</source>
+        <translation>Dehnen von unten herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top</source>
+        <translation>Dehnen von oben herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle (horiz)</source>
+        <translation>Dehnen zur Mitte (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle (horiz)</source>
+        <translation>Dehnen aus der Mitte (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top / bottom</source>
+        <translation>Dehnen von oben und unten herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom right</source>
+        <translation>Dehnen von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top right</source>
+        <translation>Dehnen von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top left</source>
+        <translation>Dehnen von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom left</source>
+        <translation>Dehnen von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from centre</source>
+        <translation>Dehnen aus dem Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Expand to middle</source>
+        <translation>Dehnen in Vierteln zur Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide</source>
+        <translation>Hereingleiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from right</source>
+        <translation>Hereingleiten von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from left</source>
+        <translation>Hereingleiten von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom</source>
+        <translation>Hereingleiten von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top</source>
+        <translation>Hereingleiten von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top / bottom</source>
+        <translation>Hereingleiten von oben und unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom right</source>
+        <translation>Hereingleiten von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top right</source>
+        <translation>Hereingleiten von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top left</source>
+        <translation>Hereingleiten von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom left</source>
+        <translation>Hereingleiten von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Slide in to middle</source>
+        <translation>Hereingleiten in Vierteln zur Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal</source>
+        <translation>Aufdecken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from left</source>
+        <translation>Aufdecken von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from right</source>
+        <translation>Aufdecken von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from middle</source>
+        <translation>Aufdecken aus der Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in from sides</source>
+        <translation>Aufdecken von den Seiten herein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top</source>
+        <translation>Aufdecken von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom</source>
+        <translation>Aufdecken von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from middle (horiz)</source>
+        <translation>Aufdecken aus der Mitte (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top left</source>
+        <translation>Aufdecken von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom left</source>
+        <translation>Aufdecken von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom right</source>
+        <translation>Aufdecken von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top right</source>
+        <translation>Aufdecken von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from centre</source>
+        <translation>Aufdecken aus dem Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in to centre</source>
+        <translation>Aufdecken zum Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Reveal in to middle</source>
+        <translation>Aufdecken in Vierteln zur Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll and build up</source>
+        <translation>Abrollen und Aufbauen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from left</source>
+        <translation>Abrollen von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from right</source>
+        <translation>Abrollen von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from right</source>
+        <translation>Aufbauen von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from left</source>
+        <translation>Aufbauen von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from top</source>
+        <translation>Abrollen von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from bottom</source>
+        <translation>Abrollen von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and contract</source>
+        <translation>Erscheinen und Zusammenziehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top left</source>
+        <translation>Erscheinen und Zusammenziehen nach oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom left</source>
+        <translation>Erscheinen und Zusammenziehen nach unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom right</source>
+        <translation>Erscheinen und Zusammenziehen nach unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top right</source>
+        <translation>Erscheinen und Zusammenziehen nach oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to middle</source>
+        <translation>Erscheinen und Zusammenziehen zur Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved and circular</source>
+        <translation>Gebogen und kreisförmig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from left</source>
+        <translation>Gebogenes Aufdecken von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from right</source>
+        <translation>Gebogenes Aufdecken von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from top</source>
+        <translation>Gebogenes Aufdecken von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from bottom</source>
+        <translation>Gebogenes Aufdecken von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top left</source>
+        <translation>Gebogenes Aufdecken von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top right</source>
+        <translation>Gebogenes Aufdecken von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom left</source>
+        <translation>Gebogenes Aufdecken von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom right</source>
+        <translation>Gebogenes Aufdecken von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal from centre</source>
+        <translation>Kreisförmiges Aufdecken aus dem Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal to centre</source>
+        <translation>Kreisförmiges Aufdecken zum Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from right</source>
+        <translation>Balken von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from left</source>
+        <translation>Balken von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars left then right</source>
+        <translation>Balken links, dann rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars right then left</source>
+        <translation>Balken rechts, dann links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from both sides</source>
+        <translation>Balken von beiden Seiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from bottom</source>
+        <translation>Balken von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top</source>
+        <translation>Balken von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars top then bottom</source>
+        <translation>Balken oben, dann unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars bottom then top</source>
+        <translation>Balken unten, dann oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top and bottom</source>
+        <translation>Balken von oben und unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss cross</source>
+        <translation>Kreuz und quer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom right</source>
+        <translation>Kreuzweises Aufdecken von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top right</source>
+        <translation>Kreuzweises Aufdecken von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom left</source>
+        <translation>Kreuzweises Aufdecken von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left</source>
+        <translation>Kreuzweises Aufdecken von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top left</source>
+        <translation>Kreuzweises Aufdecken mit Rückprall von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom left</source>
+        <translation>Kreuzweises Aufdecken mit Rückprall von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top right</source>
+        <translation>Kreuzweises Aufdecken mit Rückprall von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom right</source>
+        <translation>Kreuzweises Aufdecken mit Rückprall von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from right top and bottom</source>
+        <translation>Kreuzweises Aufdecken von rechts, oben und unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left top and bottom</source>
+        <translation>Kreuzweises Aufdecken von links, oben und unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left right and bottom</source>
+        <translation>Kreuzweises Aufdecken von links, rechts und unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from left right and top</source>
+        <translation>Kreuzweises Aufdecken von links, rechts und oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left right and bottom</source>
+        <translation>Kreuzweises Aufdecken von oben, links, rechts und unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from bottom left top right</source>
+        <translation>Kreuzweises Aufdecken von unten links und oben rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uneven shred</source>
+        <translation>Unregelmäßige Fetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from right</source>
+        <translation>Unregelmäßige Fetzen von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from left</source>
+        <translation>Unregelmäßige Fetzen von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred out from middle (horiz)</source>
+        <translation>Unregelmäßige Fetzen aus der Mitte (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to middle (horiz)</source>
+        <translation>Unregelmäßige Fetzen zur Mitte (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unven shred from bottom</source>
+        <translation>Unregelmäßige Fetzen von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top</source>
+        <translation>Unregelmäßige Fetzen von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horizon</source>
+        <translation>Unregelmäßige Fetzen vom Horizont</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to horizon</source>
+        <translation>Unregelmäßige Fetzen zum Horizont</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and right</source>
+        <translation>Unregelmäßige Fetzen von unten und von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and right</source>
+        <translation>Unregelmäßige Fetzen von oben und von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and left</source>
+        <translation>Unregelmäßige Fetzen von unten und von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and left</source>
+        <translation>Unregelmäßige Fetzen von oben und von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and right</source>
+        <translation>Unregelmäßige Fetzen vom Horizont und von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and left</source>
+        <translation>Unregelmäßige Fetzen vom Horizont und von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and vert middle</source>
+        <translation>Unregelmäßige Fetzen von unten und von der senkrechten Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and vert middle</source>
+        <translation>Unregelmäßige Fetzen von oben und von der senkrechten Mitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from centre</source>
+        <translation>Unregelmäßige Fetzen aus dem Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred to centre</source>
+        <translation>Unregelmäßige Fetzen zum Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal and starburst</source>
+        <translation>Diagonale und Strahlenkranz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top left</source>
+        <translation>Diagonales Aufdecken von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top right</source>
+        <translation>Diagonales Aufdecken von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom left</source>
+        <translation>Diagonales Aufdecken von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom right</source>
+        <translation>Diagonales Aufdecken von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal sweep from top left bottom right anticlockwise</source>
+        <translation>Diagonales Wischen von oben links und unten rechts gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal sweep from top left bottom right clockwise</source>
+        <translation>Diagonales Wischen von oben links und unten rechts im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starburst clockwise from center</source>
+        <translation>Strahlenkranz im Uhrzeigersinn aus dem Zentrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triangular shred to top left</source>
+        <translation>Dreieckige Fetzen nach oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade and pivot</source>
+        <translation>Überblenden und Schwenken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top left</source>
+        <translation>Schwenken von oben links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom left</source>
+        <translation>Schwenken von unten links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top right</source>
+        <translation>Schwenken von oben rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom right</source>
+        <translation>Schwenken von unten rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle and squares</source>
+        <translation>Sprenkel und Quadrate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from right</source>
+        <translation>Sprenkel erscheinen von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from left</source>
+        <translation>Sprenkel erscheinen von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from bottom</source>
+        <translation>Sprenkel erscheinen von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from top</source>
+        <translation>Sprenkel erscheinen von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Random squares appear</source>
+        <translation>Zufällige Quadrate erscheinen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push right</source>
+        <translation>Schieben nach rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push left</source>
+        <translation>Schieben nach links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze right</source>
+        <translation>Schieben und Stauchen nach rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze left</source>
+        <translation>Schieben und Stauchen nach links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push down</source>
+        <translation>Schieben nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push up</source>
+        <translation>Schieben nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze down</source>
+        <translation>Schieben und Stauchen nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze up</source>
+        <translation>Schieben und Stauchen nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blinds</source>
+        <translation>Jalousien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind vertically</source>
+        <translation>Jalousie vertikal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind horizontally</source>
+        <translation>Jalousie horizontal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from left</source>
+        <translation>Unregelmäßige Jalousie von links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from right</source>
+        <translation>Unregelmäßige Jalousie von rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from top</source>
+        <translation>Unregelmäßige Jalousie von oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from bottom</source>
+        <translation>Unregelmäßige Jalousie von unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep, shred and rotate</source>
+        <translation>Wischen, Fetzen und Drehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular shred</source>
+        <translation>Rechteckige Fetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep clockwise</source>
+        <translation>Wischen im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep anticlockwise</source>
+        <translation>Wischen gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangles apear from left and disapear to right</source>
+        <translation>Rechtecke erscheinen von links und verschwinden nach rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from right and disapear to left</source>
+        <translation>Rechtecke erscheinen von rechts und verschwinden nach links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from up and disapear to bottom</source>
+        <translation>Rechtecke erscheinen von oben und verschwinden nach unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from bottom and disapear to up</source>
+        <translation>Rechtecke erscheinen von unten und verschwinden nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotational rectangle</source>
+        <translation>Drehendes Rechteck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotational star</source>
+        <translation>Drehender Stern</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +2055,17 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Feste Position:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+2"/>
         <source>Change Caption Font...</source>
         <translation>Schrift der Bildunterschrift ändern …</translation>
@@ -1413,12 +2376,18 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+21"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>(Image: %1)</source>
         <translation>(Bild: %1)</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
+        <source>%1, %2 pt</source>
+        <comment>font name, size in points</comment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>bold</source>
         <translation>fett</translation>
     </message>
@@ -1487,7 +2456,12 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
 <context>
     <name>vexil::SetupWizard</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+35"/>
+        <source>Run Screensaver</source>
+        <translation>Bildschirmschoner starten</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>License Agreement</source>
         <translation>Lizenzvereinbarung</translation>
     </message>
@@ -1812,7 +2786,13 @@ Installation beenden?</translation>
         <translation>Bildunterschriften und Effekte einzelner Bilder</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+12"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Transition speed:</source>
         <translation>Übergangsgeschwindigkeit:</translation>
     </message>
@@ -1831,17 +2811,17 @@ Installation beenden?</translation>
     <name>vexil::TImageForm</name>
     <message>
         <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>Customized</source>
         <translation>Angepasst</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-125"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Customize Caption and Transtion Effects individually</source>
         <translation>Bildunterschriften und Übergangseffekte einzeln anpassen</translation>
     </message>
@@ -1867,8 +2847,20 @@ Installation beenden?</translation>
     </message>
     <message>
         <location line="+34"/>
+        <source>A</source>
+        <comment>one letter for Select All</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>one letter for Select None</comment>
+        <translation>K</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1944,7 +2936,7 @@ Installation beenden?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
         <source>Image Saver</source>
         <translation>Bilder-Bildschirmschoner</translation>
     </message>
@@ -2266,7 +3258,7 @@ Die Hilfe steht auf der Webseite:
         <translation>Projekt speichern unter …</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project could not be saved to &quot;%1&quot;.
 
 %2</source>
@@ -2275,7 +3267,7 @@ Die Hilfe steht auf der Webseite:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Loading a project replaces the builder&apos;s settings.
 Discard the changes made since they were last saved?</source>
         <translation>Beim Laden eines Projekts werden die Einstellungen ersetzt.

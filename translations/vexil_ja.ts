@@ -297,12 +297,62 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>一部を削除できませんでした:</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+99"/>
+        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+49"/>
+        <source>&quot;%1&quot; leaves its folder</source>
+        <translation>「%1」はフォルダーの外を指しています</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a name inside its folder</source>
+        <translation>「%1」はフォルダー内の名前ではありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a name</source>
+        <translation>「%1」は名前ではありません</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not start with a folder constant</source>
+        <translation>「%1」がフォルダー定数で始まっていません</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown folder constant {%1}</source>
+        <translation>不明なフォルダー定数 {%1}</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The setup would write outside its folder: %1</source>
         <translation>セットアップがフォルダーの外に書き込もうとしました: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+218"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <source>the entry has no %1</source>
+        <translation>エントリーに %1 がありません</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the setup file holds %1 files for one DestName</source>
+        <translation>セットアップファイルに 1 つの DestName に対して %1 個のファイルがあります</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown registry root &quot;%1&quot;</source>
+        <translation>不明なレジストリルート「%1」</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only string registry values can be written</source>
+        <translation>書き込めるのは文字列のレジストリ値だけです</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>a launcher is named by one name after its folder</source>
+        <translation>ランチャーの名前はフォルダーの後に 1 つだけ指定します</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>The installer script&apos;s DefaultDirName cannot be used: %1</source>
         <translation>インストーラースクリプトの DefaultDirName を使用できません: %1</translation>
     </message>
@@ -467,6 +517,91 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>この URL は無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+34"/>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>「%1」に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>「%1」を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.cpp" line="+71"/>
+        <source>a quoted value is not closed</source>
+        <translation>引用符で囲んだ値が閉じていません</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>text after a quoted value</source>
+        <translation>引用符で囲んだ値の後に文字があります</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>expected &quot;Field: value&quot; in [%1]</source>
+        <translation>[%1] には「フィールド: 値」の形式が必要です</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown field &quot;%1&quot; in [%2]</source>
+        <translation>[%2] の不明なフィールド「%1」</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>field &quot;%1&quot; given twice</source>
+        <translation>フィールド「%1」が 2 回指定されています</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>a section header is not closed</source>
+        <translation>セクション見出しが閉じていません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown section [%1]</source>
+        <translation>不明なセクション [%1]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text before the first section</source>
+        <translation>最初のセクションより前に文字があります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>expected &quot;Name=Value&quot; in [Setup]</source>
+        <translation>[Setup] には「名前=値」の形式が必要です</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown directive &quot;%1&quot;</source>
+        <translation>不明な指示「%1」</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text after the value</source>
+        <translation>値の後に文字があります</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>a constant is not closed</source>
+        <translation>定数が閉じていません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown constant {%1}</source>
+        <translation>不明な定数 {%1}</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
     </message>
 </context>
 <context>
@@ -742,6 +877,824 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+2"/>
         <source>The installer compiler ended without a result (exit code %1).</source>
         <translation>インストーラーのコンパイラーが結果を出さずに終了しました (終了コード %1)。</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::EffectCatalogue</name>
+    <message>
+        <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
+        <source>Expand</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from right</source>
+        <translation>右から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from left</source>
+        <translation>左から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from right</source>
+        <translation>右から内側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from left</source>
+        <translation>左から内側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle</source>
+        <translation>中央へ向かって拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle</source>
+        <translation>中央から外側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from sides</source>
+        <translation>両側から内側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom</source>
+        <translation>下から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top</source>
+        <translation>上から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from bottom</source>
+        <translation>下から内側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top</source>
+        <translation>上から内側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle (horiz)</source>
+        <translation>中央へ向かって拡大 (水平)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle (horiz)</source>
+        <translation>中央から外側へ拡大 (水平)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top / bottom</source>
+        <translation>上下から内側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom right</source>
+        <translation>右下から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top right</source>
+        <translation>右上から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top left</source>
+        <translation>左上から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom left</source>
+        <translation>左下から拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from centre</source>
+        <translation>中心から外側へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Expand to middle</source>
+        <translation>4 分割で中央へ拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide</source>
+        <translation>スライド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from right</source>
+        <translation>右からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from left</source>
+        <translation>左からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom</source>
+        <translation>下からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top</source>
+        <translation>上からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top / bottom</source>
+        <translation>上下からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom right</source>
+        <translation>右下からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top right</source>
+        <translation>右上からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top left</source>
+        <translation>左上からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom left</source>
+        <translation>左下からスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Slide in to middle</source>
+        <translation>4 分割で中央へスライド イン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal</source>
+        <translation>出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from left</source>
+        <translation>左から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from right</source>
+        <translation>右から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from middle</source>
+        <translation>中央から外側へ出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in from sides</source>
+        <translation>両側から内側へ出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top</source>
+        <translation>上から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom</source>
+        <translation>下から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from middle (horiz)</source>
+        <translation>中央から出現 (水平)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top left</source>
+        <translation>左上から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom left</source>
+        <translation>左下から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom right</source>
+        <translation>右下から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top right</source>
+        <translation>右上から出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from centre</source>
+        <translation>中心から外側へ出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in to centre</source>
+        <translation>中心へ向かって出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Reveal in to middle</source>
+        <translation>4 分割で中央へ出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll and build up</source>
+        <translation>ロール展開と積み上げ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from left</source>
+        <translation>左からロール展開</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from right</source>
+        <translation>右からロール展開</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from right</source>
+        <translation>右から積み上げ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from left</source>
+        <translation>左から積み上げ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from top</source>
+        <translation>上からロール展開</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from bottom</source>
+        <translation>下からロール展開</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and contract</source>
+        <translation>現れて縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top left</source>
+        <translation>現れて左上へ縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom left</source>
+        <translation>現れて左下へ縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom right</source>
+        <translation>現れて右下へ縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top right</source>
+        <translation>現れて右上へ縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to middle</source>
+        <translation>現れて中央へ縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved and circular</source>
+        <translation>曲線と円形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from left</source>
+        <translation>左から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from right</source>
+        <translation>右から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from top</source>
+        <translation>上から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from bottom</source>
+        <translation>下から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top left</source>
+        <translation>左上から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top right</source>
+        <translation>右上から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom left</source>
+        <translation>左下から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom right</source>
+        <translation>右下から曲線で出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal from centre</source>
+        <translation>中心から円形に出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal to centre</source>
+        <translation>中心へ向かって円形に出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars</source>
+        <translation>バー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from right</source>
+        <translation>右からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from left</source>
+        <translation>左からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars left then right</source>
+        <translation>左、次に右からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars right then left</source>
+        <translation>右、次に左からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from both sides</source>
+        <translation>両側からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from bottom</source>
+        <translation>下からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top</source>
+        <translation>上からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars top then bottom</source>
+        <translation>上、次に下からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars bottom then top</source>
+        <translation>下、次に上からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top and bottom</source>
+        <translation>上下からのバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss cross</source>
+        <translation>クロス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom right</source>
+        <translation>右下からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top right</source>
+        <translation>右上からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom left</source>
+        <translation>左下からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left</source>
+        <translation>左上からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top left</source>
+        <translation>左上から往復クロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom left</source>
+        <translation>左下から往復クロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top right</source>
+        <translation>右上から往復クロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom right</source>
+        <translation>右下から往復クロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from right top and bottom</source>
+        <translation>右と上下からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left top and bottom</source>
+        <translation>左と上下からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left right and bottom</source>
+        <translation>左右と下からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from left right and top</source>
+        <translation>左右と上からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left right and bottom</source>
+        <translation>上下左右からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from bottom left top right</source>
+        <translation>左下と右上からクロスで出現</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uneven shred</source>
+        <translation>不規則な細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from right</source>
+        <translation>右から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from left</source>
+        <translation>左から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred out from middle (horiz)</source>
+        <translation>中央から外側へ不規則に細断 (水平)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to middle (horiz)</source>
+        <translation>中央へ向かって不規則に細断 (水平)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unven shred from bottom</source>
+        <translation>下から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top</source>
+        <translation>上から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horizon</source>
+        <translation>水平線から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to horizon</source>
+        <translation>水平線へ向かって不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and right</source>
+        <translation>下と右から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and right</source>
+        <translation>上と右から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and left</source>
+        <translation>下と左から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and left</source>
+        <translation>上と左から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and right</source>
+        <translation>水平線と右から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and left</source>
+        <translation>水平線と左から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and vert middle</source>
+        <translation>下と垂直の中央線から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and vert middle</source>
+        <translation>上と垂直の中央線から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from centre</source>
+        <translation>中心から不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred to centre</source>
+        <translation>中心へ向かって不規則に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal and starburst</source>
+        <translation>斜めと放射</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top left</source>
+        <translation>左上から斜めに出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top right</source>
+        <translation>右上から斜めに出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom left</source>
+        <translation>左下から斜めに出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom right</source>
+        <translation>右下から斜めに出現</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal sweep from top left bottom right anticlockwise</source>
+        <translation>左上と右下から反時計回りに斜めワイプ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal sweep from top left bottom right clockwise</source>
+        <translation>左上と右下から時計回りに斜めワイプ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starburst clockwise from center</source>
+        <translation>中心から時計回りに放射</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triangular shred to top left</source>
+        <translation>左上へ三角形に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade and pivot</source>
+        <translation>フェードとピボット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade</source>
+        <translation>フェード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top left</source>
+        <translation>左上からピボット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom left</source>
+        <translation>左下からピボット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top right</source>
+        <translation>右上からピボット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom right</source>
+        <translation>右下からピボット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle and squares</source>
+        <translation>斑点と四角形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from right</source>
+        <translation>右から斑点が現れる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from left</source>
+        <translation>左から斑点が現れる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from bottom</source>
+        <translation>下から斑点が現れる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from top</source>
+        <translation>上から斑点が現れる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Random squares appear</source>
+        <translation>ランダムな四角形が現れる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push</source>
+        <translation>プッシュ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push right</source>
+        <translation>右へプッシュ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push left</source>
+        <translation>左へプッシュ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze right</source>
+        <translation>右へプッシュして圧縮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze left</source>
+        <translation>左へプッシュして圧縮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push down</source>
+        <translation>下へプッシュ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push up</source>
+        <translation>上へプッシュ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze down</source>
+        <translation>下へプッシュして圧縮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze up</source>
+        <translation>上へプッシュして圧縮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blinds</source>
+        <translation>ブラインド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind vertically</source>
+        <translation>ブラインド (垂直)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind horizontally</source>
+        <translation>ブラインド (水平)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from left</source>
+        <translation>左からの不規則なブラインド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from right</source>
+        <translation>右からの不規則なブラインド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from top</source>
+        <translation>上からの不規則なブラインド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from bottom</source>
+        <translation>下からの不規則なブラインド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep, shred and rotate</source>
+        <translation>ワイプ、細断、回転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular shred</source>
+        <translation>長方形に細断</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep clockwise</source>
+        <translation>時計回りにワイプ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep anticlockwise</source>
+        <translation>反時計回りにワイプ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangles apear from left and disapear to right</source>
+        <translation>長方形が左から現れて右へ消える</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from right and disapear to left</source>
+        <translation>長方形が右から現れて左へ消える</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from up and disapear to bottom</source>
+        <translation>長方形が上から現れて下へ消える</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from bottom and disapear to up</source>
+        <translation>長方形が下から現れて上へ消える</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotational rectangle</source>
+        <translation>回転する長方形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotational star</source>
+        <translation>回転する星</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +2055,17 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>固定位置:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+2"/>
         <source>Change Caption Font...</source>
         <translation>キャプションのフォントを変更...</translation>
@@ -1413,12 +2376,18 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+21"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>(Image: %1)</source>
         <translation>(画像: %1)</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
+        <source>%1, %2 pt</source>
+        <comment>font name, size in points</comment>
+        <translation>%1、%2 pt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>bold</source>
         <translation>太字</translation>
     </message>
@@ -1487,7 +2456,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>vexil::SetupWizard</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+35"/>
+        <source>Run Screensaver</source>
+        <translation>スクリーンセーバーを起動する</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>License Agreement</source>
         <translation>使用許諾契約</translation>
     </message>
@@ -1812,7 +2786,13 @@ Exit Setup?</source>
         <translation>画像ごとのキャプションと効果</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+12"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Transition speed:</source>
         <translation>トランジションの速度:</translation>
     </message>
@@ -1831,17 +2811,17 @@ Exit Setup?</source>
     <name>vexil::TImageForm</name>
     <message>
         <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>Customized</source>
         <translation>カスタム</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-125"/>
         <source>Default</source>
         <translation>既定</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Customize Caption and Transtion Effects individually</source>
         <translation>キャプションとトランジション効果を画像ごとにカスタマイズ</translation>
     </message>
@@ -1867,8 +2847,20 @@ Exit Setup?</source>
     </message>
     <message>
         <location line="+34"/>
+        <source>A</source>
+        <comment>one letter for Select All</comment>
+        <translation>全</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select All</source>
         <translation>すべて選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>one letter for Select None</comment>
+        <translation>無</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1944,7 +2936,7 @@ Exit Setup?</source>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
         <source>Image Saver</source>
         <translation>画像セーバー</translation>
     </message>
@@ -2266,7 +3258,7 @@ The help is on the web page:
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project could not be saved to &quot;%1&quot;.
 
 %2</source>
@@ -2275,7 +3267,7 @@ The help is on the web page:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Loading a project replaces the builder&apos;s settings.
 Discard the changes made since they were last saved?</source>
         <translation>プロジェクトを読み込むとビルダーの設定が置き換えられます。

@@ -297,12 +297,62 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Nie udało się usunąć niektórych elementów:</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+99"/>
+        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+49"/>
+        <source>&quot;%1&quot; leaves its folder</source>
+        <translation>„%1” wychodzi poza swój katalog</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a name inside its folder</source>
+        <translation>„%1” nie jest nazwą wewnątrz swojego katalogu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a name</source>
+        <translation>„%1” nie jest nazwą</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not start with a folder constant</source>
+        <translation>„%1” nie zaczyna się od stałej katalogu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown folder constant {%1}</source>
+        <translation>nieznana stała katalogu {%1}</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The setup would write outside its folder: %1</source>
         <translation>Instalator zapisałby dane poza swoim katalogiem: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+218"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <source>the entry has no %1</source>
+        <translation>we wpisie brakuje %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the setup file holds %1 files for one DestName</source>
+        <translation>plik instalacyjny zawiera %1 plików dla jednej nazwy DestName</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown registry root &quot;%1&quot;</source>
+        <translation>nieznany korzeń rejestru „%1”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only string registry values can be written</source>
+        <translation>do rejestru można zapisywać tylko wartości tekstowe</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>a launcher is named by one name after its folder</source>
+        <translation>aktywator nazywa się jedną nazwą po swoim katalogu</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>The installer script&apos;s DefaultDirName cannot be used: %1</source>
         <translation>Nie można użyć wartości DefaultDirName ze skryptu instalacyjnego: %1</translation>
     </message>
@@ -467,6 +517,91 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Ten adres jest nieprawidłowy, proszę wpisać go ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+34"/>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>Nie można zapisać „%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Nie można odczytać „%1”: %2.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.cpp" line="+71"/>
+        <source>a quoted value is not closed</source>
+        <translation>wartość w cudzysłowie nie jest zamknięta</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>text after a quoted value</source>
+        <translation>tekst po wartości w cudzysłowie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>expected &quot;Field: value&quot; in [%1]</source>
+        <translation>oczekiwano „Pole: wartość” w [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown field &quot;%1&quot; in [%2]</source>
+        <translation>nieznane pole „%1” w [%2]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>field &quot;%1&quot; given twice</source>
+        <translation>pole „%1” podano dwukrotnie</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>a section header is not closed</source>
+        <translation>nagłówek sekcji nie jest zamknięty</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown section [%1]</source>
+        <translation>nieznana sekcja [%1]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text before the first section</source>
+        <translation>tekst przed pierwszą sekcją</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>expected &quot;Name=Value&quot; in [Setup]</source>
+        <translation>oczekiwano „Nazwa=Wartość” w [Setup]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown directive &quot;%1&quot;</source>
+        <translation>nieznana dyrektywa „%1”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text after the value</source>
+        <translation>tekst po wartości</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>a constant is not closed</source>
+        <translation>stała nie jest zamknięta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown constant {%1}</source>
+        <translation>nieznana stała {%1}</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
     </message>
 </context>
 <context>
@@ -742,6 +877,824 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location line="+2"/>
         <source>The installer compiler ended without a result (exit code %1).</source>
         <translation>Kompilator instalatora zakończył działanie bez wyniku (kod wyjścia %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::EffectCatalogue</name>
+    <message>
+        <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
+        <source>Expand</source>
+        <translation>Rozciąganie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from right</source>
+        <translation>Rozciąganie od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from left</source>
+        <translation>Rozciąganie od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from right</source>
+        <translation>Rozciąganie do wewnątrz od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from left</source>
+        <translation>Rozciąganie do wewnątrz od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle</source>
+        <translation>Rozciąganie do środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle</source>
+        <translation>Rozciąganie od środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from sides</source>
+        <translation>Rozciąganie do wewnątrz z boków</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom</source>
+        <translation>Rozciąganie od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top</source>
+        <translation>Rozciąganie od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from bottom</source>
+        <translation>Rozciąganie do wewnątrz od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top</source>
+        <translation>Rozciąganie do wewnątrz od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle (horiz)</source>
+        <translation>Rozciąganie do środka (poziomo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle (horiz)</source>
+        <translation>Rozciąganie od środka (poziomo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top / bottom</source>
+        <translation>Rozciąganie do wewnątrz z góry i z dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom right</source>
+        <translation>Rozciąganie od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top right</source>
+        <translation>Rozciąganie od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top left</source>
+        <translation>Rozciąganie od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom left</source>
+        <translation>Rozciąganie od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from centre</source>
+        <translation>Rozciąganie od centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Expand to middle</source>
+        <translation>Rozciąganie ćwiartek do środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide</source>
+        <translation>Wsuwanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from right</source>
+        <translation>Wsuwanie od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from left</source>
+        <translation>Wsuwanie od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom</source>
+        <translation>Wsuwanie od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top</source>
+        <translation>Wsuwanie od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top / bottom</source>
+        <translation>Wsuwanie z góry i z dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom right</source>
+        <translation>Wsuwanie od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top right</source>
+        <translation>Wsuwanie od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top left</source>
+        <translation>Wsuwanie od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom left</source>
+        <translation>Wsuwanie od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Slide in to middle</source>
+        <translation>Wsuwanie ćwiartek do środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal</source>
+        <translation>Odkrywanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from left</source>
+        <translation>Odkrywanie od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from right</source>
+        <translation>Odkrywanie od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from middle</source>
+        <translation>Odkrywanie od środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in from sides</source>
+        <translation>Odkrywanie z boków</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top</source>
+        <translation>Odkrywanie od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom</source>
+        <translation>Odkrywanie od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from middle (horiz)</source>
+        <translation>Odkrywanie od środka (poziomo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top left</source>
+        <translation>Odkrywanie od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom left</source>
+        <translation>Odkrywanie od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom right</source>
+        <translation>Odkrywanie od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top right</source>
+        <translation>Odkrywanie od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from centre</source>
+        <translation>Odkrywanie od centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in to centre</source>
+        <translation>Odkrywanie do centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Reveal in to middle</source>
+        <translation>Odkrywanie ćwiartek do środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll and build up</source>
+        <translation>Rozwijanie i narastanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from left</source>
+        <translation>Rozwijanie od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from right</source>
+        <translation>Rozwijanie od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from right</source>
+        <translation>Narastanie od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from left</source>
+        <translation>Narastanie od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from top</source>
+        <translation>Rozwijanie od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from bottom</source>
+        <translation>Rozwijanie od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and contract</source>
+        <translation>Pojawianie się i kurczenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top left</source>
+        <translation>Pojawianie się i kurczenie do lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom left</source>
+        <translation>Pojawianie się i kurczenie do lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom right</source>
+        <translation>Pojawianie się i kurczenie do prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top right</source>
+        <translation>Pojawianie się i kurczenie do prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to middle</source>
+        <translation>Pojawianie się i kurczenie do środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved and circular</source>
+        <translation>Łuki i koła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from left</source>
+        <translation>Odkrywanie łukiem od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from right</source>
+        <translation>Odkrywanie łukiem od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from top</source>
+        <translation>Odkrywanie łukiem od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from bottom</source>
+        <translation>Odkrywanie łukiem od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top left</source>
+        <translation>Odkrywanie łukiem od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top right</source>
+        <translation>Odkrywanie łukiem od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom left</source>
+        <translation>Odkrywanie łukiem od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom right</source>
+        <translation>Odkrywanie łukiem od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal from centre</source>
+        <translation>Odkrywanie kołem od centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal to centre</source>
+        <translation>Odkrywanie kołem do centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars</source>
+        <translation>Paski</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from right</source>
+        <translation>Paski od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from left</source>
+        <translation>Paski od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars left then right</source>
+        <translation>Paski z lewej, potem z prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars right then left</source>
+        <translation>Paski z prawej, potem z lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from both sides</source>
+        <translation>Paski z obu stron</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from bottom</source>
+        <translation>Paski od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top</source>
+        <translation>Paski od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars top then bottom</source>
+        <translation>Paski z góry, potem z dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars bottom then top</source>
+        <translation>Paski z dołu, potem z góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top and bottom</source>
+        <translation>Paski z góry i z dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss cross</source>
+        <translation>Na krzyż</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom right</source>
+        <translation>Odkrywanie na krzyż od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top right</source>
+        <translation>Odkrywanie na krzyż od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom left</source>
+        <translation>Odkrywanie na krzyż od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left</source>
+        <translation>Odkrywanie na krzyż od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top left</source>
+        <translation>Odkrywanie na krzyż z odbiciem od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom left</source>
+        <translation>Odkrywanie na krzyż z odbiciem od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top right</source>
+        <translation>Odkrywanie na krzyż z odbiciem od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom right</source>
+        <translation>Odkrywanie na krzyż z odbiciem od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from right top and bottom</source>
+        <translation>Odkrywanie na krzyż z prawej, z góry i z dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left top and bottom</source>
+        <translation>Odkrywanie na krzyż z lewej, z góry i z dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left right and bottom</source>
+        <translation>Odkrywanie na krzyż z lewej, z prawej i z dołu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from left right and top</source>
+        <translation>Odkrywanie na krzyż z lewej, z prawej i z góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left right and bottom</source>
+        <translation>Odkrywanie na krzyż z góry, z lewej, z prawej i z dołu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from bottom left top right</source>
+        <translation>Odkrywanie na krzyż od lewego dolnego i prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uneven shred</source>
+        <translation>Nierówne strzępy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from right</source>
+        <translation>Nierówne strzępy od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from left</source>
+        <translation>Nierówne strzępy od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred out from middle (horiz)</source>
+        <translation>Nierówne strzępy od środka (poziomo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to middle (horiz)</source>
+        <translation>Nierówne strzępy do środka (poziomo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unven shred from bottom</source>
+        <translation>Nierówne strzępy od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top</source>
+        <translation>Nierówne strzępy od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horizon</source>
+        <translation>Nierówne strzępy od horyzontu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to horizon</source>
+        <translation>Nierówne strzępy do horyzontu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and right</source>
+        <translation>Nierówne strzępy z dołu i z prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and right</source>
+        <translation>Nierówne strzępy z góry i z prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and left</source>
+        <translation>Nierówne strzępy z dołu i z lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and left</source>
+        <translation>Nierówne strzępy z góry i z lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and right</source>
+        <translation>Nierówne strzępy od horyzontu i z prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and left</source>
+        <translation>Nierówne strzępy od horyzontu i z lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and vert middle</source>
+        <translation>Nierówne strzępy z dołu i od pionowego środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and vert middle</source>
+        <translation>Nierówne strzępy z góry i od pionowego środka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from centre</source>
+        <translation>Nierówne strzępy od centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred to centre</source>
+        <translation>Nierówne strzępy do centrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal and starburst</source>
+        <translation>Przekątne i rozbłysk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top left</source>
+        <translation>Odkrywanie po przekątnej od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top right</source>
+        <translation>Odkrywanie po przekątnej od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom left</source>
+        <translation>Odkrywanie po przekątnej od lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom right</source>
+        <translation>Odkrywanie po przekątnej od prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal sweep from top left bottom right anticlockwise</source>
+        <translation>Omiatanie po przekątnej od lewego górnego i prawego dolnego rogu przeciwnie do wskazówek zegara</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal sweep from top left bottom right clockwise</source>
+        <translation>Omiatanie po przekątnej od lewego górnego i prawego dolnego rogu zgodnie ze wskazówkami zegara</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starburst clockwise from center</source>
+        <translation>Rozbłysk od centrum zgodnie ze wskazówkami zegara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triangular shred to top left</source>
+        <translation>Trójkątne strzępy do lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade and pivot</source>
+        <translation>Przenikanie i obrót</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade</source>
+        <translation>Przenikanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top left</source>
+        <translation>Obrót wokół lewego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom left</source>
+        <translation>Obrót wokół lewego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top right</source>
+        <translation>Obrót wokół prawego górnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom right</source>
+        <translation>Obrót wokół prawego dolnego rogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle and squares</source>
+        <translation>Cętki i kwadraty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from right</source>
+        <translation>Cętki pojawiające się od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from left</source>
+        <translation>Cętki pojawiające się od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from bottom</source>
+        <translation>Cętki pojawiające się od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from top</source>
+        <translation>Cętki pojawiające się od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Random squares appear</source>
+        <translation>Losowo pojawiające się kwadraty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push</source>
+        <translation>Wypychanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push right</source>
+        <translation>Wypychanie w prawo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push left</source>
+        <translation>Wypychanie w lewo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze right</source>
+        <translation>Wypychanie ze ściśnięciem w prawo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze left</source>
+        <translation>Wypychanie ze ściśnięciem w lewo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push down</source>
+        <translation>Wypychanie w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push up</source>
+        <translation>Wypychanie w górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze down</source>
+        <translation>Wypychanie ze ściśnięciem w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze up</source>
+        <translation>Wypychanie ze ściśnięciem w górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blinds</source>
+        <translation>Żaluzje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind vertically</source>
+        <translation>Żaluzje pionowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind horizontally</source>
+        <translation>Żaluzje poziome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from left</source>
+        <translation>Nierówne żaluzje od lewej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from right</source>
+        <translation>Nierówne żaluzje od prawej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from top</source>
+        <translation>Nierówne żaluzje od góry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from bottom</source>
+        <translation>Nierówne żaluzje od dołu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep, shred and rotate</source>
+        <translation>Omiatanie, strzępy i obracanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular shred</source>
+        <translation>Prostokątne strzępy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep clockwise</source>
+        <translation>Omiatanie zgodnie ze wskazówkami zegara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep anticlockwise</source>
+        <translation>Omiatanie przeciwnie do wskazówek zegara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangles apear from left and disapear to right</source>
+        <translation>Prostokąty pojawiające się z lewej i znikające w prawo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from right and disapear to left</source>
+        <translation>Prostokąty pojawiające się z prawej i znikające w lewo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from up and disapear to bottom</source>
+        <translation>Prostokąty pojawiające się u góry i znikające w dół</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from bottom and disapear to up</source>
+        <translation>Prostokąty pojawiające się u dołu i znikające w górę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotational rectangle</source>
+        <translation>Obracający się prostokąt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotational star</source>
+        <translation>Obracająca się gwiazda</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +2055,17 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Stałe położenie:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+2"/>
         <source>Change Caption Font...</source>
         <translation>Zmień czcionkę podpisu…</translation>
@@ -1413,12 +2376,18 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+21"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>(Image: %1)</source>
         <translation>(Obraz: %1)</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
+        <source>%1, %2 pt</source>
+        <comment>font name, size in points</comment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>bold</source>
         <translation>pogrubiona</translation>
     </message>
@@ -1487,7 +2456,12 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
 <context>
     <name>vexil::SetupWizard</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+35"/>
+        <source>Run Screensaver</source>
+        <translation>Uruchom wygaszacz ekranu</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>License Agreement</source>
         <translation>Umowa licencyjna</translation>
     </message>
@@ -1812,7 +2786,13 @@ Zamknąć instalator?</translation>
         <translation>Podpisy i efekty poszczególnych obrazów</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+12"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Transition speed:</source>
         <translation>Szybkość przejścia:</translation>
     </message>
@@ -1831,17 +2811,17 @@ Zamknąć instalator?</translation>
     <name>vexil::TImageForm</name>
     <message>
         <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>Customized</source>
         <translation>Własne</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-125"/>
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Customize Caption and Transtion Effects individually</source>
         <translation>Dostosuj podpisy i efekty przejścia dla każdego obrazu</translation>
     </message>
@@ -1867,8 +2847,20 @@ Zamknąć instalator?</translation>
     </message>
     <message>
         <location line="+34"/>
+        <source>A</source>
+        <comment>one letter for Select All</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select All</source>
         <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>one letter for Select None</comment>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1944,7 +2936,7 @@ Zamknąć instalator?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
         <source>Image Saver</source>
         <translation>Wygaszacz z obrazów</translation>
     </message>
@@ -2266,7 +3258,7 @@ Pomoc znajduje się na stronie:
         <translation>Zapisz projekt jako…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project could not be saved to &quot;%1&quot;.
 
 %2</source>
@@ -2275,7 +3267,7 @@ Pomoc znajduje się na stronie:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Loading a project replaces the builder&apos;s settings.
 Discard the changes made since they were last saved?</source>
         <translation>Wczytanie projektu zastąpi ustawienia kreatora.

@@ -297,12 +297,62 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Algumas partes não puderam ser removidas:</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+99"/>
+        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+49"/>
+        <source>&quot;%1&quot; leaves its folder</source>
+        <translation>&quot;%1&quot; sai da sua pasta</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a name inside its folder</source>
+        <translation>&quot;%1&quot; não é um nome dentro da sua pasta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a name</source>
+        <translation>&quot;%1&quot; não é um nome</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not start with a folder constant</source>
+        <translation>&quot;%1&quot; não começa com uma constante de pasta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown folder constant {%1}</source>
+        <translation>constante de pasta desconhecida {%1}</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The setup would write outside its folder: %1</source>
         <translation>A instalação gravaria fora da sua pasta: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+218"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <source>the entry has no %1</source>
+        <translation>a entrada não tem %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the setup file holds %1 files for one DestName</source>
+        <translation>o arquivo de instalação contém %1 arquivos para um único DestName</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown registry root &quot;%1&quot;</source>
+        <translation>raiz do registro desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only string registry values can be written</source>
+        <translation>só é possível gravar valores de registro do tipo texto</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>a launcher is named by one name after its folder</source>
+        <translation>um lançador é nomeado por um único nome após sua pasta</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>The installer script&apos;s DefaultDirName cannot be used: %1</source>
         <translation>Não é possível usar o DefaultDirName do script de instalação: %1</translation>
     </message>
@@ -467,6 +517,91 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Este endereço é inválido; digite-o novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+34"/>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível ler &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.cpp" line="+71"/>
+        <source>a quoted value is not closed</source>
+        <translation>um valor entre aspas não foi fechado</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>text after a quoted value</source>
+        <translation>texto depois de um valor entre aspas</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>expected &quot;Field: value&quot; in [%1]</source>
+        <translation>esperado &quot;Campo: valor&quot; em [%1]</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown field &quot;%1&quot; in [%2]</source>
+        <translation>campo desconhecido &quot;%1&quot; em [%2]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>field &quot;%1&quot; given twice</source>
+        <translation>campo &quot;%1&quot; informado duas vezes</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>a section header is not closed</source>
+        <translation>um cabeçalho de seção não foi fechado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown section [%1]</source>
+        <translation>seção desconhecida [%1]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text before the first section</source>
+        <translation>texto antes da primeira seção</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>expected &quot;Name=Value&quot; in [Setup]</source>
+        <translation>esperado &quot;Nome=Valor&quot; em [Setup]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown directive &quot;%1&quot;</source>
+        <translation>diretiva desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text after the value</source>
+        <translation>texto depois do valor</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>a constant is not closed</source>
+        <translation>uma constante não foi fechada</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown constant {%1}</source>
+        <translation>constante desconhecida {%1}</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
     </message>
 </context>
 <context>
@@ -742,6 +877,824 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location line="+2"/>
         <source>The installer compiler ended without a result (exit code %1).</source>
         <translation>O compilador do instalador terminou sem resultado (código de saída %1).</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::EffectCatalogue</name>
+    <message>
+        <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
+        <source>Expand</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from right</source>
+        <translation>Expandir da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from left</source>
+        <translation>Expandir da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from right</source>
+        <translation>Expandir entrando pela direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from left</source>
+        <translation>Expandir entrando pela esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle</source>
+        <translation>Expandir para o meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle</source>
+        <translation>Expandir do meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from sides</source>
+        <translation>Expandir entrando pelos lados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom</source>
+        <translation>Expandir de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top</source>
+        <translation>Expandir de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from bottom</source>
+        <translation>Expandir entrando por baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top</source>
+        <translation>Expandir entrando por cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle (horiz)</source>
+        <translation>Expandir para o meio (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle (horiz)</source>
+        <translation>Expandir do meio (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top / bottom</source>
+        <translation>Expandir entrando por cima e por baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom right</source>
+        <translation>Expandir do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top right</source>
+        <translation>Expandir do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top left</source>
+        <translation>Expandir do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom left</source>
+        <translation>Expandir do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from centre</source>
+        <translation>Expandir do centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Expand to middle</source>
+        <translation>Expandir quartos para o meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide</source>
+        <translation>Deslizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from right</source>
+        <translation>Deslizar da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from left</source>
+        <translation>Deslizar da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom</source>
+        <translation>Deslizar de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top</source>
+        <translation>Deslizar de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top / bottom</source>
+        <translation>Deslizar de cima e de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom right</source>
+        <translation>Deslizar do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top right</source>
+        <translation>Deslizar do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top left</source>
+        <translation>Deslizar do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom left</source>
+        <translation>Deslizar do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Slide in to middle</source>
+        <translation>Deslizar quartos para o meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal</source>
+        <translation>Revelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from left</source>
+        <translation>Revelar da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from right</source>
+        <translation>Revelar da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from middle</source>
+        <translation>Revelar do meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in from sides</source>
+        <translation>Revelar pelos lados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top</source>
+        <translation>Revelar de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom</source>
+        <translation>Revelar de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from middle (horiz)</source>
+        <translation>Revelar do meio (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top left</source>
+        <translation>Revelar do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom left</source>
+        <translation>Revelar do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom right</source>
+        <translation>Revelar do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top right</source>
+        <translation>Revelar do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from centre</source>
+        <translation>Revelar do centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in to centre</source>
+        <translation>Revelar para o centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Reveal in to middle</source>
+        <translation>Revelar quartos para o meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll and build up</source>
+        <translation>Desenrolar e construir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from left</source>
+        <translation>Desenrolar da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from right</source>
+        <translation>Desenrolar da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from right</source>
+        <translation>Construir da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from left</source>
+        <translation>Construir da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from top</source>
+        <translation>Desenrolar de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from bottom</source>
+        <translation>Desenrolar de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and contract</source>
+        <translation>Aparecer e contrair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top left</source>
+        <translation>Aparecer e contrair para o canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom left</source>
+        <translation>Aparecer e contrair para o canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom right</source>
+        <translation>Aparecer e contrair para o canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top right</source>
+        <translation>Aparecer e contrair para o canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to middle</source>
+        <translation>Aparecer e contrair para o meio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved and circular</source>
+        <translation>Curvas e círculos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from left</source>
+        <translation>Revelar em curva da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from right</source>
+        <translation>Revelar em curva da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from top</source>
+        <translation>Revelar em curva de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from bottom</source>
+        <translation>Revelar em curva de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top left</source>
+        <translation>Revelar em curva do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top right</source>
+        <translation>Revelar em curva do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom left</source>
+        <translation>Revelar em curva do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom right</source>
+        <translation>Revelar em curva do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal from centre</source>
+        <translation>Revelar em círculo do centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal to centre</source>
+        <translation>Revelar em círculo para o centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from right</source>
+        <translation>Barras da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from left</source>
+        <translation>Barras da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars left then right</source>
+        <translation>Barras à esquerda e depois à direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars right then left</source>
+        <translation>Barras à direita e depois à esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from both sides</source>
+        <translation>Barras dos dois lados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from bottom</source>
+        <translation>Barras de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top</source>
+        <translation>Barras de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars top then bottom</source>
+        <translation>Barras em cima e depois embaixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars bottom then top</source>
+        <translation>Barras embaixo e depois em cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top and bottom</source>
+        <translation>Barras de cima e de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss cross</source>
+        <translation>Entrecruzado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom right</source>
+        <translation>Revelar entrecruzado do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top right</source>
+        <translation>Revelar entrecruzado do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom left</source>
+        <translation>Revelar entrecruzado do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left</source>
+        <translation>Revelar entrecruzado do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top left</source>
+        <translation>Revelar entrecruzado com rebote do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom left</source>
+        <translation>Revelar entrecruzado com rebote do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top right</source>
+        <translation>Revelar entrecruzado com rebote do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom right</source>
+        <translation>Revelar entrecruzado com rebote do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from right top and bottom</source>
+        <translation>Revelar entrecruzado da direita, de cima e de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left top and bottom</source>
+        <translation>Revelar entrecruzado da esquerda, de cima e de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left right and bottom</source>
+        <translation>Revelar entrecruzado da esquerda, da direita e de baixo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from left right and top</source>
+        <translation>Revelar entrecruzado da esquerda, da direita e de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left right and bottom</source>
+        <translation>Revelar entrecruzado de cima, da esquerda, da direita e de baixo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from bottom left top right</source>
+        <translation>Revelar entrecruzado dos cantos inferior esquerdo e superior direito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uneven shred</source>
+        <translation>Fragmentos irregulares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from right</source>
+        <translation>Fragmentos irregulares da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from left</source>
+        <translation>Fragmentos irregulares da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred out from middle (horiz)</source>
+        <translation>Fragmentos irregulares do meio (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to middle (horiz)</source>
+        <translation>Fragmentos irregulares para o meio (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unven shred from bottom</source>
+        <translation>Fragmentos irregulares de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top</source>
+        <translation>Fragmentos irregulares de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horizon</source>
+        <translation>Fragmentos irregulares do horizonte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to horizon</source>
+        <translation>Fragmentos irregulares para o horizonte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and right</source>
+        <translation>Fragmentos irregulares de baixo e da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and right</source>
+        <translation>Fragmentos irregulares de cima e da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and left</source>
+        <translation>Fragmentos irregulares de baixo e da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and left</source>
+        <translation>Fragmentos irregulares de cima e da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and right</source>
+        <translation>Fragmentos irregulares do horizonte e da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and left</source>
+        <translation>Fragmentos irregulares do horizonte e da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and vert middle</source>
+        <translation>Fragmentos irregulares de baixo e do meio vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and vert middle</source>
+        <translation>Fragmentos irregulares de cima e do meio vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from centre</source>
+        <translation>Fragmentos irregulares do centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred to centre</source>
+        <translation>Fragmentos irregulares para o centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal and starburst</source>
+        <translation>Diagonal e explosão estelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top left</source>
+        <translation>Revelar em diagonal do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top right</source>
+        <translation>Revelar em diagonal do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom left</source>
+        <translation>Revelar em diagonal do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom right</source>
+        <translation>Revelar em diagonal do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal sweep from top left bottom right anticlockwise</source>
+        <translation>Varredura diagonal dos cantos superior esquerdo e inferior direito no sentido anti-horário</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal sweep from top left bottom right clockwise</source>
+        <translation>Varredura diagonal dos cantos superior esquerdo e inferior direito no sentido horário</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starburst clockwise from center</source>
+        <translation>Explosão estelar no sentido horário a partir do centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triangular shred to top left</source>
+        <translation>Fragmentos triangulares para o canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade and pivot</source>
+        <translation>Esmaecer e pivotar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade</source>
+        <translation>Esmaecer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top left</source>
+        <translation>Pivotar do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom left</source>
+        <translation>Pivotar do canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top right</source>
+        <translation>Pivotar do canto superior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom right</source>
+        <translation>Pivotar do canto inferior direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle and squares</source>
+        <translation>Pontilhado e quadrados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from right</source>
+        <translation>Pontilhado que aparece da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from left</source>
+        <translation>Pontilhado que aparece da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from bottom</source>
+        <translation>Pontilhado que aparece de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from top</source>
+        <translation>Pontilhado que aparece de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Random squares appear</source>
+        <translation>Quadrados aleatórios que aparecem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push</source>
+        <translation>Empurrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push right</source>
+        <translation>Empurrar para a direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push left</source>
+        <translation>Empurrar para a esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze right</source>
+        <translation>Empurrar e comprimir para a direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze left</source>
+        <translation>Empurrar e comprimir para a esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push down</source>
+        <translation>Empurrar para baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push up</source>
+        <translation>Empurrar para cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze down</source>
+        <translation>Empurrar e comprimir para baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze up</source>
+        <translation>Empurrar e comprimir para cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blinds</source>
+        <translation>Persianas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind vertically</source>
+        <translation>Persiana vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind horizontally</source>
+        <translation>Persiana horizontal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from left</source>
+        <translation>Persiana irregular da esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from right</source>
+        <translation>Persiana irregular da direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from top</source>
+        <translation>Persiana irregular de cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from bottom</source>
+        <translation>Persiana irregular de baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep, shred and rotate</source>
+        <translation>Varredura, fragmentos e rotação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular shred</source>
+        <translation>Fragmentos retangulares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep clockwise</source>
+        <translation>Varredura no sentido horário</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep anticlockwise</source>
+        <translation>Varredura no sentido anti-horário</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangles apear from left and disapear to right</source>
+        <translation>Retângulos que aparecem pela esquerda e desaparecem pela direita</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from right and disapear to left</source>
+        <translation>Retângulos que aparecem pela direita e desaparecem pela esquerda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from up and disapear to bottom</source>
+        <translation>Retângulos que aparecem por cima e desaparecem por baixo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from bottom and disapear to up</source>
+        <translation>Retângulos que aparecem por baixo e desaparecem por cima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotational rectangle</source>
+        <translation>Retângulo giratório</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotational star</source>
+        <translation>Estrela giratória</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +2055,17 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Posição fixa:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+2"/>
         <source>Change Caption Font...</source>
         <translation>Alterar fonte da legenda…</translation>
@@ -1413,12 +2376,18 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+21"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>(Image: %1)</source>
         <translation>(Imagem: %1)</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
+        <source>%1, %2 pt</source>
+        <comment>font name, size in points</comment>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>bold</source>
         <translation>negrito</translation>
     </message>
@@ -1487,7 +2456,12 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
 <context>
     <name>vexil::SetupWizard</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+35"/>
+        <source>Run Screensaver</source>
+        <translation>Executar a proteção de tela</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>License Agreement</source>
         <translation>Contrato de licença</translation>
     </message>
@@ -1812,7 +2786,13 @@ Sair da instalação?</translation>
         <translation>Legendas e efeitos de cada imagem</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+12"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Transition speed:</source>
         <translation>Velocidade da transição:</translation>
     </message>
@@ -1831,17 +2811,17 @@ Sair da instalação?</translation>
     <name>vexil::TImageForm</name>
     <message>
         <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>Customized</source>
         <translation>Personalizado</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-125"/>
         <source>Default</source>
         <translation>Padrão</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Customize Caption and Transtion Effects individually</source>
         <translation>Personalizar legendas e efeitos de transição de cada imagem</translation>
     </message>
@@ -1867,8 +2847,20 @@ Sair da instalação?</translation>
     </message>
     <message>
         <location line="+34"/>
+        <source>A</source>
+        <comment>one letter for Select All</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>one letter for Select None</comment>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1944,7 +2936,7 @@ Sair da instalação?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
         <source>Image Saver</source>
         <translation>Protetor de imagens</translation>
     </message>
@@ -2266,7 +3258,7 @@ A ajuda está na página web:
         <translation>Salvar projeto como…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project could not be saved to &quot;%1&quot;.
 
 %2</source>
@@ -2275,7 +3267,7 @@ A ajuda está na página web:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Loading a project replaces the builder&apos;s settings.
 Discard the changes made since they were last saved?</source>
         <translation>Carregar um projeto substitui as configurações do criador.

@@ -297,12 +297,62 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>部分内容无法删除：</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+99"/>
+        <location filename="../tools/vexilsetup/SetupPaths.cpp" line="+49"/>
+        <source>&quot;%1&quot; leaves its folder</source>
+        <translation>“%1”超出了其文件夹</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a name inside its folder</source>
+        <translation>“%1”不是其文件夹中的名称</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a name</source>
+        <translation>“%1”不是名称</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not start with a folder constant</source>
+        <translation>“%1”不以文件夹常量开头</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown folder constant {%1}</source>
+        <translation>未知的文件夹常量 {%1}</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The setup would write outside its folder: %1</source>
         <translation>安装程序将写入其文件夹之外的位置：%1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+218"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <source>the entry has no %1</source>
+        <translation>该条目缺少 %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the setup file holds %1 files for one DestName</source>
+        <translation>安装文件中一个 DestName 对应了 %1 个文件</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown registry root &quot;%1&quot;</source>
+        <translation>未知的注册表根“%1”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only string registry values can be written</source>
+        <translation>只能写入字符串类型的注册表值</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>a launcher is named by one name after its folder</source>
+        <translation>启动器只能在其文件夹后使用一个名称</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>The installer script&apos;s DefaultDirName cannot be used: %1</source>
         <translation>无法使用安装脚本中的 DefaultDirName：%1</translation>
     </message>
@@ -467,6 +517,91 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>此网址无效，请重新输入。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+34"/>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>无法写入“%1”：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>无法读取“%1”：%2。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.cpp" line="+71"/>
+        <source>a quoted value is not closed</source>
+        <translation>带引号的值未闭合</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>text after a quoted value</source>
+        <translation>带引号的值后面有多余文字</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>expected &quot;Field: value&quot; in [%1]</source>
+        <translation>[%1] 中应为“字段: 值”格式</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown field &quot;%1&quot; in [%2]</source>
+        <translation>[%2] 中有未知字段“%1”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>field &quot;%1&quot; given twice</source>
+        <translation>字段“%1”重复指定</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>a section header is not closed</source>
+        <translation>节标题未闭合</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unknown section [%1]</source>
+        <translation>未知的节 [%1]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text before the first section</source>
+        <translation>第一个节之前有文字</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>expected &quot;Name=Value&quot; in [Setup]</source>
+        <translation>[Setup] 中应为“名称=值”格式</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown directive &quot;%1&quot;</source>
+        <translation>未知的指令“%1”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>text after the value</source>
+        <translation>值后面有多余文字</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>a constant is not closed</source>
+        <translation>常量未闭合</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown constant {%1}</source>
+        <translation>未知的常量 {%1}</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
     </message>
 </context>
 <context>
@@ -742,6 +877,824 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+2"/>
         <source>The installer compiler ended without a result (exit code %1).</source>
         <translation>安装程序编译器结束但没有结果（退出代码 %1）。</translation>
+    </message>
+</context>
+<context>
+    <name>vexil::EffectCatalogue</name>
+    <message>
+        <location filename="../src/builder/effects/EffectNames.cpp" line="+10"/>
+        <source>Expand</source>
+        <translation>伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from right</source>
+        <translation>从右侧伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from left</source>
+        <translation>从左侧伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from right</source>
+        <translation>从右侧向内伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from left</source>
+        <translation>从左侧向内伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle</source>
+        <translation>向中间伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle</source>
+        <translation>从中间向外伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from sides</source>
+        <translation>从两侧向内伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom</source>
+        <translation>从下方伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top</source>
+        <translation>从上方伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from bottom</source>
+        <translation>从下方向内伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top</source>
+        <translation>从上方向内伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in to middle (horiz)</source>
+        <translation>向中间伸展（水平）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from middle (horiz)</source>
+        <translation>从中间向外伸展（水平）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand in from top / bottom</source>
+        <translation>从上下向内伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom right</source>
+        <translation>从右下角伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top right</source>
+        <translation>从右上角伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from top left</source>
+        <translation>从左上角伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand from bottom left</source>
+        <translation>从左下角伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expand out from centre</source>
+        <translation>从中心向外伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Expand to middle</source>
+        <translation>四等分向中间伸展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide</source>
+        <translation>滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from right</source>
+        <translation>从右侧滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from left</source>
+        <translation>从左侧滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom</source>
+        <translation>从下方滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top</source>
+        <translation>从上方滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top / bottom</source>
+        <translation>从上下滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom right</source>
+        <translation>从右下角滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top right</source>
+        <translation>从右上角滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from top left</source>
+        <translation>从左上角滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slide in from bottom left</source>
+        <translation>从左下角滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Slide in to middle</source>
+        <translation>四等分向中间滑入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal</source>
+        <translation>揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from left</source>
+        <translation>从左侧揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from right</source>
+        <translation>从右侧揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from middle</source>
+        <translation>从中间向外揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in from sides</source>
+        <translation>从两侧向内揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top</source>
+        <translation>从上方揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom</source>
+        <translation>从下方揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from middle (horiz)</source>
+        <translation>从中间揭开（水平）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top left</source>
+        <translation>从左上角揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom left</source>
+        <translation>从左下角揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from bottom right</source>
+        <translation>从右下角揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal from top right</source>
+        <translation>从右上角揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal out from centre</source>
+        <translation>从中心向外揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal in to centre</source>
+        <translation>向中心揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarters Reveal in to middle</source>
+        <translation>四等分向中间揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll and build up</source>
+        <translation>展开与堆积</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from left</source>
+        <translation>从左侧展开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from right</source>
+        <translation>从右侧展开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from right</source>
+        <translation>从右侧堆积</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build up from left</source>
+        <translation>从左侧堆积</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from top</source>
+        <translation>从上方展开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unroll from bottom</source>
+        <translation>从下方展开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and contract</source>
+        <translation>出现并收缩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top left</source>
+        <translation>出现并向左上角收缩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom left</source>
+        <translation>出现并向左下角收缩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to bottom right</source>
+        <translation>出现并向右下角收缩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to top right</source>
+        <translation>出现并向右上角收缩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appear and Contract to middle</source>
+        <translation>出现并向中间收缩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved and circular</source>
+        <translation>曲线与圆形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from left</source>
+        <translation>从左侧曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from right</source>
+        <translation>从右侧曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from top</source>
+        <translation>从上方曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Reveal from bottom</source>
+        <translation>从下方曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top left</source>
+        <translation>从左上角曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from top right</source>
+        <translation>从右上角曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom left</source>
+        <translation>从左下角曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved reveal from bottom right</source>
+        <translation>从右下角曲线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal from centre</source>
+        <translation>从中心圆形揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circular reveal to centre</source>
+        <translation>向中心圆形揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars</source>
+        <translation>条形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from right</source>
+        <translation>条形从右侧进入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars in from left</source>
+        <translation>条形从左侧进入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars left then right</source>
+        <translation>条形先左后右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars right then left</source>
+        <translation>条形先右后左</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from both sides</source>
+        <translation>条形从两侧进入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from bottom</source>
+        <translation>条形从下方进入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top</source>
+        <translation>条形从上方进入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars top then bottom</source>
+        <translation>条形先上后下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars bottom then top</source>
+        <translation>条形先下后上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bars from top and bottom</source>
+        <translation>条形从上下进入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss cross</source>
+        <translation>交叉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom right</source>
+        <translation>从右下角交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top right</source>
+        <translation>从右上角交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from bottom left</source>
+        <translation>从左下角交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left</source>
+        <translation>从左上角交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top left</source>
+        <translation>从左上角往返交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom left</source>
+        <translation>从左下角往返交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from top right</source>
+        <translation>从右上角往返交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal bounce from bottom right</source>
+        <translation>从右下角往返交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from right top and bottom</source>
+        <translation>从右侧和上下交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left top and bottom</source>
+        <translation>从左侧和上下交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from left right and bottom</source>
+        <translation>从左右和下方交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from left right and top</source>
+        <translation>从左右和上方交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Criss Cross reveal from top left right and bottom</source>
+        <translation>从上下左右交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Criss Cross reveal from bottom left top right</source>
+        <translation>从左下角和右上角交叉揭开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uneven shred</source>
+        <translation>不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from right</source>
+        <translation>从右侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from left</source>
+        <translation>从左侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred out from middle (horiz)</source>
+        <translation>从中间向外不规则粉碎（水平）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to middle (horiz)</source>
+        <translation>向中间不规则粉碎（水平）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unven shred from bottom</source>
+        <translation>从下方不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top</source>
+        <translation>从上方不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horizon</source>
+        <translation>从水平线不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred in to horizon</source>
+        <translation>向水平线不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and right</source>
+        <translation>从下方和右侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and right</source>
+        <translation>从上方和右侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and left</source>
+        <translation>从下方和左侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and left</source>
+        <translation>从上方和左侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and right</source>
+        <translation>从水平线和右侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from horiz and left</source>
+        <translation>从水平线和左侧不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from bottom and vert middle</source>
+        <translation>从下方和垂直中线不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from top and vert middle</source>
+        <translation>从上方和垂直中线不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred from centre</source>
+        <translation>从中心不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven shred to centre</source>
+        <translation>向中心不规则粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal and starburst</source>
+        <translation>对角与放射</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top left</source>
+        <translation>从左上角沿对角线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from top right</source>
+        <translation>从右上角沿对角线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom left</source>
+        <translation>从左下角沿对角线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal diagonal from bottom right</source>
+        <translation>从右下角沿对角线揭开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagonal sweep from top left bottom right anticlockwise</source>
+        <translation>从左上角和右下角逆时针对角扫过</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonal sweep from top left bottom right clockwise</source>
+        <translation>从左上角和右下角顺时针对角扫过</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starburst clockwise from center</source>
+        <translation>从中心顺时针放射</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triangular shred to top left</source>
+        <translation>向左上角三角形粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade and pivot</source>
+        <translation>淡入淡出与转入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fade</source>
+        <translation>淡入淡出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top left</source>
+        <translation>从左上角转入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom left</source>
+        <translation>从左下角转入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from top right</source>
+        <translation>从右上角转入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pivot from bottom right</source>
+        <translation>从右下角转入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle and squares</source>
+        <translation>斑点与方块</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from right</source>
+        <translation>斑点从右侧出现</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from left</source>
+        <translation>斑点从左侧出现</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from bottom</source>
+        <translation>斑点从下方出现</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speckle appear from top</source>
+        <translation>斑点从上方出现</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Random squares appear</source>
+        <translation>随机方块出现</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push</source>
+        <translation>推进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push right</source>
+        <translation>向右推进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push left</source>
+        <translation>向左推进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze right</source>
+        <translation>向右推进并挤压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and squeeze left</source>
+        <translation>向左推进并挤压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push down</source>
+        <translation>向下推进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push up</source>
+        <translation>向上推进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze down</source>
+        <translation>向下推进并挤压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Push and sqeeze up</source>
+        <translation>向上推进并挤压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blinds</source>
+        <translation>百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind vertically</source>
+        <translation>垂直百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blind horizontally</source>
+        <translation>水平百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from left</source>
+        <translation>从左侧开始的不规则百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from right</source>
+        <translation>从右侧开始的不规则百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from top</source>
+        <translation>从上方开始的不规则百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uneven blind from bottom</source>
+        <translation>从下方开始的不规则百叶窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep, shred and rotate</source>
+        <translation>扫过、粉碎与旋转</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangular shred</source>
+        <translation>矩形粉碎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep clockwise</source>
+        <translation>顺时针扫过</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sweep anticlockwise</source>
+        <translation>逆时针扫过</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangles apear from left and disapear to right</source>
+        <translation>矩形从左侧出现并向右侧消失</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from right and disapear to left</source>
+        <translation>矩形从右侧出现并向左侧消失</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from up and disapear to bottom</source>
+        <translation>矩形从上方出现并向下方消失</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rectangles apear from bottom and disapear to up</source>
+        <translation>矩形从下方出现并向上方消失</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotational rectangle</source>
+        <translation>旋转矩形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotational star</source>
+        <translation>旋转星形</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +2055,17 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>固定位置：</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+2"/>
         <source>Change Caption Font...</source>
         <translation>更改标题字体...</translation>
@@ -1413,12 +2376,18 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+21"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>(Image: %1)</source>
         <translation>（图像：%1）</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
+        <source>%1, %2 pt</source>
+        <comment>font name, size in points</comment>
+        <translation>%1，%2 磅</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>bold</source>
         <translation>粗体</translation>
     </message>
@@ -1487,7 +2456,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>vexil::SetupWizard</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+35"/>
+        <source>Run Screensaver</source>
+        <translation>运行屏幕保护程序</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>License Agreement</source>
         <translation>许可协议</translation>
     </message>
@@ -1812,7 +2786,13 @@ Exit Setup?</source>
         <translation>单张图片的标题和效果</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+12"/>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Transition speed:</source>
         <translation>过渡速度：</translation>
     </message>
@@ -1831,17 +2811,17 @@ Exit Setup?</source>
     <name>vexil::TImageForm</name>
     <message>
         <location filename="../src/builder/effects/qt/ImageForm.cpp" line="+35"/>
-        <location line="+123"/>
+        <location line="+126"/>
         <source>Customized</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-125"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Customize Caption and Transtion Effects individually</source>
         <translation>逐个自定义标题和过渡效果</translation>
     </message>
@@ -1867,8 +2847,20 @@ Exit Setup?</source>
     </message>
     <message>
         <location line="+34"/>
+        <source>A</source>
+        <comment>one letter for Select All</comment>
+        <translation>全</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select All</source>
         <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>one letter for Select None</comment>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1944,7 +2936,7 @@ Exit Setup?</source>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+103"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
         <source>Image Saver</source>
         <translation>图片屏保</translation>
     </message>
@@ -2266,7 +3258,7 @@ The help is on the web page:
         <translation>项目另存为...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project could not be saved to &quot;%1&quot;.
 
 %2</source>
@@ -2275,7 +3267,7 @@ The help is on the web page:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Loading a project replaces the builder&apos;s settings.
 Discard the changes made since they were last saved?</source>
         <translation>加载项目将替换生成器的设置。

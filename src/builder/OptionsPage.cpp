@@ -223,9 +223,9 @@ QGroupBox* OptionsPage::createCaptionGroup(QWidget* page) {
     bindings_.spin(y, &TSaverSetting::Y);
     auto* xy = new QHBoxLayout(PositionPanel);
     xy->setContentsMargins(0, 0, 0, 0);
-    xy->addWidget(new QLabel("X", PositionPanel));
+    xy->addWidget(new QLabel(tr("X"), PositionPanel));
     xy->addWidget(x);
-    xy->addWidget(new QLabel("Y", PositionPanel));
+    xy->addWidget(new QLabel(tr("Y"), PositionPanel));
     xy->addWidget(y);
     connect(PositionCb, &QComboBox::currentIndexChanged, this, [this] { PositionCbChange(); });
     FontLabel = new QLabel(tr("Change Caption Font..."), caption);
@@ -569,7 +569,8 @@ void OptionsPage::showCaptionFont() {
 // would otherwise make the whole window grow past the screen.
 void OptionsPage::setCaptionFont(const QFont& font) {
     captionFont_ = font;
-    QString text = QString("%1, %2 pt").arg(font.family()).arg(font.pointSize());
+    QString text =
+        tr("%1, %2 pt", "font name, size in points").arg(font.family()).arg(font.pointSize());
     const std::pair<bool, QString> styles[] = {{font.bold(), tr("bold")},
                                                {font.italic(), tr("italic")},
                                                {font.underline(), tr("underline")},

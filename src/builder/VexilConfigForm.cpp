@@ -51,6 +51,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
+#include "platform/qt/Translations.h"
 #include "saver/driver/qt/VexilscreenShow.h"
 
 namespace vexil {
@@ -760,10 +761,10 @@ bool TVexilConfigForm::saveProjectAs(const QString& chosen) {
                                      globals_.settingsFile->path(), project,
                                      [this] { return CollectState(true); }, &failure))
         return true;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("The project could not be saved to \"%1\".\n\n%2")
-                             .arg(QString::fromStdString(project.string()),
-                                  QString::fromStdString(failure.describe())));
+    QMessageBox::warning(
+        this, windowTitle(),
+        tr("The project could not be saved to \"%1\".\n\n%2")
+            .arg(QString::fromStdString(project.string()), Translated(failure.text())));
     return false;
 }
 
@@ -788,7 +789,7 @@ bool TVexilConfigForm::loadProject(const QString& project) {
         !LoadProject(project.toStdString(), globals_.settingsFile->path(), &failure)) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The project \"%1\" could not be loaded.\n\n%2")
-                                 .arg(project, QString::fromStdString(failure.describe())));
+                                 .arg(project, Translated(failure.text())));
         return false;
     }
     forgetChanges();

@@ -66,7 +66,9 @@ std::string readValue(std::string_view& rest, int line) {
     std::string value;
     size_t i = 1;
     for (;; ++i) {
-        if (i >= rest.size()) throw ScriptError(line, "a quoted value is not closed");
+        if (i >= rest.size())
+            throw ScriptError(line,
+                              UiText(QT_TRANSLATE_NOOP("vexil", "a quoted value is not closed")));
         if (rest[i] == '"') {
             if (i + 1 < rest.size() && rest[i + 1] == '"') {
                 value += '"';
@@ -78,7 +80,8 @@ std::string readValue(std::string_view& rest, int line) {
         value += rest[i];
     }
     rest = trim(rest.substr(i + 1));
-    if (!rest.empty() && rest.front() != ';') throw ScriptError(line, "text after a quoted value");
+    if (!rest.empty() && rest.front() != ';')
+        throw ScriptError(line, UiText(QT_TRANSLATE_NOOP("vexil", "text after a quoted value")));
     return value;
 }
 
@@ -95,11 +98,17 @@ ScriptEntry readEntry(std::string_view text, const std::string& section, int lin
         }
         const size_t colon = rest.find(':');
         if (colon == std::string_view::npos)
-            throw ScriptError(line, "expected \"Field: value\" in [" + section + "]");
+            throw ScriptError(
+                line,
+                UiText(QT_TRANSLATE_NOOP("vexil", "expected \"Field: value\" in [%1]"), section));
         const std::string name = lower(trim(rest.substr(0, colon)));
         if (!allowed.count(name))
-            throw ScriptError(line, "unknown field \"" + name + "\" in [" + section + "]");
-        if (entry.fields.count(name)) throw ScriptError(line, "field \"" + name + "\" given twice");
+            throw ScriptError(
+                line,
+                UiText(QT_TRANSLATE_NOOP("vexil", "unknown field \"%1\" in [%2]"), name, section));
+        if (entry.fields.count(name))
+            throw ScriptError(line,
+                              UiText(QT_TRANSLATE_NOOP("vexil", "field \"%1\" given twice"), name));
         rest.remove_prefix(colon + 1);
         entry.fields[name] = readValue(rest, line);
     }
@@ -156,23 +165,29 @@ InstallScript ParseInstallScript(std::string_view text) {
             continue;
         }
         if (raw.front() == '[') {
-            if (raw.back() != ']') throw ScriptError(line, "a section header is not closed");
+            if (raw.back() != ']')
+                throw ScriptError(
+                    line, UiText(QT_TRANSLATE_NOOP("vexil", "a section header is not closed")));
             section = lower(raw.substr(1, raw.size() - 2));
             if (section != "setup" && !knownFields().count(section))
-                throw ScriptError(
-                    line, "unknown section [" + std::string(raw.substr(1, raw.size() - 2)) + "]");
+                throw ScriptError(line, UiText(QT_TRANSLATE_NOOP("vexil", "unknown section [%1]"),
+                                               std::string(raw.substr(1, raw.size() - 2))));
         } else if (section.empty()) {
-            throw ScriptError(line, "text before the first section");
+            throw ScriptError(line,
+                              UiText(QT_TRANSLATE_NOOP("vexil", "text before the first section")));
         } else if (section == "setup") {
             const size_t equals = raw.find('=');
             if (equals == std::string_view::npos)
-                throw ScriptError(line, "expected \"Name=Value\" in [Setup]");
+                throw ScriptError(
+                    line, UiText(QT_TRANSLATE_NOOP("vexil", "expected \"Name=Value\" in [Setup]")));
             const std::string name = lower(trim(raw.substr(0, equals)));
             if (!knownDirectives().count(name))
-                throw ScriptError(line, "unknown directive \"" + name + "\"");
+                throw ScriptError(
+                    line, UiText(QT_TRANSLATE_NOOP("vexil", "unknown directive \"%1\""), name));
             std::string_view rest = raw.substr(equals + 1);
             std::string value = readValue(rest, line);
-            if (!trim(rest).empty()) throw ScriptError(line, "text after the value");
+            if (!trim(rest).empty())
+                throw ScriptError(line, UiText(QT_TRANSLATE_NOOP("vexil", "text after the value")));
             script.setup[name] = std::move(value);
         } else {
             ScriptEntry entry = readEntry(raw, section, line);
@@ -201,10 +216,13 @@ std::string ExpandConstants(std::string_view value,
             continue;
         }
         const size_t close = value.find('}', i);
-        if (close == std::string_view::npos) throw ScriptError(line, "a constant is not closed");
+        if (close == std::string_view::npos)
+            throw ScriptError(line, UiText(QT_TRANSLATE_NOOP("vexil", "a constant is not closed")));
         const std::string name = lower(value.substr(i + 1, close - i - 1));
         const auto it = constants.find(name);
-        if (it == constants.end()) throw ScriptError(line, "unknown constant {" + name + "}");
+        if (it == constants.end())
+            throw ScriptError(line,
+                              UiText(QT_TRANSLATE_NOOP("vexil", "unknown constant {%1}"), name));
         out += it->second;
         i = close;
     }

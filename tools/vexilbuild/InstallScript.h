@@ -16,16 +16,30 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/UiText.h"
+
 namespace vexil {
 
+// A refused line: what() is its English ("Line 7: ..."), text() the same for the user.
+// The compiler's own diagnostics are English only (a message string).
 class ScriptError : public std::runtime_error {
   public:
     ScriptError(int line, const std::string& message)
-        : std::runtime_error("Line " + std::to_string(line) + ": " + message), line_(line) {}
+        : ScriptError(line, UiText::Literal(message)) {}
+    ScriptError(int line, UiText reason)
+        : ScriptError(line,
+                      UiText(QT_TRANSLATE_NOOP("vexil", "Line %1: %2"), std::to_string(line),
+                             std::move(reason)),
+                      0) {}
     int line() const { return line_; }
+    const UiText& text() const { return text_; }
 
   private:
+    ScriptError(int line, UiText text, int)
+        : std::runtime_error(text.english()), line_(line), text_(std::move(text)) {}
+
     int line_;
+    UiText text_;
 };
 
 // One entry line: its fields by lower-case name, values with quotes undone; flags split.

@@ -44,7 +44,9 @@ fs::path relativeOf(const std::string& text, const std::string& value, int line)
     for (size_t start = 0; start <= rest.size();) {
         const size_t end = std::min(rest.find('/', start), rest.size());
         const std::string part = rest.substr(start, end - start);
-        if (part == "..") throw ScriptError(line, "\"" + value + "\" leaves its folder");
+        if (part == "..")
+            throw ScriptError(
+                line, UiText(QT_TRANSLATE_NOOP("vexil", "\"%1\" leaves its folder"), value));
         if (!part.empty() && part != ".") relative /= part;
         start = end + 1;
     }
@@ -56,9 +58,12 @@ fs::path relativeOf(const std::string& text, const std::string& value, int line)
 fs::path ScriptRelativePath(const std::string& text, int line) {
     // A colon is an ordinary character of a file name here ("12:30.jpg").
     if (text.empty() || text[0] == '\\' || text[0] == '/')
-        throw ScriptError(line, "\"" + text + "\" is not a name inside its folder");
+        throw ScriptError(
+            line,
+            UiText(QT_TRANSLATE_NOOP("vexil", "\"%1\" is not a name inside its folder"), text));
     fs::path relative = relativeOf(text, text, line);
-    if (relative.empty()) throw ScriptError(line, "\"" + text + "\" is not a name");
+    if (relative.empty())
+        throw ScriptError(line, UiText(QT_TRANSLATE_NOOP("vexil", "\"%1\" is not a name"), text));
     return relative;
 }
 
@@ -69,12 +74,15 @@ fs::path ResolvedPath(const fs::path& path) {
 ScriptPath SplitScriptPath(const std::string& value, const FolderConstants& constants, int line) {
     const size_t close = value.find('}');
     if (value.empty() || value[0] != '{' || value.starts_with("{{") || close == std::string::npos)
-        throw ScriptError(line, "\"" + value + "\" does not start with a folder constant");
+        throw ScriptError(
+            line, UiText(QT_TRANSLATE_NOOP("vexil", "\"%1\" does not start with a folder constant"),
+                         value));
     ScriptPath path;
     path.constant = lower(value.substr(1, close - 1));
     const auto folder = constants.find(path.constant);
     if (folder == constants.end())
-        throw ScriptError(line, "unknown folder constant {" + path.constant + "}");
+        throw ScriptError(line, UiText(QT_TRANSLATE_NOOP("vexil", "unknown folder constant {%1}"),
+                                       path.constant));
     path.folder = folder->second;
     path.relative = relativeOf(value.substr(close + 1), value, line);
     return path;

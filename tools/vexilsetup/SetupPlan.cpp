@@ -37,7 +37,9 @@ std::vector<std::string> words(const std::string& text) {
 }
 
 const std::string& required(const ScriptEntry& entry, const std::string& field) {
-    if (entry.field(field).empty()) throw ScriptError(entry.line, "the entry has no " + field);
+    if (entry.field(field).empty())
+        throw ScriptError(entry.line,
+                          UiText(QT_TRANSLATE_NOOP("vexil", "the entry has no %1"), field));
     return entry.field(field);
 }
 
@@ -79,8 +81,10 @@ class Planner {
         if (found == source_.entryFiles.end()) return;
         const std::vector<PayloadFile>& files = found->second;
         if (entry.has("destname") && files.size() != 1)
-            throw ScriptError(entry.line, "the setup file holds " + std::to_string(files.size()) +
-                                              " files for one DestName");
+            throw ScriptError(
+                entry.line,
+                UiText(QT_TRANSLATE_NOOP("vexil", "the setup file holds %1 files for one DestName"),
+                       std::to_string(files.size())));
         for (const PayloadFile& file : files) {
             const fs::path name = entry.has("destname")
                                       ? ScriptRelativePath(entry.field("destname"), entry.line)
@@ -136,9 +140,13 @@ class Planner {
         else if (equalNoCase(root, "HKLM") || equalNoCase(root, "HKEY_LOCAL_MACHINE"))
             value.root = RegistryRoot::LocalMachine;
         else
-            throw ScriptError(entry.line, "unknown registry root \"" + root + "\"");
+            throw ScriptError(
+                entry.line,
+                UiText(QT_TRANSLATE_NOOP("vexil", "unknown registry root \"%1\""), root));
         if (!equalNoCase(entry.field("valuetype"), "string"))
-            throw ScriptError(entry.line, "only string registry values can be written");
+            throw ScriptError(
+                entry.line,
+                UiText(QT_TRANSLATE_NOOP("vexil", "only string registry values can be written")));
         value.subkey = required(entry, "subkey");
         value.name = entry.field("valuename");
         value.data = ExpandValue(entry.field("valuedata"), constants_, entry.line);
@@ -162,7 +170,9 @@ class Planner {
         const ScriptPath name = SplitScriptPath(required(entry, "name"), constants_, entry.line);
         const std::string base = name.relative.string();
         if (name.relative.empty() || name.relative.has_parent_path())
-            throw ScriptError(entry.line, "a launcher is named by one name after its folder");
+            throw ScriptError(entry.line,
+                              UiText(QT_TRANSLATE_NOOP(
+                                  "vexil", "a launcher is named by one name after its folder")));
         PlannedLauncher planned;
         planned.inMenu = name.constant == "group";
         if (planned.inMenu && !plan_.menu) plan_.menu = MenuFolderFor(plan_.groupName);
@@ -233,7 +243,7 @@ fs::path DefaultAppFolder(const SetupSource& source) {
     } catch (const ScriptError& error) {
         throw SetupError(UiText(
             QT_TRANSLATE_NOOP("vexil", "The installer script's DefaultDirName cannot be used: %1"),
-            error.what()));
+            error.text()));
     }
 }
 
@@ -248,7 +258,7 @@ SetupPlan MakeSetupPlan(const SetupSource& source, const fs::path& appFolder) {
         return Planner(source, folder).make();
     } catch (const ScriptError& error) {
         throw SetupError(UiText(QT_TRANSLATE_NOOP("vexil", "The installation was refused.")),
-                         error);
+                         SetupError(error.text()));
     }
 }
 

@@ -59,7 +59,7 @@ SetupSource ReadSetupSource(std::vector<PayloadFile> files) {
     } catch (const ScriptError& error) {
         throw SetupError(
             UiText(QT_TRANSLATE_NOOP("vexil", "The setup file's installer script is damaged: %1"),
-                   error.what()));
+                   error.text()));
     }
     if (source.appName().empty())
         throw SetupError(

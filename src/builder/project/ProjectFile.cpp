@@ -29,9 +29,13 @@ bool copyFile(const fs::path& from, const fs::path& to, FileFailure* failure) {
 
 }  // namespace
 
-std::string FileFailure::describe() const {
-    return std::string(writing ? "Cannot write" : "Cannot read") + " \"" + file.string() +
-           "\": " + (error ? error.message() : std::string("unknown error")) + ".";
+UiText FileFailure::text() const {
+    const UiText reason = error ? UiText::Literal(error.message())
+                                : UiText(QT_TRANSLATE_NOOP("vexil", "unknown error"));
+    return writing ? UiText(QT_TRANSLATE_NOOP("vexil", "Cannot write \"%1\": %2."), file.string(),
+                            reason)
+                   : UiText(QT_TRANSLATE_NOOP("vexil", "Cannot read \"%1\": %2."), file.string(),
+                            reason);
 }
 
 fs::path ProjectFileName(const fs::path& chosen) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/UiText.h"
+
 namespace vexil {
 
 // The file a project is saved to: the chosen name with ".fly" appended unless it holds
@@ -22,8 +24,9 @@ struct FileFailure {
     bool writing = false;
     std::error_code error;
 
-    // "Cannot write "FILE": REASON." for the user.
-    std::string describe() const;
+    // "Cannot write "FILE": REASON." for the user, the reason in the system's words.
+    UiText text() const;
+    std::string describe() const { return text().english(); }
 };
 
 // Saves the project: the settings file is put aside, `writeState` writes the builder's

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "builder/effects/EffectCatalogue.h"
+#include "builder/effects/EffectNames.h"
 #include "builder/effects/EffectNodes.h"
 #include "builder/effects/PictureRows.h"
 #include "platform/IniFile.h"
@@ -46,14 +47,19 @@ TEST_F(EffectRulesTest, CatalogueKeepsFileOrderAndReadsNonNumbersAs59) {
     EXPECT_TRUE(ReadEffectCatalogue(IniFile(dir() / "missing.001")).empty());
 }
 
-TEST(ShippedCatalogue, ListsEveryEffectOnceUnderItsEngineName) {
+TEST(ShippedCatalogue, ListsEveryEffectOnceUnderItsEngineNameAndTranslatable) {
     const IniFile catalogue(std::filesystem::path(VEXIL_SOURCE_DIR) / "data" /
                             kEffectCatalogueFile);
     std::multiset<int> numbers;
+    // Every name is in the list the translations are made from.
+    const std::set<std::string_view> translatable(EffectCatalogueNames().begin(),
+                                                  EffectCatalogueNames().end());
     for (const CatalogueGroup& group : ReadEffectCatalogue(catalogue)) {
         EXPECT_FALSE(group.effects.empty()) << group.name;
+        EXPECT_TRUE(translatable.contains(group.name)) << group.name;
         for (const CatalogueEffect& effect : group.effects) {
             numbers.insert(effect.number);
+            EXPECT_TRUE(translatable.contains(effect.name)) << effect.name;
             ASSERT_GE(effect.number, 1);
             ASSERT_LE(effect.number, kEffectCount);
             EXPECT_EQ(effect.name, EffectByNumber(effect.number).Name) << effect.number;

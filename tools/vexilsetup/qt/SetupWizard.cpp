@@ -29,6 +29,11 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The description the builder's scripts give the saver's [Run] entry, shown in the
+// language of the person installing; other descriptions are shown as their script has them.
+[[maybe_unused]] constexpr const char* kSaverRunDescription =
+    QT_TRANSLATE_NOOP("vexil::SetupWizard", "Run Screensaver");
+
 QLabel* wrapped(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
@@ -208,7 +213,7 @@ class SetupWizard::FinishedPage : public QWizardPage {
         for (const PlannedRun& run : plan.runs)
             if (run.postInstall)
                 add(run.description.empty() ? q(run.program.filename().string())
-                                            : q(run.description),
+                                            : tr(run.description.c_str()),
                     run);
         if (plan.readme) add(tr("View the README file"), StartOf(plan, *plan.readme, {}));
     }

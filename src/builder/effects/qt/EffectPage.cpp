@@ -57,7 +57,7 @@ TEffectPage::TEffectPage(StartupGlobals& globals, QWidget* parent)
 
     speedEdit_ = spin("SpeedEdit2", 1, 5, this);
     intervalEdit_ = spin("IntervalEdit", 1, 10000, this);
-    intervalEdit_->setSuffix(" s");
+    intervalEdit_->setSuffix(tr(" s", "seconds"));
 
     auto* treeButtons = new QHBoxLayout;
     treeButtons->setSpacing(4);

@@ -1,12 +1,17 @@
 #include "builder/effects/qt/EffectTree.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+
+#include "builder/effects/EffectNames.h"
 
 namespace vexil {
 
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
+// The catalogue's own (English) name of a node; the item shows it translated.
+constexpr int kNameRole = Qt::UserRole + 1;
 
 Qt::CheckState QtCheck(NodeCheck check) {
     switch (check) {
@@ -73,7 +78,8 @@ void TEffectTree::Build(const EffectNodes& nodes) {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             item->setData(0, kNumberRole, node.number);
         }
-        item->setText(0, QString::fromStdString(node.text));
+        item->setText(0, QCoreApplication::translate(kEffectNameContext, node.text.c_str()));
+        item->setData(0, kNameRole, QString::fromStdString(node.text));
         // A group's own state matters only while it has no effects; otherwise it follows
         // them.
         item->setCheckState(0, node.level == 0 ? Qt::Unchecked : QtCheck(node.check));
@@ -86,7 +92,7 @@ EffectNodes TEffectTree::Nodes() const {
     EffectNodes nodes;
     forEachNode([&](QTreeWidgetItem* item) {
         const bool effect = item->parent() != nullptr;
-        nodes.push_back({item->text(0).toStdString(), effect ? 1 : 0,
+        nodes.push_back({item->data(0, kNameRole).toString().toStdString(), effect ? 1 : 0,
                          effect ? item->data(0, kNumberRole).toInt() : 0,
                          NodeCheckOf(item->checkState(0))});
     });

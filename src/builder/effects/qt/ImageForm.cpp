@@ -41,7 +41,8 @@ QToolButton* smallButton(const char* name, const QString& text, const QString& h
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(hint);
-    b->setFixedSize(22, 22);
+    // Square where the letter fits, wider where a translation's does not.
+    b->setFixedSize(std::max(22, b->fontMetrics().horizontalAdvance(text) + 10), 22);
     return b;
 }
 
@@ -144,8 +145,10 @@ void TImageForm::createGrid() {
 QLayout* TImageForm::createEffectSide() {
     nt_ = new TEffectTree(this);
     nt_->setObjectName("NT");
-    auto* selectAll = smallButton("FlatSpeedButton11", "A", tr("Select All"), this);
-    auto* selectNone = smallButton("FlatSpeedButton12", "N", tr("Select None"), this);
+    auto* selectAll = smallButton("FlatSpeedButton11", tr("A", "one letter for Select All"),
+                                  tr("Select All"), this);
+    auto* selectNone = smallButton("FlatSpeedButton12", tr("N", "one letter for Select None"),
+                                   tr("Select None"), this);
     auto* expand = smallButton("FlatSpeedButton1", "+", tr("Expand Nodes"), this);
     auto* collapse = smallButton("FlatSpeedButton2", "-", tr("Collapse Nodes"), this);
     connect(selectAll, &QToolButton::clicked, this, [this] { setChecksQuietly(true); });
