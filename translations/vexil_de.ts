@@ -109,17 +109,19 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>Installation – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 wird jetzt installiert. Möchten Sie fortfahren?</translation>
     </message>
@@ -129,12 +131,14 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Deinstallation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Möchten Sie %1 und alle zugehörigen Komponenten wirklich vollständig entfernen?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 wurde erfolgreich von Ihrem Computer entfernt.</translation>
     </message>
@@ -287,12 +291,13 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Der Dienst konnte jetzt nicht gestartet werden; er startet mit Ihrer nächsten Sitzung.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Bitte besorgen Sie sich eine neue Kopie dieser Installationsdatei.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>Einige Teile konnten nicht entfernt werden:</translation>
     </message>
@@ -467,6 +472,26 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Diese Adresse ist ungültig, bitte geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Es gibt weder einen Bildschirm, auf dem das Setup erscheinen kann, noch ein Terminal für Rückfragen. Starten Sie es mit --silent, um ohne Rückfragen zu installieren.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Drücken Sie die Eingabetaste, um diesen Ordner zu behalten, oder geben Sie einen anderen ein:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Stimmen Sie der Vereinbarung zu?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Jetzt installieren?</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Lizenzvereinbarung</translation>
     </message>
@@ -1513,6 +1539,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Zielordner wählen</translation>
     </message>
@@ -1523,6 +1550,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 wird in den folgenden Ordner installiert.</translation>
     </message>
@@ -1543,6 +1571,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>Bereit zur Installation</translation>
     </message>
@@ -1568,16 +1597,19 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Zielordner:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Ordner im Anwendungsmenü:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Installation läuft</translation>
     </message>
@@ -1588,11 +1620,13 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Installation von %1 abgeschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>%1 wurde auf Ihrem Computer installiert.</translation>
     </message>
@@ -1608,6 +1642,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>README-Datei anzeigen</translation>
     </message>

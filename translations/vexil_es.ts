@@ -109,17 +109,19 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Instalación</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>Instalación: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>Se instalará %1. ¿Desea continuar?</translation>
     </message>
@@ -129,12 +131,14 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>Desinstalación</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>¿Seguro que desea eliminar por completo %1 y todos sus componentes?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 se ha eliminado correctamente del equipo.</translation>
     </message>
@@ -287,12 +291,13 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>No se ha podido iniciar el agente ahora; se iniciará con su próxima sesión.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Consiga una copia nueva de este archivo de instalación.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>No se han podido eliminar algunas partes:</translation>
     </message>
@@ -467,6 +472,26 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Esta dirección no es válida; introdúzcala de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>No hay pantalla donde mostrar la instalación ni terminal donde preguntar. Ejecútela con --silent para instalar sin preguntas.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Pulse Intro para mantener esta carpeta o escriba otra:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>¿Acepta el acuerdo?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>¿Instalar ahora?</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Acuerdo de licencia</translation>
     </message>
@@ -1513,6 +1539,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Elegir la ubicación de destino</translation>
     </message>
@@ -1523,6 +1550,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 se instalará en la carpeta siguiente.</translation>
     </message>
@@ -1543,6 +1571,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>Listo para instalar</translation>
     </message>
@@ -1568,16 +1597,19 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Ubicación de destino:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Carpeta del menú de aplicaciones:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Instalando</translation>
     </message>
@@ -1588,11 +1620,13 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Finalizando la instalación de %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>Se ha terminado de instalar %1 en su equipo.</translation>
     </message>
@@ -1608,6 +1642,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>Ver el archivo README</translation>
     </message>

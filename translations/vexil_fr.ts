@@ -109,17 +109,19 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>Installation – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 va être installé. Voulez-vous continuer&#xa0;?</translation>
     </message>
@@ -129,12 +131,14 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>Désinstallation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Voulez-vous vraiment supprimer complètement %1 et tous ses composants&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 a été supprimé de votre ordinateur.</translation>
     </message>
@@ -287,12 +291,13 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>L’agent n’a pas pu être démarré maintenant&#xa0;; il démarrera avec votre prochaine session.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Veuillez vous procurer une nouvelle copie de ce fichier d’installation.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>Certains éléments n’ont pas pu être supprimés&#xa0;:</translation>
     </message>
@@ -467,6 +472,26 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Cette adresse n&apos;est pas valide, veuillez la saisir de nouveau.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Il n’y a ni écran pour afficher l’installation ni terminal pour poser des questions. Lancez-la avec --silent pour installer sans questions.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Appuyez sur Entrée pour garder ce dossier, ou saisissez-en un autre :</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Acceptez-vous les termes du contrat ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Installer maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Contrat de licence</translation>
     </message>
@@ -1513,6 +1539,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Choix du dossier de destination</translation>
     </message>
@@ -1523,6 +1550,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 sera installé dans le dossier suivant.</translation>
     </message>
@@ -1543,6 +1571,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>Prêt à installer</translation>
     </message>
@@ -1568,16 +1597,19 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Dossier de destination&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Dossier du menu des applications&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Installation en cours</translation>
     </message>
@@ -1588,11 +1620,13 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Fin de l’installation de %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>%1 a été installé sur votre ordinateur.</translation>
     </message>
@@ -1608,6 +1642,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>Afficher le fichier README</translation>
     </message>

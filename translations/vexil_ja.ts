@@ -109,17 +109,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>セットアップ</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>セットアップ - %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 をインストールします。続行しますか？</translation>
     </message>
@@ -129,12 +131,14 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>アンインストール</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>%1 とそのすべてのコンポーネントを完全に削除してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 はコンピューターから正常に削除されました。</translation>
     </message>
@@ -287,12 +291,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>エージェントを今は起動できませんでした。次回のセッションから起動します。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>このセットアップファイルを新しく入手し直してください。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>一部を削除できませんでした:</translation>
     </message>
@@ -467,6 +472,26 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>この URL は無効です。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>セットアップを表示する画面も、質問する端末もありません。質問なしでインストールするには --silent を付けて実行してください。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>このフォルダーのままでよければ Enter キーを押し、別のフォルダーにする場合は入力してください:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>使用許諾契約に同意しますか?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>今すぐインストールしますか?</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>使用許諾契約</translation>
     </message>
@@ -1513,6 +1539,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>インストール先の選択</translation>
     </message>
@@ -1523,6 +1550,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 を次のフォルダーにインストールします。</translation>
     </message>
@@ -1543,6 +1571,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>インストール準備完了</translation>
     </message>
@@ -1568,16 +1597,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>インストール先:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>アプリケーションメニューのフォルダー:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>インストール中</translation>
     </message>
@@ -1588,11 +1620,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>%1 のセットアップの完了</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>%1 のインストールが完了しました。</translation>
     </message>
@@ -1608,6 +1642,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>README ファイルを表示する</translation>
     </message>

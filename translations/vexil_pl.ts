@@ -109,17 +109,19 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Instalacja</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>Instalacja – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>Zostanie zainstalowany program %1. Czy chcesz kontynuować?</translation>
     </message>
@@ -129,12 +131,14 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Odinstalowanie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Czy na pewno całkowicie usunąć program %1 i wszystkie jego składniki?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>Program %1 został usunięty z komputera.</translation>
     </message>
@@ -287,12 +291,13 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Nie udało się teraz uruchomić agenta; uruchomi się przy następnej sesji.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Pobierz nową kopię tego pliku instalacyjnego.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>Nie udało się usunąć niektórych elementów:</translation>
     </message>
@@ -467,6 +472,26 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Ten adres jest nieprawidłowy, proszę wpisać go ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Brak ekranu, na którym można pokazać instalator, i terminala, w którym można zadać pytania. Uruchom go z opcją --silent, aby zainstalować bez pytań.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Naciśnij Enter, aby zachować ten folder, lub wpisz inny:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Czy akceptujesz warunki umowy?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Zainstalować teraz?</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Umowa licencyjna</translation>
     </message>
@@ -1513,6 +1539,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Wybór katalogu docelowego</translation>
     </message>
@@ -1523,6 +1550,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>Program %1 zostanie zainstalowany w poniższym katalogu.</translation>
     </message>
@@ -1543,6 +1571,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>Gotowy do instalacji</translation>
     </message>
@@ -1568,16 +1597,19 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Katalog docelowy:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Katalog w menu programów:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Instalowanie</translation>
     </message>
@@ -1588,11 +1620,13 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Kończenie instalacji programu %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>Program %1 został zainstalowany na tym komputerze.</translation>
     </message>
@@ -1608,6 +1642,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>Wyświetl plik README</translation>
     </message>

@@ -109,17 +109,19 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Instalação</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>Instalação – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 será instalado. Deseja continuar?</translation>
     </message>
@@ -129,12 +131,14 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Desinstalação</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Tem certeza de que deseja remover completamente %1 e todos os seus componentes?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 foi removido do seu computador com sucesso.</translation>
     </message>
@@ -287,12 +291,13 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Não foi possível iniciar o agente agora; ele será iniciado na sua próxima sessão.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Obtenha uma nova cópia deste arquivo de instalação.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>Algumas partes não puderam ser removidas:</translation>
     </message>
@@ -467,6 +472,26 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>Este endereço é inválido; digite-o novamente.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Não há tela para mostrar a instalação nem terminal para perguntar. Execute-a com --silent para instalar sem perguntas.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Pressione Enter para manter esta pasta ou digite outra:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Você aceita o acordo?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Instalar agora?</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Contrato de licença</translation>
     </message>
@@ -1513,6 +1539,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Escolher o local de destino</translation>
     </message>
@@ -1523,6 +1550,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 será instalado na pasta a seguir.</translation>
     </message>
@@ -1543,6 +1571,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>Pronto para instalar</translation>
     </message>
@@ -1568,16 +1597,19 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Local de destino:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Pasta no menu de aplicativos:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Instalando</translation>
     </message>
@@ -1588,11 +1620,13 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Concluindo a instalação de %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>A instalação de %1 no seu computador foi concluída.</translation>
     </message>
@@ -1608,6 +1642,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>Ver o arquivo README</translation>
     </message>

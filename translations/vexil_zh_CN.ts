@@ -109,17 +109,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>安装程序</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+127"/>
         <source>Setup - %1</source>
         <translation>安装 - %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>即将安装 %1。是否继续？</translation>
     </message>
@@ -129,12 +131,14 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>卸载</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+71"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>确定要完全删除 %1 及其所有组件吗？</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+14"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>已成功从您的计算机中删除 %1。</translation>
     </message>
@@ -287,12 +291,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>现在无法启动代理；它将在您下次登录会话时启动。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+35"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>请重新获取此安装文件。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-5"/>
         <source>Some parts could not be removed:</source>
         <translation>部分内容无法删除：</translation>
     </message>
@@ -467,6 +472,26 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location filename="../src/builder/lists/CheckList.h" line="+54"/>
         <source>This URL is invalid, please input again.</source>
         <translation>此网址无效，请重新输入。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>既没有可显示安装程序的屏幕，也没有可提问的终端。请使用 --silent 运行，以无提示方式安装。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-130"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>按 Enter 键保留此文件夹，或输入另一个文件夹：</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Do you accept the agreement?</source>
+        <translation>您是否接受此协议？</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>现在安装吗？</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1513,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     <name>vexil::SetupWizard</name>
     <message>
         <location filename="../tools/vexilsetup/qt/SetupWizard.cpp" line="+51"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>许可协议</translation>
     </message>
@@ -1513,6 +1539,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>选择目标位置</translation>
     </message>
@@ -1523,6 +1550,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-73"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>安装程序将把 %1 安装到以下文件夹。</translation>
     </message>
@@ -1543,6 +1571,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+78"/>
         <source>Ready to Install</source>
         <translation>准备安装</translation>
     </message>
@@ -1568,16 +1597,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>目标位置：</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>应用程序菜单文件夹：</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>正在安装</translation>
     </message>
@@ -1588,11 +1620,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>%1 安装向导完成</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>安装程序已在您的计算机上完成 %1 的安装。</translation>
     </message>
@@ -1608,6 +1642,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-77"/>
         <source>View the README file</source>
         <translation>查看 README 文件</translation>
     </message>

@@ -128,8 +128,7 @@ TEST_F(FirstStageTest, NeedsNothingButGlibc) {
 
 TEST_F(FirstStageTest, NamesThePackagesTheWayTheDistributionDoes) {
     make(SaverOfAMissingLibrary());
-    const std::string listed =
-        "These libraries are missing on this computer:\n  libvexilnone.6\n";
+    const std::string listed = "These libraries are missing on this computer:\n  libvexilnone.6\n";
     const std::string apt =
         listed +
         "Find the package of each other library with:\n"
@@ -161,11 +160,14 @@ TEST_F(FirstStageTest, NamesThePackagesTheWayTheDistributionDoes) {
 
 TEST_F(FirstStageTest, WithoutDisplayItAsksInTheTerminalAndItsUninstallerToo) {
     make(test::RealBuildLike());
-    // The licence refused: nothing is written.
-    TerminalRun refused = RunInTerminal(setupFile(), {}, env(), "y\nn\n");
+    // The licence refused, asked in the session's language: nothing is written.
+    TerminalRun refused = RunInTerminal(
+        setupFile(), {}, env({{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}), "j\ny\nn\n");
     EXPECT_EQ(refused.exitCode, 3) << refused.transcript;
-    EXPECT_NE(refused.transcript.find("Line 1\r\nLine 2"), std::string::npos)
-        << refused.transcript;
+    for (const char* text : {"Lizenzvereinbarung\r\n\r\nLine 1\r\nLine 2\r\n",
+                             "Stimmen Sie der Vereinbarung zu? [y/N]"})
+        EXPECT_NE(refused.transcript.find(text), std::string::npos) << text << " in\n"
+                                                                    << refused.transcript;
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{});
 
     // A folder outside the user's own is refused, and the question asked again.
@@ -174,10 +176,10 @@ TEST_F(FirstStageTest, WithoutDisplayItAsksInTheTerminalAndItsUninstallerToo) {
         RunInTerminal(setupFile(), {}, env(), "\ny\n/usr/share\n" + elsewhere.string() + "\n\n");
     ASSERT_EQ(installed.exitCode, 0) << installed.transcript;
     for (const char* step :
-         {"License Agreement", "is outside your home folder", "Ready to Install", "Destination location:",
-          "Setup has finished installing My Saver on your computer."})
-        EXPECT_NE(installed.transcript.find(step), std::string::npos)
-            << step << " in\n" << installed.transcript;
+         {"License Agreement", "is outside your home folder", "Ready to Install",
+          "Destination location:", "Setup has finished installing My Saver on your computer."})
+        EXPECT_NE(installed.transcript.find(step), std::string::npos) << step << " in\n"
+                                                                      << installed.transcript;
     EXPECT_EQ(ReadFile(sys() / "My Saver.scr"), test::FakeSaverBytes());
     EXPECT_EQ(ReadFile(elsewhere / "sample/sun.jpg"), "sun picture");
     EXPECT_EQ(ReadFile(elsewhere / "unins000"), ReadFile(SETUP_PROGRAM));

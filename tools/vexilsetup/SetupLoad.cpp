@@ -30,12 +30,11 @@ std::unique_ptr<LoadedSetup> LoadSetup(const std::filesystem::path& setupFile,
                 message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
             sentence = UiText::Literal(message + ".");
         }
-        throw SetupError(
-            sentence,
-            SetupError(UiText(QT_TRANSLATE_NOOP("vexil", "Please get a new copy of this setup file."))));
+        throw SetupError(sentence, SetupError(UiText(QT_TRANSLATE_NOOP(
+                                       "vexil", "Please get a new copy of this setup file."))));
     }
-    setup->plan = MakeSetupPlan(setup->source, folder ? std::filesystem::path(*folder)
-                                                      : DefaultAppFolder(setup->source));
+    setup->plan = MakeSetupPlan(
+        setup->source, folder ? std::filesystem::path(*folder) : DefaultAppFolder(setup->source));
     setup->plan.saverHost = ChooseSaverHost(session);
     return setup;
 }

@@ -2,7 +2,8 @@
 // started as "unins000" (or with --uninstall), removes what the installation beside it
 // wrote. It needs nothing but glibc, so that it starts on any machine: --silent works here
 // without Qt; with a display, the pages are the program vexil-setup-pages (PagesProgram.h);
-// without one, or where the pages cannot start, the questions are asked in the terminal.
+// without one, or where the pages cannot start, the questions are asked in the terminal,
+// in the session's language.
 // See SetupCommandLine.h for the options and SetupLoad.h for the exit codes.
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/UninstallerFiles.h"
 #include "tools/vexilsetup/PagesProgram.h"
+#include "tools/vexilsetup/SetupCatalogue.h"
 #include "tools/vexilsetup/SetupCommandLine.h"
 #include "tools/vexilsetup/SetupError.h"
 #include "tools/vexilsetup/SetupLoad.h"
@@ -30,9 +32,10 @@ int Fail(const std::string& message) {
 
 // Neither pages nor a terminal to ask in.
 int NobodyToAsk() {
-    return Fail(
-        "There is no display to show the setup on and no terminal to ask in. "
-        "Run it with --silent to install without questions.");
+    return Fail(SetupCatalogue::ForSession().text(
+        "vexil", QT_TRANSLATE_NOOP("vexil",
+                                   "There is no display to show the setup on and no terminal to "
+                                   "ask in. Run it with --silent to install without questions.")));
 }
 
 // The pages program for this run, and the folder it is unpacked in; nothing without a
@@ -83,7 +86,9 @@ int RunInstall(const SetupCommandLine& line, const fs::path& setupFile) {
         return kExitDone;
     }
     if (!::isatty(STDIN_FILENO)) return NobodyToAsk();
-    return TextInstall(*setup, session, std::cin, std::cout, {.canStartPrograms = HasDisplay()});
+    const SetupCatalogue texts = SetupCatalogue::ForSession();
+    return TextInstall(*setup, session, std::cin, std::cout,
+                       {.texts = &texts, .canStartPrograms = HasDisplay()});
 }
 
 int RunUninstall(const SetupCommandLine& line, const fs::path& setupFile) {
@@ -100,7 +105,8 @@ int RunUninstall(const SetupCommandLine& line, const fs::path& setupFile) {
         return Fail("Some parts could not be removed:\n" + EnglishText(problems, "\n"));
     }
     if (!::isatty(STDIN_FILENO)) return NobodyToAsk();
-    return TextUninstall(log, logFile, std::cin, std::cout);
+    const SetupCatalogue texts = SetupCatalogue::ForSession();
+    return TextUninstall(log, logFile, std::cin, std::cout, {.texts = &texts});
 }
 
 }  // namespace
@@ -118,8 +124,10 @@ int main(int argc, char** argv) {
         std::cout << kSetupUsage;
         return kExitDone;
     }
-    const fs::path setupFile = line.setupFile ? fs::path(*line.setupFile) : Folders::executablePath();
+    const fs::path setupFile =
+        line.setupFile ? fs::path(*line.setupFile) : Folders::executablePath();
     if (!line.silent && HasDisplay())
-        if (const std::optional<int> code = RunPagesProgram(line, setupFile, arguments)) return *code;
+        if (const std::optional<int> code = RunPagesProgram(line, setupFile, arguments))
+            return *code;
     return line.uninstall ? RunUninstall(line, setupFile) : RunInstall(line, setupFile);
 }

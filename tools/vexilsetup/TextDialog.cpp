@@ -13,133 +13,207 @@ namespace vexil {
 
 namespace {
 
+// The contexts of the texts the pages and the setup's messages share with this dialog.
+constexpr const char* kPages = "vexil::SetupWizard";
+constexpr const char* kSetup = "SetupMain";
+constexpr const char* kCore = "vexil";
+
 std::optional<std::string> ReadAnswer(std::istream& in) {
     std::string line;
     if (!std::getline(in, line)) return std::nullopt;
     return std::string(Trim(line));
 }
 
-// A yes or no question; `yes` is the answer to an empty line. Nothing at the input's end.
-std::optional<bool> Ask(std::istream& in, std::ostream& out, const std::string& question,
-                        bool yes) {
-    for (;;) {
-        out << question << (yes ? " [Y/n] " : " [y/N] ") << std::flush;
-        const std::optional<std::string> answer = ReadAnswer(in);
-        if (!answer) {
-            out << "\n";
-            return std::nullopt;
+// Asks on `in` and `out` in the catalogue's language.
+class Dialog {
+  public:
+    Dialog(std::istream& in, std::ostream& out, const TextDialogOptions& options)
+        : in_(in), out_(out), texts_(options.texts ? *options.texts : english_) {}
+
+    std::string text(const char* context, const char* source,
+                     const std::vector<std::string>& args = {}) const {
+        return texts_.text(context, source, args);
+    }
+    std::string text(const std::vector<UiText>& texts, const std::string& separator = " ") const {
+        return texts_.text(texts, separator);
+    }
+    std::ostream& out() { return out_; }
+    std::istream& in() { return in_; }
+
+    // A yes or no question; `yes` answers an empty line. Nothing at the input's end.
+    std::optional<bool> ask(const std::string& question, bool yes) {
+        for (;;) {
+            out_ << question << (yes ? " [Y/n] " : " [y/N] ") << std::flush;
+            const std::optional<std::string> answer = ReadAnswer(in_);
+            if (!answer) {
+                out_ << "\n";
+                return std::nullopt;
+            }
+            const std::string word = ToLowerAscii(*answer);
+            if (word.empty()) return yes;
+            if (word == "y" || word == "yes") return true;
+            if (word == "n" || word == "no") return false;
         }
-        const std::string word = ToLowerAscii(*answer);
-        if (word.empty()) return yes;
-        if (word == "y" || word == "yes") return true;
-        if (word == "n" || word == "no") return false;
+    }
+    bool agrees(const std::string& question, bool yes) {
+        const std::optional<bool> answer = ask(question, yes);
+        return answer && *answer;
+    }
+    void heading(const std::string& title) { out_ << "\n" << title << "\n\n"; }
+
+  private:
+    std::istream& in_;
+    std::ostream& out_;
+    SetupCatalogue english_;
+    const SetupCatalogue& texts_;
+};
+
+// Proposes the plan's folder until one is taken; false at the input's end.
+bool ChooseFolder(Dialog& dialog, LoadedSetup& setup) {
+    for (;;) {
+        dialog.out() << dialog.text(kPages,
+                                    QT_TRANSLATE_NOOP("vexil::SetupWizard",
+                                                      "Setup will install %1 into the following "
+                                                      "folder."),
+                                    {setup.plan.appName})
+                     << "\n  " << setup.plan.appFolder.string() << "\n"
+                     << dialog.text(kCore, QT_TRANSLATE_NOOP("vexil",
+                                                             "Press Enter to keep this folder, "
+                                                             "or type another one:"))
+                     << " " << std::flush;
+        const std::optional<std::string> folder = ReadAnswer(dialog.in());
+        if (!folder) {
+            dialog.out() << "\n";
+            return false;
+        }
+        if (folder->empty()) return true;
+        try {
+            const SaverHost host = setup.plan.saverHost;
+            setup.plan = MakeSetupPlan(setup.source, *folder);
+            setup.plan.saverHost = host;
+            return true;
+        } catch (const SetupError& error) {
+            dialog.out() << dialog.text(error.texts()) << "\n";
+        }
     }
 }
 
-void Heading(std::ostream& out, const std::string& title) {
-    out << "\n" << title << "\n" << std::string(title.size(), '-') << "\n";
+// The programs the finished page offers to start, asked one by one.
+void OfferPrograms(Dialog& dialog, const SetupPlan& plan) {
+    std::vector<std::pair<std::string, PlannedRun>> offers;
+    for (const PlannedRun& run : plan.runs)
+        if (run.postInstall)
+            offers.push_back(
+                {run.description.empty() ? run.program.filename().string() : run.description, run});
+    if (plan.readme)
+        offers.push_back(
+            {dialog.text(kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard", "View the README file")),
+             StartOf(plan, *plan.readme, {})});
+    for (const auto& [what, run] : offers) {
+        const std::optional<bool> start = dialog.ask(what + "?", true);
+        if (!start) return;
+        if (*start) StartPlannedProgram(run);
+    }
 }
 
 }  // namespace
 
 int TextInstall(LoadedSetup& setup, const SessionFacts& session, std::istream& in,
                 std::ostream& out, const TextDialogOptions& options) {
+    Dialog dialog(in, out, options);
     const InstallScript& script = setup.source.script;
     const std::string name = setup.plan.appName;
-    out << "Setup - " << name << "\n";
-    if (!script.yes("disablestartupprompt")) {
-        const auto go = Ask(in, out, "This will install " + name + ". Do you wish to continue?", true);
-        if (!go || !*go) return kExitCancelled;
-    }
+    out << dialog.text(kSetup, QT_TRANSLATE_NOOP("SetupMain", "Setup - %1"), {name}) << "\n";
+    if (!script.yes("disablestartupprompt") &&
+        !dialog.agrees(dialog.text(kSetup,
+                                   QT_TRANSLATE_NOOP("SetupMain",
+                                                     "This will install %1. Do you wish to "
+                                                     "continue?"),
+                                   {name}),
+                       true))
+        return kExitCancelled;
     if (setup.source.license) {
-        Heading(out, "License Agreement");
+        dialog.heading(
+            dialog.text(kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard", "License Agreement")));
         out << *setup.source.license;
         if (!setup.source.license->ends_with('\n')) out << "\n";
-        const auto accepted = Ask(in, out, "Do you accept the agreement?", false);
-        if (!accepted || !*accepted) return kExitCancelled;
+        if (!dialog.agrees(
+                dialog.text(kCore, QT_TRANSLATE_NOOP("vexil", "Do you accept the agreement?")),
+                false))
+            return kExitCancelled;
     }
     if (!script.yes("disabledirpage")) {
-        Heading(out, "Select Destination Location");
-        for (;;) {
-            out << "Setup will install " << name << " into the following folder:\n  "
-                << setup.plan.appFolder.string()
-                << "\nPress Enter to accept it, or type another folder: " << std::flush;
-            const std::optional<std::string> folder = ReadAnswer(in);
-            if (!folder) {
-                out << "\n";
-                return kExitCancelled;
-            }
-            if (folder->empty()) break;
-            try {
-                const SaverHost host = setup.plan.saverHost;
-                setup.plan = MakeSetupPlan(setup.source, *folder);
-                setup.plan.saverHost = host;
-                break;
-            } catch (const SetupError& error) {
-                out << EnglishText(error.texts()) << "\n";
-            }
-        }
+        dialog.heading(dialog.text(
+            kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard", "Select Destination Location")));
+        if (!ChooseFolder(dialog, setup)) return kExitCancelled;
     }
     if (!script.yes("disablereadypage")) {
-        Heading(out, "Ready to Install");
+        dialog.heading(
+            dialog.text(kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard", "Ready to Install")));
         if (!script.yes("disablereadymemo")) {
-            out << "Destination location:\n      " << setup.plan.appFolder.string() << "\n";
+            out << dialog.text(kPages,
+                               QT_TRANSLATE_NOOP("vexil::SetupWizard", "Destination location:"))
+                << "\n      " << setup.plan.appFolder.string() << "\n";
             if (setup.plan.menu)
-                out << "Applications menu folder:\n      " << setup.plan.groupName << "\n";
+                out << dialog.text(kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard",
+                                                             "Applications menu folder:"))
+                    << "\n      " << setup.plan.groupName << "\n";
         }
-        const auto install = Ask(in, out, "Install now?", true);
-        if (!install || !*install) return kExitCancelled;
+        if (!dialog.agrees(dialog.text(kCore, QT_TRANSLATE_NOOP("vexil", "Install now?")), true))
+            return kExitCancelled;
     }
 
-    Heading(out, "Installing");
+    dialog.heading(dialog.text(kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard", "Installing")));
     try {
-        Install(setup.plan, setup.program, [&out](int done, int total, const UiText& step) {
-            out << "  [" << done << "/" << total << "] " << step.english() << "\n" << std::flush;
+        Install(setup.plan, setup.program, [&](int done, int total, const UiText& step) {
+            out << "  [" << done << "/" << total << "] " << dialog.text({step}) << "\n"
+                << std::flush;
         });
     } catch (const SetupError& error) {
-        out << EnglishText(error.texts()) << "\n";
+        out << dialog.text(error.texts()) << "\n";
         return kExitFailed;
     }
     SystemCommandRunner runner;
     const std::vector<UiText> host = StartSaverHost(setup.plan, runner, session);
-    for (const PlannedRun& run : setup.plan.runs)
-        if (!run.postInstall && options.canStartPrograms) StartPlannedProgram(run);
+    if (options.canStartPrograms)
+        for (const PlannedRun& run : setup.plan.runs)
+            if (!run.postInstall) StartPlannedProgram(run);
 
     if (script.yes("disablefinishedpage")) return kExitDone;
-    Heading(out, "Completing the " + name + " Setup");
-    out << "Setup has finished installing " << name << " on your computer.\n";
-    if (!host.empty()) out << EnglishText(host) << "\n";
-    if (!options.canStartPrograms) return kExitDone;
-    std::vector<PlannedRun> offers;
-    for (const PlannedRun& run : setup.plan.runs)
-        if (run.postInstall) offers.push_back(run);
-    if (setup.plan.readme) offers.push_back(StartOf(setup.plan, *setup.plan.readme, {}));
-    for (size_t i = 0; i < offers.size(); ++i) {
-        const PlannedRun& run = offers[i];
-        const bool isReadme = setup.plan.readme && i + 1 == offers.size();
-        const std::string what = isReadme                 ? "View the README file"
-                                 : run.description.empty() ? run.program.filename().string()
-                                                           : run.description;
-        const auto start = Ask(in, out, what + "?", true);
-        if (!start) break;
-        if (*start) StartPlannedProgram(run);
-    }
+    dialog.heading(dialog.text(
+        kPages, QT_TRANSLATE_NOOP("vexil::SetupWizard", "Completing the %1 Setup Wizard"), {name}));
+    out << dialog.text(kPages,
+                       QT_TRANSLATE_NOOP("vexil::SetupWizard",
+                                         "Setup has finished installing %1 on your computer."),
+                       {name})
+        << "\n";
+    if (!host.empty()) out << dialog.text(host) << "\n";
+    if (options.canStartPrograms) OfferPrograms(dialog, setup.plan);
     return kExitDone;
 }
 
 int TextUninstall(const UninstallLog& log, const std::filesystem::path& logFile, std::istream& in,
-                  std::ostream& out) {
-    const auto sure = Ask(in, out,
-                          "Are you sure you want to completely remove " + log.appName +
-                              " and all of its components?",
-                          false);
-    if (!sure || !*sure) return kExitCancelled;
-    const std::vector<UiText> problems = Uninstall(log, logFile);
+                  std::ostream& out, const TextDialogOptions& options) {
+    Dialog dialog(in, out, options);
+    if (!dialog.agrees(dialog.text(kSetup,
+                                   QT_TRANSLATE_NOOP("SetupMain",
+                                                     "Are you sure you want to completely remove "
+                                                     "%1 and all of its components?"),
+                                   {log.appName}),
+                       false))
+        return kExitCancelled;
+    std::vector<UiText> problems = Uninstall(log, logFile);
     if (!problems.empty()) {
-        out << "Some parts could not be removed:\n" << EnglishText(problems, "\n") << "\n";
+        problems.insert(problems.begin(),
+                        UiText(QT_TRANSLATE_NOOP("vexil", "Some parts could not be removed:")));
+        out << dialog.text(problems, "\n") << "\n";
         return kExitFailed;
     }
-    out << log.appName << " was successfully removed from your computer.\n";
+    out << dialog.text(
+               kSetup,
+               QT_TRANSLATE_NOOP("SetupMain", "%1 was successfully removed from your computer."),
+               {log.appName})
+        << "\n";
     return kExitDone;
 }
 
