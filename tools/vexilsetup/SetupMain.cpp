@@ -38,19 +38,22 @@ int NobodyToAsk() {
                                    "ask in. Run it with --silent to install without questions.")));
 }
 
-// The pages program for this run, and the folder it is unpacked in; nothing without a
-// display or pages.
-struct Pages {
-    PrivateTempFolder temp;
-    std::optional<fs::path> program;
-};
+// A failure as the user reads it: in English on stderr when silent (for logs), else in
+// the session's language.
+int Fail(const SetupError& error, bool silent) {
+    return Fail(silent ? std::string(error.what())
+                       : SetupCatalogue::ForSession().text(error.texts()));
+}
 
+// Runs the pages program and returns its exit code; nothing when there are no pages or
+// they cannot start. An unpacked bundle's folder goes when the pages have ended.
 std::optional<int> RunPagesProgram(const SetupCommandLine& line, const fs::path& setupFile,
                                    const std::vector<std::string>& arguments) {
-    Pages pages;
     const fs::path besideUs = Folders::executablePath().parent_path();
+    std::optional<PrivateTempFolder> temp;
+    std::optional<fs::path> pages;
     if (line.uninstall) {
-        pages.program = PagesForUninstall(Folders::system(), besideUs);
+        pages = PagesForUninstall(Folders::system(), besideUs);
     } else {
         std::vector<PayloadFile> payload;
         try {
@@ -58,13 +61,13 @@ std::optional<int> RunPagesProgram(const SetupCommandLine& line, const fs::path&
         } catch (const PayloadError&) {
             return std::nullopt;  // said in the terminal, where the file is read again
         }
-        pages.program = PagesForSetup(payload, pages.temp.path(), besideUs);
+        pages = PagesForSetup(payload, temp.emplace().path(), besideUs);
     }
-    if (!pages.program) return std::nullopt;
+    if (!pages) return std::nullopt;
     std::vector<std::string> words = {"--setup-file", fs::absolute(setupFile).string()};
     if (line.uninstall) words.push_back("--uninstall");
     words.insert(words.end(), arguments.begin(), arguments.end());
-    return RunPages(*pages.program, words);
+    return RunPages(*pages, words);
 }
 
 int RunInstall(const SetupCommandLine& line, const fs::path& setupFile) {
@@ -73,7 +76,7 @@ int RunInstall(const SetupCommandLine& line, const fs::path& setupFile) {
     try {
         setup = LoadSetup(setupFile, line.folder, session);
     } catch (const SetupError& error) {
-        return Fail(error.what());
+        return Fail(error, line.silent);
     }
     if (const std::string advice = MissingLibrariesMessage(setup->plan); !advice.empty())
         return Fail(advice);
@@ -97,7 +100,7 @@ int RunUninstall(const SetupCommandLine& line, const fs::path& setupFile) {
     try {
         log = ReadUninstallLog(logFile);
     } catch (const SetupError& error) {
-        return Fail(error.what());
+        return Fail(error, line.silent);
     }
     if (line.silent) {
         const std::vector<UiText> problems = Uninstall(log, logFile);
