@@ -7,7 +7,6 @@
 // Sources are written QT_TRANSLATE_NOOP("vexil", "...") so that lupdate collects them in
 // the one translation context "vexil" (the macro is Qt's, or this header's stand-in).
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,6 @@ struct UiText {
     static UiText Literal(std::string text);
 
     std::string english() const;
-    // The text with each translatable source (its own and its arguments') replaced by what
-    // `lookup` gives for it; a null answer keeps the English. For Qt-free programs.
-    using Lookup = std::function<const char*(const char* source)>;
-    std::string translated(const Lookup& lookup) const;
 
   private:
     static UiText argument(UiText text) { return text; }

@@ -205,8 +205,9 @@ TEST_F(FirstStageTest, WithNeitherDisplayNorTerminalItSaysSoAndWritesNothing) {
 }
 
 // With a display the bundle's pages run from a private folder that goes afterwards, and
-// their exit code is the setup's; pages that cannot start leave the setup to the terminal.
-TEST_F(FirstStageTest, WithADisplayTheBundledPagesRunAndTheirFolderGoes) {
+// their exit code is the setup's; pages that cannot start leave the setup to the terminal;
+// without a bundle, the pages beside the setup program run.
+TEST_F(FirstStageTest, WithADisplayThePagesRunFromTheBundleOrBesideTheSetup) {
     test::ScriptParts parts = test::RealBuildLike();
     parts.runtime.push_back({"vexil-runtime/bin/vexil-setup-pages", PagesScript(7)});
     parts.runtime.push_back({"vexil-runtime/lib/libQt6Core.so.6", "a library"});
@@ -236,6 +237,15 @@ TEST_F(FirstStageTest, WithADisplayTheBundledPagesRunAndTheirFolderGoes) {
     EXPECT_NE(errors, "");
     EXPECT_TRUE(fs::is_empty(temp));
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{});
+
+    // No bundle: the pages beside the setup program, as in the build tree.
+    make(test::RealBuildLike());
+    WriteFile(dist() / "vexil-setup-pages", PagesScript(3));
+    fs::permissions(dist() / "vexil-setup-pages", fs::perms(0755));
+    EXPECT_EQ(run(setupFile(), {}, display), 3) << errors;
+    EXPECT_EQ(ReadFile(home() / "pages-ran"),
+              dist().string() + "\n--setup-file\n" + setupFile().string() + "\n");
+    EXPECT_TRUE(fs::is_empty(temp));
 }
 
 // The uninstaller shows the pages of the bundle installed in {sys}, in uninstall mode.

@@ -41,7 +41,19 @@ std::string SetupCatalogue::text(const char* context, const char* source,
 }
 
 std::string SetupCatalogue::text(const UiText& text) const {
-    return text.translated([this](const char* source) { return this->text("vexil", source); });
+    if (!text.source) return text.literal;
+    // %1..%9 in one pass, so that an argument holding "%2" stays as it is.
+    std::string result;
+    for (const char* p = this->text("vexil", text.source); *p; ++p) {
+        const size_t index = p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? size_t(p[1] - '1') : 9;
+        if (index < text.args.size()) {
+            result += this->text(text.args[index]);
+            ++p;
+        } else {
+            result += *p;
+        }
+    }
+    return result;
 }
 
 std::string SetupCatalogue::text(const std::vector<UiText>& texts,
