@@ -205,9 +205,8 @@ TEST_F(FirstStageTest, WithNeitherDisplayNorTerminalItSaysSoAndWritesNothing) {
 }
 
 // With a display the bundle's pages run from a private folder that goes afterwards, and
-// their exit code is the setup's; pages that cannot start leave the setup to the terminal;
-// without a bundle, the pages beside the setup program run.
-TEST_F(FirstStageTest, WithADisplayThePagesRunFromTheBundleOrBesideTheSetup) {
+// their exit code is the setup's; pages that cannot start leave the setup to the terminal.
+TEST_F(FirstStageTest, WithADisplayTheBundledPagesRunAndTheirFolderGoes) {
     test::ScriptParts parts = test::RealBuildLike();
     parts.runtime.push_back({"vexil-runtime/bin/vexil-setup-pages", PagesScript(7)});
     parts.runtime.push_back({"vexil-runtime/lib/libQt6Core.so.6", "a library"});
@@ -237,15 +236,28 @@ TEST_F(FirstStageTest, WithADisplayThePagesRunFromTheBundleOrBesideTheSetup) {
     EXPECT_NE(errors, "");
     EXPECT_TRUE(fs::is_empty(temp));
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{});
+}
 
-    // No bundle: the pages beside the setup program, as in the build tree.
+// Without a bundle the pages beside the setup program run (the build tree's way). Their
+// exit code is the setup's, also when Ctrl+C or the session ends them; where they crash
+// (Qt ends so without a usable display), the setup goes on without them.
+TEST_F(FirstStageTest, WithoutABundleThePagesBesideTheSetupRun) {
     make(test::RealBuildLike());
-    WriteFile(dist() / "vexil-setup-pages", PagesScript(3));
-    fs::permissions(dist() / "vexil-setup-pages", fs::perms(0755));
-    EXPECT_EQ(run(setupFile(), {}, display), 3) << errors;
-    EXPECT_EQ(ReadFile(home() / "pages-ran"),
-              dist().string() + "\n--setup-file\n" + setupFile().string() + "\n");
-    EXPECT_TRUE(fs::is_empty(temp));
+    const fs::path pages = dist() / "vexil-setup-pages";
+    const struct {
+        const char* end;
+        int code;
+    } cases[] = {{"exit 3", 3}, {"kill -TERM $$", 128 + SIGTERM}, {"kill -KILL $$", 1}};
+    for (const auto& c : cases) {
+        WriteFile(pages,
+                  std::string("#!/bin/sh\necho \"$@\" > \"$HOME/pages-ran\"\n") + c.end + "\n");
+        fs::permissions(pages, fs::perms(0755));
+        EXPECT_EQ(run(setupFile(), {}, {{"DISPLAY", ":4711"}}), c.code) << c.end << ": " << errors;
+        EXPECT_EQ(ReadFile(home() / "pages-ran"), "--setup-file " + setupFile().string() + "\n");
+        fs::remove(home() / "pages-ran");
+    }
+    EXPECT_NE(errors.find("no display"), std::string::npos) << errors;
+    EXPECT_EQ(writtenFiles(), std::vector<std::string>{});
 }
 
 // The uninstaller shows the pages of the bundle installed in {sys}, in uninstall mode.

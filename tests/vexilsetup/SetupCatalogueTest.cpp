@@ -13,9 +13,8 @@ TEST(SetupCatalogueTest, TextsAndTheirArgumentsAreTranslated) {
                       UiText(QT_TRANSLATE_NOOP("vexil", "Cannot write %1"), "%2 a.txt"), "X11");
     EXPECT_EQ(SetupCatalogue("de").text(text), "%2 a.txt kann nicht geschrieben werden unter X11");
     EXPECT_EQ(SetupCatalogue().text(text), text.english());
-    EXPECT_EQ(SetupCatalogue("de").text("SetupMain",
-                                        "%1 was successfully removed from your computer.",
-                                        {"My Saver"}),
+    EXPECT_EQ(SetupCatalogue("de").text(
+                  "SetupMain", "%1 was successfully removed from your computer.", {"My Saver"}),
               "My Saver wurde erfolgreich von Ihrem Computer entfernt.");
     EXPECT_STREQ(SetupCatalogue("de").text("vexil", "No such text"), "No such text");
 }

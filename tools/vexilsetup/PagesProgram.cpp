@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,17 +63,32 @@ std::optional<int> RunPages(const fs::path& pages, const std::vector<std::string
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    // fork, not exec: the temporary folder goes once the pages have ended.
+    // fork, not exec: the temporary folder goes once the pages have ended. As system()
+    // does, a Ctrl+C in the terminal ends the pages, and this program waits to clean up.
+    struct sigaction ignore = {};
+    struct sigaction oldInt = {};
+    struct sigaction oldQuit = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGINT, &ignore, &oldInt);
+    ::sigaction(SIGQUIT, &ignore, &oldQuit);
     const pid_t pid = ::fork();
-    if (pid < 0) return std::nullopt;
     if (pid == 0) {
+        ::sigaction(SIGINT, &oldInt, nullptr);
+        ::sigaction(SIGQUIT, &oldQuit, nullptr);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return std::nullopt;
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 127) return WEXITSTATUS(status);
+    bool waited = pid > 0;
+    while (waited && ::waitpid(pid, &status, 0) < 0) waited = errno == EINTR;
+    ::sigaction(SIGINT, &oldInt, nullptr);
+    ::sigaction(SIGQUIT, &oldQuit, nullptr);
+    if (!waited) return std::nullopt;
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == 127 ? std::nullopt : std::optional(WEXITSTATUS(status));
+    // Ended by the user or the session: so is the setup. Any other signal is a crash.
+    for (const int ended : {SIGINT, SIGTERM, SIGHUP})
+        if (WTERMSIG(status) == ended) return 128 + ended;
     return std::nullopt;
 }
 

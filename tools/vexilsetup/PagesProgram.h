@@ -46,9 +46,10 @@ std::optional<std::filesystem::path> PagesForSetup(const std::vector<PayloadFile
 std::optional<std::filesystem::path> PagesForUninstall(const std::filesystem::path& systemFolder,
                                                        const std::filesystem::path& programFolder);
 
-// Runs `pages` with `arguments` and waits for it: its exit code. Nothing when it could not
-// start: it is not a program this machine can run, or the loader missed a library (the
-// loader's exit code 127), or it ended by a signal before it could say anything.
+// Runs `pages` with `arguments` and waits for it: its exit code (128 + the signal when
+// Ctrl+C, SIGTERM or SIGHUP ended it). Nothing when it could not start: it is not a
+// program this machine can run, the loader missed a library (the loader's exit code 127),
+// or it crashed (Qt ends so when it cannot open the display).
 std::optional<int> RunPages(const std::filesystem::path& pages,
                             const std::vector<std::string>& arguments);
 
