@@ -121,6 +121,7 @@ TEST_F(FirstStageTest, NeedsNothingButGlibc) {
     const ElfDynamic elf = ReadElfDynamic(ReadFile(SETUP_PROGRAM));
     const std::set<std::string> glibc = {"libc.so.6",       "libm.so.6",  "ld-linux-x86-64.so.2",
                                          "libpthread.so.0", "libdl.so.2", "librt.so.1"};
+    ASSERT_FALSE(elf.needed.empty());  // a program whose dynamic section was read
     for (const std::string& soname : elf.needed)
         EXPECT_TRUE(glibc.count(soname)) << soname << " is not part of glibc";
     EXPECT_TRUE(elf.rpath.empty() && elf.runpath.empty());
