@@ -15,7 +15,7 @@ set(VEXIL_INSTALL_HACKCONFIGDIR "${CMAKE_INSTALL_DATADIR}/xscreensaver/config" C
 set(VEXIL_APP_ID io.github.orvane.vexilpro)
 set(VEXIL_HACK vexil-image-saver)
 
-install(TARGETS vexilpro vexilbuild vexilsetup vexil-idle
+install(TARGETS vexilpro vexilbuild vexilsetup vexil-setup-pages vexil-idle
                 created_image_saver created_flash_saver created_video_saver created_web_saver
         RUNTIME DESTINATION ${VEXIL_INSTALL_PROGRAMDIR})
 install(TARGETS mpegdll vexilpassword LIBRARY DESTINATION ${VEXIL_INSTALL_PROGRAMDIR})

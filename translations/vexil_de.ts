@@ -109,17 +109,19 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>Installation – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 wird jetzt installiert. Möchten Sie fortfahren?</translation>
     </message>
@@ -129,12 +131,14 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Deinstallation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Möchten Sie %1 und alle zugehörigen Komponenten wirklich vollständig entfernen?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 wurde erfolgreich von Ihrem Computer entfernt.</translation>
     </message>
@@ -142,7 +146,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
@@ -150,7 +154,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -175,7 +179,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Die Nutzer von %1 können nicht gezählt werden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
@@ -216,7 +220,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>%1 wird kopiert</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>Registrierungswerte werden geschrieben</translation>
     </message>
@@ -287,12 +291,13 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Der Dienst konnte jetzt nicht gestartet werden; er startet mit Ihrer nächsten Sitzung.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Bitte besorgen Sie sich eine neue Kopie dieser Installationsdatei.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>Einige Teile konnten nicht entfernt werden:</translation>
     </message>
@@ -332,12 +337,12 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>dem Eintrag fehlt %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>die Installationsdatei enthält %1 Dateien für einen DestName</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>unbekannter Registry-Stamm „%1“</translation>
     </message>
@@ -367,12 +372,12 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Die Installation wurde abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>Die Installationsdatei enthält eine Datei ohne Eintrag: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>Die Installationsdatei enthält eine unerwartete Datei: %1</translation>
     </message>
@@ -602,6 +607,26 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Es gibt weder einen Bildschirm, auf dem das Setup erscheinen kann, noch ein Terminal für Rückfragen. Starten Sie es mit --silent, um ohne Rückfragen zu installieren.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Drücken Sie die Eingabetaste, um diesen Ordner zu behalten, oder geben Sie einen anderen ein:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Stimmen Sie der Vereinbarung zu?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Jetzt installieren?</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Der Erstellungsassistent kann nicht auf den Compiler warten: </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>Die Meldungen des Compilers konnten nicht gelesen werden.</translation>
     </message>
@@ -2462,6 +2487,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Lizenzvereinbarung</translation>
     </message>
@@ -2487,6 +2513,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Zielordner wählen</translation>
     </message>
@@ -2497,6 +2524,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 wird in den folgenden Ordner installiert.</translation>
     </message>
@@ -2517,6 +2545,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>Bereit zur Installation</translation>
     </message>
@@ -2542,16 +2571,19 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Zielordner:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Ordner im Anwendungsmenü:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Installation läuft</translation>
     </message>
@@ -2562,11 +2594,13 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Installation von %1 abgeschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>%1 wurde auf Ihrem Computer installiert.</translation>
     </message>
@@ -2582,6 +2616,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>README-Datei anzeigen</translation>
     </message>
@@ -2936,7 +2971,7 @@ Installation beenden?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>Bilder-Bildschirmschoner</translation>
     </message>
@@ -3293,7 +3328,7 @@ Discard the changes made since they were last saved?</source>
         <translation>Installationsprogramme (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -109,17 +109,19 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Instalación</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>Instalación: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>Se instalará %1. ¿Desea continuar?</translation>
     </message>
@@ -129,12 +131,14 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>Desinstalación</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>¿Seguro que desea eliminar por completo %1 y todos sus componentes?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 se ha eliminado correctamente del equipo.</translation>
     </message>
@@ -142,7 +146,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
@@ -150,7 +154,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
@@ -175,7 +179,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>No se pueden contar los usuarios de %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>No se puede escribir %1</translation>
@@ -216,7 +220,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>Copiando %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>Escribiendo los valores del registro</translation>
     </message>
@@ -287,12 +291,13 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>No se ha podido iniciar el agente ahora; se iniciará con su próxima sesión.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Consiga una copia nueva de este archivo de instalación.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>No se han podido eliminar algunas partes:</translation>
     </message>
@@ -332,12 +337,12 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>a la entrada le falta %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>el archivo de instalación contiene %1 archivos para un solo DestName</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>raíz del registro desconocida «%1»</translation>
     </message>
@@ -367,12 +372,12 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>Se ha rechazado la instalación.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>El archivo de instalación contiene un archivo sin entrada: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>El archivo de instalación contiene un archivo inesperado: %1</translation>
     </message>
@@ -602,6 +607,26 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>No hay pantalla donde mostrar la instalación ni terminal donde preguntar. Ejecútela con --silent para instalar sin preguntas.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Pulse Intro para mantener esta carpeta o escriba otra:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>¿Acepta el acuerdo?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>¿Instalar ahora?</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>El creador no puede esperar al compilador: </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>No se pudieron leer los mensajes del compilador.</translation>
     </message>
@@ -2462,6 +2487,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Acuerdo de licencia</translation>
     </message>
@@ -2487,6 +2513,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Elegir la ubicación de destino</translation>
     </message>
@@ -2497,6 +2524,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 se instalará en la carpeta siguiente.</translation>
     </message>
@@ -2517,6 +2545,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>Listo para instalar</translation>
     </message>
@@ -2542,16 +2571,19 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Ubicación de destino:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Carpeta del menú de aplicaciones:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Instalando</translation>
     </message>
@@ -2562,11 +2594,13 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Finalizando la instalación de %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>Se ha terminado de instalar %1 en su equipo.</translation>
     </message>
@@ -2582,6 +2616,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>Ver el archivo README</translation>
     </message>
@@ -2936,7 +2971,7 @@ Exit Setup?</source>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>Salvapantallas de imágenes</translation>
     </message>
@@ -3293,7 +3328,7 @@ Discard the changes made since they were last saved?</source>
         <translation>Programas de instalación (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -109,17 +109,19 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>Installation – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 va être installé. Voulez-vous continuer&#xa0;?</translation>
     </message>
@@ -129,12 +131,14 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>Désinstallation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Voulez-vous vraiment supprimer complètement %1 et tous ses composants&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 a été supprimé de votre ordinateur.</translation>
     </message>
@@ -142,7 +146,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
@@ -150,7 +154,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
@@ -175,7 +179,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>Impossible de compter les utilisateurs de %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>Impossible d’écrire %1</translation>
@@ -216,7 +220,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>Copie de %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>Écriture des valeurs de registre</translation>
     </message>
@@ -287,12 +291,13 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>L’agent n’a pas pu être démarré maintenant&#xa0;; il démarrera avec votre prochaine session.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Veuillez vous procurer une nouvelle copie de ce fichier d’installation.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>Certains éléments n’ont pas pu être supprimés&#xa0;:</translation>
     </message>
@@ -332,12 +337,12 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>l’entrée n’a pas de %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>le fichier d’installation contient %1 fichiers pour un seul DestName</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>racine de registre inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -367,12 +372,12 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>L’installation a été refusée.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>Le fichier d’installation contient un fichier sans entrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>Le fichier d’installation contient un fichier inattendu&#xa0;: %1</translation>
     </message>
@@ -602,6 +607,26 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Il n’y a ni écran pour afficher l’installation ni terminal pour poser des questions. Lancez-la avec --silent pour installer sans questions.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Appuyez sur Entrée pour garder ce dossier, ou saisissez-en un autre :</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Acceptez-vous les termes du contrat ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Installer maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>Le créateur ne peut pas attendre le compilateur&#xa0;: </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>Impossible de lire les messages du compilateur.</translation>
     </message>
@@ -2462,6 +2487,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Contrat de licence</translation>
     </message>
@@ -2487,6 +2513,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Choix du dossier de destination</translation>
     </message>
@@ -2497,6 +2524,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 sera installé dans le dossier suivant.</translation>
     </message>
@@ -2517,6 +2545,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>Prêt à installer</translation>
     </message>
@@ -2542,16 +2571,19 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Dossier de destination&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Dossier du menu des applications&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Installation en cours</translation>
     </message>
@@ -2562,11 +2594,13 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Fin de l’installation de %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>%1 a été installé sur votre ordinateur.</translation>
     </message>
@@ -2582,6 +2616,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>Afficher le fichier README</translation>
     </message>
@@ -2936,7 +2971,7 @@ Quitter l’installation&#xa0;?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>Économiseur d&apos;images</translation>
     </message>
@@ -3293,7 +3328,7 @@ Abandonner les modifications faites depuis le dernier enregistrement&#xa0;?</tra
         <translation>Programmes d&apos;installation (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

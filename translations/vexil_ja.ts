@@ -109,17 +109,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>セットアップ</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>セットアップ - %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 をインストールします。続行しますか？</translation>
     </message>
@@ -129,12 +131,14 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>アンインストール</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>%1 とそのすべてのコンポーネントを完全に削除してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 はコンピューターから正常に削除されました。</translation>
     </message>
@@ -142,7 +146,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>フォルダー %1 を作成できません: %2</translation>
     </message>
@@ -150,7 +154,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 を書き込めません: %2</translation>
     </message>
@@ -175,7 +179,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 の利用者数を数えられません</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>%1 を書き込めません</translation>
@@ -216,7 +220,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>%1 をコピーしています</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>レジストリ値を書き込んでいます</translation>
     </message>
@@ -287,12 +291,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>エージェントを今は起動できませんでした。次回のセッションから起動します。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>このセットアップファイルを新しく入手し直してください。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>一部を削除できませんでした:</translation>
     </message>
@@ -332,12 +337,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>エントリーに %1 がありません</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>セットアップファイルに 1 つの DestName に対して %1 個のファイルがあります</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>不明なレジストリルート「%1」</translation>
     </message>
@@ -367,12 +372,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>インストールは拒否されました。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>セットアップファイルにエントリのないファイルがあります: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>セットアップファイルに予期しないファイルがあります: %1</translation>
     </message>
@@ -602,6 +607,26 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>セットアップを表示する画面も、質問する端末もありません。質問なしでインストールするには --silent を付けて実行してください。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>このフォルダーのままでよければ Enter キーを押し、別のフォルダーにする場合は入力してください:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>使用許諾契約に同意しますか?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>今すぐインストールしますか?</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>ビルダーがコンパイラーを待ち受けできません: </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>コンパイラーのメッセージを読み取れませんでした。</translation>
     </message>
@@ -2462,6 +2487,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>使用許諾契約</translation>
     </message>
@@ -2487,6 +2513,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>インストール先の選択</translation>
     </message>
@@ -2497,6 +2524,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 を次のフォルダーにインストールします。</translation>
     </message>
@@ -2517,6 +2545,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>インストール準備完了</translation>
     </message>
@@ -2542,16 +2571,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>インストール先:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>アプリケーションメニューのフォルダー:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>インストール中</translation>
     </message>
@@ -2562,11 +2594,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>%1 のセットアップの完了</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>%1 のインストールが完了しました。</translation>
     </message>
@@ -2582,6 +2616,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>README ファイルを表示する</translation>
     </message>
@@ -2936,7 +2971,7 @@ Exit Setup?</source>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>画像セーバー</translation>
     </message>
@@ -3293,7 +3328,7 @@ Discard the changes made since they were last saved?</source>
         <translation>セットアッププログラム (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

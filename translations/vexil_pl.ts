@@ -109,17 +109,19 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Instalacja</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>Instalacja – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>Zostanie zainstalowany program %1. Czy chcesz kontynuować?</translation>
     </message>
@@ -129,12 +131,14 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Odinstalowanie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Czy na pewno całkowicie usunąć program %1 i wszystkie jego składniki?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>Program %1 został usunięty z komputera.</translation>
     </message>
@@ -142,7 +146,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>Nie można utworzyć katalogu %1: %2</translation>
     </message>
@@ -150,7 +154,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
@@ -175,7 +179,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Nie można policzyć użytkowników %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>Nie można zapisać %1</translation>
@@ -216,7 +220,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Kopiowanie %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>Zapisywanie wartości rejestru</translation>
     </message>
@@ -287,12 +291,13 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Nie udało się teraz uruchomić agenta; uruchomi się przy następnej sesji.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Pobierz nową kopię tego pliku instalacyjnego.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>Nie udało się usunąć niektórych elementów:</translation>
     </message>
@@ -332,12 +337,12 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>we wpisie brakuje %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>plik instalacyjny zawiera %1 plików dla jednej nazwy DestName</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>nieznany korzeń rejestru „%1”</translation>
     </message>
@@ -367,12 +372,12 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Instalacja została odrzucona.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>Plik instalacyjny zawiera plik bez wpisu: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>Plik instalacyjny zawiera nieoczekiwany plik: %1</translation>
     </message>
@@ -602,6 +607,26 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Brak ekranu, na którym można pokazać instalator, i terminala, w którym można zadać pytania. Uruchom go z opcją --silent, aby zainstalować bez pytań.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Naciśnij Enter, aby zachować ten folder, lub wpisz inny:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Czy akceptujesz warunki umowy?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Zainstalować teraz?</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Kreator nie może oczekiwać na kompilator: </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>Nie można odczytać komunikatów kompilatora.</translation>
     </message>
@@ -2462,6 +2487,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Umowa licencyjna</translation>
     </message>
@@ -2487,6 +2513,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Wybór katalogu docelowego</translation>
     </message>
@@ -2497,6 +2524,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>Program %1 zostanie zainstalowany w poniższym katalogu.</translation>
     </message>
@@ -2517,6 +2545,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>Gotowy do instalacji</translation>
     </message>
@@ -2542,16 +2571,19 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Katalog docelowy:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Katalog w menu programów:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Instalowanie</translation>
     </message>
@@ -2562,11 +2594,13 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Kończenie instalacji programu %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>Program %1 został zainstalowany na tym komputerze.</translation>
     </message>
@@ -2582,6 +2616,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>Wyświetl plik README</translation>
     </message>
@@ -2936,7 +2971,7 @@ Zamknąć instalator?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>Wygaszacz z obrazów</translation>
     </message>
@@ -3293,7 +3328,7 @@ Odrzucić zmiany wprowadzone od ostatniego zapisu?</translation>
         <translation>Programy instalacyjne (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

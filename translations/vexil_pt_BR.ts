@@ -109,17 +109,19 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>Instalação</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>Instalação – %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>%1 será instalado. Deseja continuar?</translation>
     </message>
@@ -129,12 +131,14 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Desinstalação</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>Tem certeza de que deseja remover completamente %1 e todos os seus componentes?</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>%1 foi removido do seu computador com sucesso.</translation>
     </message>
@@ -142,7 +146,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>Não foi possível criar a pasta %1: %2</translation>
     </message>
@@ -150,7 +154,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
@@ -175,7 +179,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Não foi possível contar os usuários de %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>Não foi possível gravar %1</translation>
@@ -216,7 +220,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Copiando %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>Gravando valores de registro</translation>
     </message>
@@ -287,12 +291,13 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>Não foi possível iniciar o agente agora; ele será iniciado na sua próxima sessão.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>Obtenha uma nova cópia deste arquivo de instalação.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>Algumas partes não puderam ser removidas:</translation>
     </message>
@@ -332,12 +337,12 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>a entrada não tem %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>o arquivo de instalação contém %1 arquivos para um único DestName</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>raiz do registro desconhecida &quot;%1&quot;</translation>
     </message>
@@ -367,12 +372,12 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>A instalação foi recusada.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>O arquivo de instalação contém um arquivo sem entrada: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>O arquivo de instalação contém um arquivo inesperado: %1</translation>
     </message>
@@ -602,6 +607,26 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>Não há tela para mostrar a instalação nem terminal para perguntar. Execute-a com --silent para instalar sem perguntas.</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>Pressione Enter para manter esta pasta ou digite outra:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>Você aceita o acordo?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>Instalar agora?</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>O criador não consegue aguardar o compilador: </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>Não foi possível ler as mensagens do compilador.</translation>
     </message>
@@ -2462,6 +2487,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>Contrato de licença</translation>
     </message>
@@ -2487,6 +2513,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>Escolher o local de destino</translation>
     </message>
@@ -2497,6 +2524,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>%1 será instalado na pasta a seguir.</translation>
     </message>
@@ -2517,6 +2545,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>Pronto para instalar</translation>
     </message>
@@ -2542,16 +2571,19 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>Local de destino:</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>Pasta no menu de aplicativos:</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>Instalando</translation>
     </message>
@@ -2562,11 +2594,13 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>Concluindo a instalação de %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>A instalação de %1 no seu computador foi concluída.</translation>
     </message>
@@ -2582,6 +2616,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>Ver o arquivo README</translation>
     </message>
@@ -2936,7 +2971,7 @@ Sair da instalação?</translation>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>Protetor de imagens</translation>
     </message>
@@ -3293,7 +3328,7 @@ Descartar as alterações feitas desde o último salvamento?</translation>
         <translation>Programas de instalação (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -109,17 +109,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>SetupMain</name>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="+70"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="+64"/>
         <source>Setup</source>
         <translation>安装程序</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+126"/>
         <source>Setup - %1</source>
         <translation>安装 - %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>This will install %1. Do you wish to continue?</source>
         <translation>即将安装 %1。是否继续？</translation>
     </message>
@@ -129,12 +131,14 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>卸载</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+70"/>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
         <translation>确定要完全删除 %1 及其所有组件吗？</translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+15"/>
         <source>%1 was successfully removed from your computer.</source>
         <translation>已成功从您的计算机中删除 %1。</translation>
     </message>
@@ -142,7 +146,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>vexil</name>
     <message>
-        <location filename="../tools/vexilsetup/Installer.cpp" line="+53"/>
+        <location filename="../tools/vexilsetup/Installer.cpp" line="+54"/>
         <source>Cannot create the folder %1: %2</source>
         <translation>无法创建文件夹 %1：%2</translation>
     </message>
@@ -150,7 +154,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+21"/>
         <location line="+14"/>
         <location line="+8"/>
-        <location line="+53"/>
+        <location line="+61"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
@@ -175,7 +179,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>无法统计 %1 的使用者</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <location filename="../tools/vexilsetup/Uninstaller.cpp" line="+47"/>
         <source>Cannot write %1</source>
         <translation>无法写入 %1</translation>
@@ -216,7 +220,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>正在复制 %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Writing registry values</source>
         <translation>正在写入注册表值</translation>
     </message>
@@ -287,12 +291,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>现在无法启动代理；它将在您下次登录会话时启动。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/qt/SetupMain.cpp" line="-71"/>
+        <location filename="../tools/vexilsetup/SetupLoad.cpp" line="+33"/>
         <source>Please get a new copy of this setup file.</source>
         <translation>请重新获取此安装文件。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location filename="../tools/vexilsetup/qt/PagesMain.cpp" line="-3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-6"/>
         <source>Some parts could not be removed:</source>
         <translation>部分内容无法删除：</translation>
     </message>
@@ -332,12 +337,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>该条目缺少 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>the setup file holds %1 files for one DestName</source>
         <translation>安装文件中一个 DestName 对应了 %1 个文件</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>未知的注册表根“%1”</translation>
     </message>
@@ -367,12 +372,12 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>安装被拒绝。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+36"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>安装文件包含一个没有对应条目的文件：%1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The setup file holds an unexpected file: %1</source>
         <translation>安装文件包含意外的文件：%1</translation>
     </message>
@@ -602,6 +607,26 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location filename="../tools/vexilbuild/InstallScript.h" line="+31"/>
         <source>Line %1: %2</source>
         <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/SetupMain.cpp" line="+36"/>
+        <source>There is no display to show the setup on and no terminal to ask in. Run it with --silent to install without questions.</source>
+        <translation>既没有可显示安装程序的屏幕，也没有可提问的终端。请使用 --silent 运行，以无提示方式安装。</translation>
+    </message>
+    <message>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-128"/>
+        <source>Press Enter to keep this folder, or type another one:</source>
+        <translation>按 Enter 键保留此文件夹，或输入另一个文件夹：</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Do you accept the agreement?</source>
+        <translation>您是否接受此协议？</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Install now?</source>
+        <translation>现在安装吗？</translation>
     </message>
 </context>
 <context>
@@ -859,7 +884,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>生成器无法监听编译器：</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The compiler&apos;s messages could not be read.</source>
         <translation>无法读取编译器的消息。</translation>
     </message>
@@ -2462,6 +2487,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-25"/>
         <source>License Agreement</source>
         <translation>许可协议</translation>
     </message>
@@ -2487,6 +2513,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+10"/>
         <source>Select Destination Location</source>
         <translation>选择目标位置</translation>
     </message>
@@ -2497,6 +2524,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-72"/>
         <source>Setup will install %1 into the following folder.</source>
         <translation>安装程序将把 %1 安装到以下文件夹。</translation>
     </message>
@@ -2517,6 +2545,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+77"/>
         <source>Ready to Install</source>
         <translation>准备安装</translation>
     </message>
@@ -2542,16 +2571,19 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Destination location:</source>
         <translation>目标位置：</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+3"/>
         <source>Applications menu folder:</source>
         <translation>应用程序菜单文件夹：</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+8"/>
         <source>Installing</source>
         <translation>正在安装</translation>
     </message>
@@ -2562,11 +2594,13 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+32"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+18"/>
         <source>Completing the %1 Setup Wizard</source>
         <translation>%1 安装向导完成</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="+2"/>
         <source>Setup has finished installing %1 on your computer.</source>
         <translation>安装程序已在您的计算机上完成 %1 的安装。</translation>
     </message>
@@ -2582,6 +2616,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../tools/vexilsetup/TextDialog.cpp" line="-76"/>
         <source>View the README file</source>
         <translation>查看 README 文件</translation>
     </message>
@@ -2936,7 +2971,7 @@ Exit Setup?</source>
 <context>
     <name>vexil::TVexilConfigForm</name>
     <message>
-        <location filename="../src/builder/VexilConfigForm.cpp" line="+104"/>
+        <location filename="../src/builder/VexilConfigForm.cpp" line="+105"/>
         <source>Image Saver</source>
         <translation>图片屏保</translation>
     </message>
@@ -3293,7 +3328,7 @@ Discard the changes made since they were last saved?</source>
         <translation>安装程序 (*.run)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -1,13 +1,13 @@
 #include "platform/ScreenSaverSession.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <X11/Xlib.h>  // the types only: the functions are looked up at run time
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/Text.h"
-#include "platform/XErrorTrap.h"
 
 namespace vexil {
 
@@ -47,40 +47,93 @@ UiText SessionDescription(const SessionFacts& session) {
 
 namespace {
 
-bool hasVersionProperty(Display* display, Window window, Atom property) {
+// libX11, loaded when first asked for: the setup program must start on a machine without
+// it (and say what it lacks), so nothing here links it. In a program linked with libX11
+// the loader hands out the same library, so a connection that program opened works here.
+struct X11 {
+    Display* (*openDisplay)(const char*);
+    int (*closeDisplay)(Display*);
+    Atom (*internAtom)(Display*, const char*, Bool);
+    Window (*defaultRootWindow)(Display*);
+    int (*getWindowProperty)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                             unsigned long*, unsigned long*, unsigned char**);
+    Status (*queryTree)(Display*, Window, Window*, Window*, Window**, unsigned*);
+    int (*free)(void*);
+    int (*sync)(Display*, Bool);
+    XErrorHandler (*setErrorHandler)(XErrorHandler);
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+const X11* LoadX11() {
+    static const std::optional<X11> loaded = []() -> std::optional<X11> {
+        void* library = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        X11 x{};
+        if (!Resolve(library, "XOpenDisplay", x.openDisplay) ||
+            !Resolve(library, "XCloseDisplay", x.closeDisplay) ||
+            !Resolve(library, "XInternAtom", x.internAtom) ||
+            !Resolve(library, "XDefaultRootWindow", x.defaultRootWindow) ||
+            !Resolve(library, "XGetWindowProperty", x.getWindowProperty) ||
+            !Resolve(library, "XQueryTree", x.queryTree) || !Resolve(library, "XFree", x.free) ||
+            !Resolve(library, "XSync", x.sync) ||
+            !Resolve(library, "XSetErrorHandler", x.setErrorHandler))
+            return std::nullopt;
+        return x;  // the library stays loaded for the process's life
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// Windows may go while they are looked at: their errors are recorded, not fatal.
+bool g_xError = false;
+int RecordXError(Display*, XErrorEvent*) {
+    g_xError = true;
+    return 0;
+}
+
+bool hasVersionProperty(const X11& x, Display* display, Window window, Atom property) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType,
-                                          &type, &format, &count, &after, &data) == Success &&
+    const bool found = x.getWindowProperty(display, window, property, 0, 0, False, AnyPropertyType,
+                                           &type, &format, &count, &after, &data) == Success &&
                        type != None;
-    if (data) XFree(data);
+    if (data) x.free(data);
     return found;
 }
 
 }  // namespace
 
 bool XScreenSaverDaemonRuns(Display* display) {
-    const Atom property = XInternAtom(display, "_SCREENSAVER_VERSION", True);
+    const X11* x = LoadX11();
+    if (!x) return false;
+    const Atom property = x->internAtom(display, "_SCREENSAVER_VERSION", True);
     if (property == None) return false;  // nobody ever named it
-    const Window root = DefaultRootWindow(display);
-    // Windows may go while they are looked at.
-    XErrorTrap trap(display);
-    if (hasVersionProperty(display, root, property)) return true;
+    const Window root = x->defaultRootWindow(display);
+    x->sync(display, False);  // errors of earlier requests are not ours
+    const XErrorHandler previous = x->setErrorHandler(RecordXError);
+    bool found = hasVersionProperty(*x, display, root, property);
     Window rootReturn = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    bool found = false;
-    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count))
+    if (!found && x->queryTree(display, root, &rootReturn, &parent, &children, &count))
         for (unsigned i = 0; i < count && !found; ++i)
-            found = hasVersionProperty(display, children[i], property);
-    if (children) XFree(children);
+            found = hasVersionProperty(*x, display, children[i], property);
+    if (children) x->free(children);
+    x->sync(display, False);
+    x->setErrorHandler(previous);
     return found;
 }
 
 bool XScreenSaverDaemonRuns(const std::string& display) {
+    const X11* x = LoadX11();
+    if (!x) return false;
     const std::unique_ptr<Display, int (*)(Display*)> connection(
-        XOpenDisplay(display.empty() ? nullptr : display.c_str()), XCloseDisplay);
+        x->openDisplay(display.empty() ? nullptr : display.c_str()), x->closeDisplay);
     return connection && XScreenSaverDaemonRuns(connection.get());
 }
 

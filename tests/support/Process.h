@@ -1,6 +1,6 @@
 #pragma once
 // A program started by a test: the test's environment with its own changes, stderr and
-// stdout in files when asked, its end polled with a deadline. A program still running
+// stdout (and stdin) in files when asked, its end polled with a deadline. A program still running
 // when the object goes is killed, whatever failed.
 
 #include <fcntl.h>
@@ -28,7 +28,8 @@ class Process {
 
     Process(const std::filesystem::path& program, std::vector<std::string> args,
             const Env& env = {}, const std::filesystem::path& stderrFile = {},
-            const std::filesystem::path& stdoutFile = {}) {
+            const std::filesystem::path& stdoutFile = {},
+            const std::filesystem::path& stdinFile = {}) {
         args.insert(args.begin(), program.string());
         std::vector<std::string> vars = environmentWith(env);
         std::vector<char*> argv, envp;
@@ -41,6 +42,9 @@ class Process {
         if (!stderrFile.empty())
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!stdinFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinFile.c_str(), O_RDONLY,
+                                             0);
         if (!stdoutFile.empty())
             posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -89,7 +93,7 @@ class Process {
         return waitForEnd(timeout) && endedBySignal(signal);
     }
 
-  private:
+    // This process's environment with `changes`, as "NAME=value" entries.
     static std::vector<std::string> environmentWith(const Env& changes) {
         std::vector<std::string> vars;
         for (char** e = environ; *e; ++e) {
@@ -105,6 +109,7 @@ class Process {
         return vars;
     }
 
+  private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };

@@ -86,15 +86,17 @@ TEST(PackageAdviceTest, TheAdviceForEachDistribution) {
             text.replace(text.find("%s"), 2, package.empty() ? "" : " (package " + package + ")");
         return text;
     };
+    const std::string kAptAdvice =
+        "Install them with:\n  sudo apt install libmpv2 libqt6core6 libqt6widgets6\n"
+        "Find the package of each other library with:\n"
+        "  sudo apt install apt-file && sudo apt update\n"
+        "  apt-file search libdoesnotexist.so.9\n";
     const struct {
         const char* os;
         std::string advice;
     } cases[] = {
-        {kDebian,
-         list("libmpv2", "libqt6widgets6", "libqt6core6") +
-             "Install them with:\n  sudo apt install libmpv2 libqt6core6 libqt6widgets6\n"},
-        {kMint, list("libmpv2", "libqt6widgets6", "libqt6core6") +
-                    "Install them with:\n  sudo apt install libmpv2 libqt6core6 libqt6widgets6\n"},
+        {kDebian, list("libmpv2", "libqt6widgets6", "libqt6core6") + kAptAdvice},
+        {kMint, list("libmpv2", "libqt6widgets6", "libqt6core6") + kAptAdvice},
         {kFedora, list("mpv-libs", "qt6-qtbase-gui", "qt6-qtbase") +
                       "Install them with:\n  sudo dnf install mpv-libs qt6-qtbase qt6-qtbase-gui "
                       "'libdoesnotexist.so.9()(64bit)'\n"},

@@ -11,6 +11,7 @@
 
 #include "SetupFixture.h"
 #include "platform/DesktopEntry.h"
+#include "platform/ElfDynamic.h"
 #include "platform/Folders.h"
 #include "platform/IdleAgentSettings.h"
 #include "platform/IniFile.h"
@@ -210,6 +211,29 @@ TEST_F(SetupProgramTest, ATamperedUninstallLogRemovesNothing) {
     EXPECT_NE(errors.find("outside the installation"), std::string::npos) << errors;
     EXPECT_EQ(writtenFiles(), installed);
     EXPECT_EQ(ReadFile(outside() / "precious"), "keep");
+}
+
+// The pages program reads the setup file it is given, installs from it the uninstaller
+// that the setup file starts with, and uninstalls beside the uninstaller it is given. Its
+// run path points into the bundle that carries it, for Qt's plugins too.
+TEST_F(SetupProgramTest, ThePagesProgramWorksOnTheSetupFileItIsGiven) {
+    make(test::RealBuildLike());
+    EXPECT_EQ(run(PAGES_PROGRAM, {"--silent"}), 2);
+    EXPECT_NE(errors.find("--setup-file"), std::string::npos) << errors;
+
+    ASSERT_EQ(run(PAGES_PROGRAM, {"--silent", "--setup-file", setupFile().string()}), 0) << errors;
+    EXPECT_EQ(ReadFile(sys() / "My Saver.scr"), test::FakeSaverBytes());
+    EXPECT_EQ(ReadFile(app() / "unins000"), ReadFile(SETUP_PROGRAM));
+    ASSERT_EQ(run(PAGES_PROGRAM,
+                  {"--silent", "--uninstall", "--setup-file", (app() / "unins000").string()}),
+              0)
+        << errors;
+    EXPECT_FALSE(fs::exists(app()));
+    EXPECT_FALSE(fs::exists(sys() / "My Saver.scr"));
+
+    const ElfDynamic pages = ReadElfDynamic(ReadFile(PAGES_PROGRAM));
+    EXPECT_EQ(pages.rpath, std::vector<std::string>{"$ORIGIN/../lib"});
+    EXPECT_EQ(pages.runpath, std::vector<std::string>{});
 }
 
 TEST_F(SetupProgramTest, ABadCommandLineIsNamed) {

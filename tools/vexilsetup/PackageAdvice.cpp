@@ -52,6 +52,12 @@ std::string MissingLibrariesAdvice(const std::vector<MissingLibrary>& missing,
         for (const auto& capability : capabilities) message += " " + capability;
         message += "\n";
     }
+    if (manager == PackageManager::Apt && !unknown.empty()) {
+        message +=
+            "Find the package of each other library with:\n"
+            "  sudo apt install apt-file && sudo apt update\n";
+        for (const auto& soname : unknown) message += "  apt-file search " + soname + "\n";
+    }
     if (manager == PackageManager::Pacman && !unknown.empty()) {
         message += "Find the package of each other library with:\n  sudo pacman -Fy\n";
         for (const auto& soname : unknown) message += "  pacman -F " + soname + "\n";

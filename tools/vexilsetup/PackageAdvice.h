@@ -13,8 +13,9 @@ namespace vexil {
 
 // Empty when nothing is missing. Each library is named with its package where one is
 // known; then the install command of the distribution's package manager (packages
-// sorted, each once). On Arch, libraries of no known package get the pacman command that
-// finds theirs; on a distribution we do not know, the libraries are named only.
+// sorted, each once). On Debian and its derivatives and on Arch, libraries of no known
+// package get the command that finds theirs (apt-file, pacman -F); on a distribution we
+// do not know, the libraries are named only.
 std::string MissingLibrariesAdvice(const std::vector<MissingLibrary>& missing, const OsRelease& os);
 
 }  // namespace vexil

@@ -11,7 +11,8 @@ const char* const kSetupUsage =
     "Usage: setup [--silent] [--dir FOLDER]   install\n"
     "       unins000 [--silent]               uninstall\n"
     "       setup --uninstall [--silent]      uninstall with the log beside the program\n"
-    "  --silent   no pages and no questions; the reason of a failure goes to stderr\n";
+    "  --silent   no pages and no questions; the reason of a failure goes to stderr\n"
+    "  --setup-file FILE   the setup file to read (the uninstaller: its log beside FILE)\n";
 
 SetupCommandLine ParseSetupCommandLine(const std::vector<std::string>& arguments,
                                        const std::string& programName) {
@@ -27,6 +28,8 @@ SetupCommandLine ParseSetupCommandLine(const std::vector<std::string>& arguments
             line.help = true;
         else if (argument == "--dir" && i + 1 < arguments.size())
             line.folder = arguments[++i];
+        else if (argument == "--setup-file" && i + 1 < arguments.size())
+            line.setupFile = arguments[++i];
         else
             throw std::invalid_argument("unknown option: " + argument);
     }

@@ -5,6 +5,9 @@
 //   unins000 [--silent]                     uninstall (the program's name decides)
 //   <any> --uninstall [--silent]            uninstall with the log beside the program
 //   <any> --help
+//   ... --setup-file FILE                   the payload (and the uninstaller's log) of FILE
+//                                           instead of the running program's (the pages
+//                                           program, which the setup file starts)
 
 #include <optional>
 #include <string>
@@ -17,6 +20,7 @@ struct SetupCommandLine {
     bool silent = false;
     bool help = false;
     std::optional<std::string> folder;
+    std::optional<std::string> setupFile;
 };
 
 // `arguments` without the program; `programName` is the name it was started under.

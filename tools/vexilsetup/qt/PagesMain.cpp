@@ -1,32 +1,26 @@
-// The setup program: installs the payload appended to it, or, started as "unins000" (or
-// with --uninstall), removes what the installation beside it wrote. See
-// SetupCommandLine.h for the options. Exit codes: 0 done, 1 refused or failed, 2 a bad
-// command line, 3 cancelled by the user.
+// vexil-setup-pages: the setup's pages, started by the setup file's first stage (SetupMain)
+// with --setup-file naming the setup file (or, with --uninstall, the uninstaller beside its
+// log). Everything the first stage takes, it takes; --silent works here too. Exit codes as
+// the first stage's (SetupLoad.h).
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <cctype>
 #include <iostream>
 #include <memory>
 
 #include "SetupWizard.h"
 #include "platform/Folders.h"
-#include "platform/LibraryCheck.h"
 #include "platform/UninstallerFiles.h"
 #include "platform/qt/Translations.h"
-#include "tools/vexilsetup/Installer.h"
-#include "tools/vexilsetup/PackageAdvice.h"
-#include "tools/vexilsetup/RuntimeCheck.h"
 #include "tools/vexilsetup/SetupCommandLine.h"
 #include "tools/vexilsetup/SetupError.h"
+#include "tools/vexilsetup/SetupLoad.h"
 #include "tools/vexilsetup/Uninstaller.h"
 
 namespace {
 
 using namespace vexil;
-
-enum ExitCode { kDone = 0, kFailed = 1, kUsage = 2, kCancelled = 3 };
 
 // Messages go to stderr when silent, to a message box otherwise.
 class Reporter {
@@ -44,14 +38,14 @@ class Reporter {
             std::cerr << EnglishText(message, "\n") << "\n";
         else
             QMessageBox::critical(nullptr, title, Translated(message, "\n"));
-        return kFailed;
+        return kExitFailed;
     }
     int fail(const QString& title, const SetupError& error) const {
         if (silent_)
             std::cerr << error.what() << "\n";
         else
             QMessageBox::critical(nullptr, title, Translated(error.texts()));
-        return kFailed;
+        return kExitFailed;
     }
     bool ask(const QString& title, const QString& question) const {
         return silent_ || QMessageBox::question(nullptr, title, question) == QMessageBox::Yes;
@@ -65,80 +59,53 @@ class Reporter {
     std::unique_ptr<QApplication> app_;
 };
 
-int install(const Reporter& reporter, const SetupCommandLine& line) {
-    const std::filesystem::path self = Folders::executablePath();
+int install(const Reporter& reporter, const SetupCommandLine& line,
+            const std::filesystem::path& setupFile) {
     const QString title = QCoreApplication::translate("SetupMain", "Setup");
-    SetupSource source;
-    std::string program;
-    SetupPlan plan;
+    const SessionFacts session = CurrentSession();
+    std::unique_ptr<LoadedSetup> setup;
     try {
-        source = ReadSetupSource(ReadSetupPayload(self));
-        program = ReadSetupProgram(self);
-        plan = MakeSetupPlan(
-            source, line.folder ? std::filesystem::path(*line.folder) : DefaultAppFolder(source));
-    } catch (const PayloadError& error) {
-        UiText sentence;
-        if (error.sentence()) {
-            sentence = *error.sentence();
-        } else {
-            std::string message = error.what();
-            if (!message.empty())
-                message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
-            sentence = UiText::Literal(message + ".");
-        }
-        return reporter.fail(
-            title, {sentence, UiText(QT_TRANSLATE_NOOP(
-                                  "vexil", "Please get a new copy of this setup file."))});
+        setup = LoadSetup(setupFile, line.folder, session);
     } catch (const SetupError& error) {
         return reporter.fail(title, error);
     }
-    const SessionFacts session = CurrentSession();
-    plan.saverHost = ChooseSaverHost(session);
+    SetupPlan& plan = setup->plan;
     const QString appTitle = QCoreApplication::translate("SetupMain", "Setup - %1")
                                  .arg(QString::fromStdString(plan.appName));
-    if (const auto missing = MissingRuntimeLibraries(plan); !missing.empty())
-        return reporter.fail(
-            appTitle,
-            std::vector{UiText::Literal(MissingLibrariesAdvice(missing, ReadOsRelease()))});
+    if (const std::string advice = MissingLibrariesMessage(plan); !advice.empty())
+        return reporter.fail(appTitle, std::vector{UiText::Literal(advice)});
 
     if (reporter.silent()) {
         try {
-            Install(plan, program);
+            InstallSilently(*setup, session, std::cout);
         } catch (const SetupError& error) {
             return reporter.fail(appTitle, error);
         }
-        SystemCommandRunner runner;
-        if (const std::string host = EnglishText(StartSaverHost(plan, runner, session));
-            !host.empty())
-            std::cout << host << "\n";
-        for (const PlannedRun& run : plan.runs)
-            if (!run.skipIfSilent) StartPlannedRun(run);
-        return kDone;
+        return kExitDone;
     }
 
-    if (!source.script.yes("disablestartupprompt") &&
+    if (!setup->source.script.yes("disablestartupprompt") &&
         !reporter.ask(appTitle, QCoreApplication::translate(
                                     "SetupMain", "This will install %1. Do you wish to continue?")
                                     .arg(QString::fromStdString(plan.appName))))
-        return kCancelled;
-    SetupWizard wizard(source, std::move(program), std::move(plan));
+        return kExitCancelled;
+    SetupWizard wizard(setup->source, std::move(setup->program), std::move(plan));
     wizard.show();
     wizard.exec();
     switch (wizard.outcome()) {
         case SetupWizard::Outcome::Installed:
-            return kDone;
+            return kExitDone;
         case SetupWizard::Outcome::Failed:
-            return kFailed;
+            return kExitFailed;
         case SetupWizard::Outcome::Cancelled:
-            return kCancelled;
+            return kExitCancelled;
     }
-    return kFailed;
+    return kExitFailed;
 }
 
-int uninstall(const Reporter& reporter) {
+int uninstall(const Reporter& reporter, const std::filesystem::path& uninstaller) {
     const QString title = QCoreApplication::translate("SetupMain", "Uninstall");
-    const std::filesystem::path logFile =
-        Folders::executablePath().parent_path() / kUninstallLogName;
+    const std::filesystem::path logFile = uninstaller.parent_path() / kUninstallLogName;
     UninstallLog log;
     try {
         log = ReadUninstallLog(logFile);
@@ -151,7 +118,7 @@ int uninstall(const Reporter& reporter) {
                                  "Are you sure you want to completely remove %1 and all "
                                  "of its components?")
                                  .arg(name)))
-        return kCancelled;
+        return kExitCancelled;
     std::vector<UiText> problems = Uninstall(log, logFile);
     if (!problems.empty()) {
         problems.insert(problems.begin(),
@@ -161,7 +128,7 @@ int uninstall(const Reporter& reporter) {
     reporter.tell(title, QCoreApplication::translate(
                              "SetupMain", "%1 was successfully removed from your computer.")
                              .arg(name));
-    return kDone;
+    return kExitDone;
 }
 
 }  // namespace
@@ -171,14 +138,17 @@ int main(int argc, char** argv) {
     vexil::SetupCommandLine line;
     try {
         line = vexil::ParseSetupCommandLine(arguments, argc > 0 ? argv[0] : "");
+        if (!line.help && !line.setupFile)
+            throw std::invalid_argument("--setup-file names the setup file to show");
     } catch (const std::invalid_argument& error) {
         std::cerr << error.what() << "\n" << vexil::kSetupUsage;
-        return kUsage;
+        return vexil::kExitUsage;
     }
     if (line.help) {
         std::cout << vexil::kSetupUsage;
-        return kDone;
+        return vexil::kExitDone;
     }
+    const std::filesystem::path setupFile = *line.setupFile;
     const Reporter reporter(line.silent, argc, argv);
-    return line.uninstall ? uninstall(reporter) : install(reporter, line);
+    return line.uninstall ? uninstall(reporter, setupFile) : install(reporter, line, setupFile);
 }
