@@ -13,7 +13,9 @@ namespace vexil {
 namespace {
 
 // The cores' one nested event loop: a transition run on the main thread, without a pacing
-// thread, handles events between its frames.
+// thread, handles events between its frames. It cannot be a timer's ticks instead: without
+// a thread, Execute returns only when the transition has ended or was interrupted, and its
+// callers count on that.
 void handleEventsBetweenFrames(VexilscreenHost& host, int maxWaitMs) {
     host.processEvents(maxWaitMs);
 }
@@ -138,6 +140,7 @@ void TCustomVexilscreen::SetStep(int value) {
 
 void TCustomVexilscreen::SetDelay(int ms) {
     delay_ = std::clamp(ms, 0, 65535);
+    if (thread_) thread_->Wake();  // the frame it waits for is due at a new time
 }
 
 void TCustomVexilscreen::SetStyle(int style) {
@@ -161,6 +164,7 @@ void TCustomVexilscreen::SetManual(bool value) {
     // transition); clearing it resumes from the current progress.
     if (state_ != TransitionState::Stopping)
         state_ = value ? TransitionState::Manual : TransitionState::Running;
+    if (value && thread_) thread_->Wake();
     if (!value) Animate();
 }
 
