@@ -45,6 +45,7 @@ enum class TBackgroundMode { bmNone, bmTiled, bmStretched, bmCentered };
 //                        (the pacing resumes from the current Progress)
 //   Running -> Idle      the end is reached: AnimationComplete, which raises OnComplete
 //   Running or Manual -> Stopping -> Idle   Stop, without OnComplete
+//   Running or Manual -> Idle   Execute's preparation or first frame failed
 enum class TransitionState { Idle, Running, Manual, Stopping };
 
 class TCustomVexilscreen {
