@@ -1,5 +1,5 @@
 // Writes the picture files of the peak-memory measurement (peak-memory.sh) into a folder:
-// the four hostile shapes of tests/transition-component/HostileFixtures.h, a large
+// the four hostile shapes of tests/transition/support/HostileFixtures.h, a large
 // ordinary JPEG, and the same JPEG scrambled as a created saver installs it
 // (scrambled/photo-16000x10000.jpg).
 //
@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "app/Scramble.h"
-#include "transition-component/HostileFixtures.h"
+#include "transition/support/HostileFixtures.h"
 
 namespace {
 

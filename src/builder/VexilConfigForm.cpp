@@ -715,6 +715,8 @@ void TVexilConfigForm::Preview1Click() {
     const bool modal = kind == SaverKind::Flash || kind == SaverKind::Video;
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->showSaver();
+    // Modal like a dialog's exec(): the builder waits in the click until the preview has
+    // closed. The loop sleeps until events arrive; it does not spin.
     while (modal && window->isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -11,6 +11,7 @@
 
 #include "transition/core/Vexilscreen.h"
 #include "transition/core/VexilscreenHost.h"
+#include "transition/core/Wakeup.h"
 
 #include "transition/core/NoBlocking.h"
 
@@ -28,6 +29,7 @@ struct TAnimateThread::Channel {
     bool finished = false;  // the worker has left its loop and handler
     std::atomic<bool> terminated{false};
     std::atomic<bool> abandoned{false};
+    Wakeup wake;  // signalled when the reasons to end or the pace may have changed
 
     // Main thread: runs the pending call, if any, and releases the worker.
     void runPending() {
@@ -85,15 +87,15 @@ bool atEnd(const TCustomVexilscreen& owner) {
     return owner.Reverse() ? owner.Progress() == 0 : owner.Progress() == 100;
 }
 
-// Sleeps in short slices so that Terminate, Manual and Stop are noticed quickly.
-void pace(VexilscreenHost& host, const TCustomVexilscreen& owner,
-          const TAnimateThread::Channel& channel, uint64_t t0) {
-    constexpr int kSlice = 10;
+// Waits out the rest of Delay since t0. Terminate, Manual, Stop and a new Delay signal
+// the wake-up, so the wait ends as soon as one of them happens.
+void pace(VexilscreenHost& host, const TCustomVexilscreen& owner, TAnimateThread::Channel& channel,
+          uint64_t t0) {
     for (;;) {
         if (channel.terminated || owner.Manual() || owner.Stopping()) return;
         int64_t left = int64_t(owner.Delay()) - int64_t(host.tickCount() - t0);
         if (left <= 0) return;
-        host.sleepMs(int(std::min<int64_t>(left, kSlice)));
+        host.waitMs(int(left), channel.wake);
     }
 }
 
@@ -143,11 +145,16 @@ TAnimateThread::~TAnimateThread() {
 
 void TAnimateThread::Terminate() {
     channel_->terminated = true;
+    channel_->wake.signal();
 }
 
 void TAnimateThread::Abandon() {
     channel_->abandoned = true;
-    channel_->terminated = true;
+    Terminate();
+}
+
+void TAnimateThread::Wake() {
+    channel_->wake.signal();
 }
 
 bool TAnimateThread::InsideCall() const {

@@ -39,6 +39,9 @@ class TAnimateThread {
     void Terminate();
     // Terminate, and skip the termination handler: the owner has moved on.
     void Abandon();
+    // Ends the wait between two frames early, so that the worker looks again at Manual,
+    // Stopping and Delay. Callable from any thread.
+    void Wake();
     // True while the main thread runs one of this thread's synchronised calls (so the
     // caller is inside it and must not wait for the thread).
     bool InsideCall() const;

@@ -13,7 +13,9 @@ namespace vexil {
 namespace {
 
 // The cores' one nested event loop: a transition run on the main thread, without a pacing
-// thread, handles events between its frames.
+// thread, handles events between its frames. It cannot be a timer's ticks instead: without
+// a thread, Execute returns only when the transition has ended or was interrupted, and its
+// callers count on that.
 void handleEventsBetweenFrames(VexilscreenHost& host, int maxWaitMs) {
     host.processEvents(maxWaitMs);
 }
@@ -56,7 +58,6 @@ void fillAround(Bitmap& bitmap, const Rect& area, const Rect& hole, Color color)
 TCustomVexilscreen::TCustomVexilscreen(VexilscreenHost& host) : host_(host) {}
 
 TCustomVexilscreen::~TCustomVexilscreen() {
-    destroying_ = true;
     *alive_ = false;
     if (thread_) {
         if (thread_->InsideCall()) {
@@ -82,7 +83,7 @@ void TCustomVexilscreen::SetPicture(Bitmap&& picture) {
 }
 
 void TCustomVexilscreen::PictureChanged() {
-    if (destroying_) return;
+    if (destroying()) return;
     if (!picture_.empty() && autoSize_) AdjustClientSize();
     if (OnChange) OnChange(*this);
 }
@@ -139,6 +140,7 @@ void TCustomVexilscreen::SetStep(int value) {
 
 void TCustomVexilscreen::SetDelay(int ms) {
     delay_ = std::clamp(ms, 0, 65535);
+    if (thread_) thread_->Wake();  // the frame it waits for is due at a new time
 }
 
 void TCustomVexilscreen::SetStyle(int style) {
@@ -154,33 +156,36 @@ void TCustomVexilscreen::SetColor(vexil::Color color) {
 void TCustomVexilscreen::SetManual(bool value) {
     if (value == manual_) return;
     manual_ = value;
-    if (!busy_) {
+    if (!Busy()) {
         progress_ = reverse_ ? 100 : 0;
         return;
     }
     // Setting it while running ends the pacing (AnimationComplete then keeps the
     // transition); clearing it resumes from the current progress.
+    if (state_ != TransitionState::Stopping)
+        state_ = value ? TransitionState::Manual : TransitionState::Running;
+    if (value && thread_) thread_->Wake();
     if (!value) Animate();
 }
 
 // --- Transition state machine ---------------------------------------------------
 
 void TCustomVexilscreen::Execute() {
-    if (busy_ || picture_.empty()) return;
-    busy_ = true;
+    if (Busy() || picture_.empty()) return;
+    state_ = manual_ ? TransitionState::Manual : TransitionState::Running;
     try {
         PrepareTransition();
         if (!manual_) Animate();
     } catch (...) {
         releaseTransitionBitmaps();
-        busy_ = false;
+        state_ = TransitionState::Idle;
         throw;
     }
 }
 
 void TCustomVexilscreen::Stop() {
-    if (!busy_ || stopping_) return;
-    stopping_ = true;
+    if (!Busy() || Stopping()) return;
+    state_ = TransitionState::Stopping;
     if (thread_) {
         if (thread_->InsideCall()) {
             // Stop from an event of one of the thread's frames: it cannot be waited for.
@@ -191,13 +196,14 @@ void TCustomVexilscreen::Stop() {
             thread_->WaitFor();
         }
     }
-    if (busy_) AnimationComplete();
+    // The thread's termination handler has ended the transition unless it was abandoned
+    // or there was no thread.
+    if (state_ == TransitionState::Stopping) AnimationComplete();
     retired_.reset();
-    stopping_ = false;
 }
 
 void TCustomVexilscreen::Clear() {
-    if (busy_ || screenBitmap_.empty() || screenLocks_ > 0) return;
+    if (Busy() || screenBitmap_.empty() || screenLocks_ > 0) return;
     screenBitmap_ = Bitmap();
     composer_.invalidateAll();
     if (!painting_) Invalidate();
@@ -205,11 +211,11 @@ void TCustomVexilscreen::Clear() {
 
 void TCustomVexilscreen::SetProgress(int value) {
     value = std::clamp(value, 0, 100);
-    if (!busy_ || value == progress_) return;
+    if (!Busy() || value == progress_) return;
     if (value < progress_ && !painting_) InvalidateArea(screenBitmap_.rect());
     progress_ = value;
     UpdateDisplay();
-    if (!destroying_ && OnProgress) OnProgress(*this);
+    if (!destroying() && OnProgress) OnProgress(*this);
 }
 
 void TCustomVexilscreen::StepFrame() {
@@ -246,7 +252,7 @@ void TCustomVexilscreen::runMainThreadLoop() {
         uint64_t t0 = host_.tickCount();
         StepFrame();
         done = transitionAtEnd();
-        auto interrupted = [&] { return !*alive || !busy_ || manual_ || stopping_; };
+        auto interrupted = [&] { return !*alive || state_ != TransitionState::Running; };
         while (!done && !interrupted()) {
             int64_t left = int64_t(delay_) - int64_t(host_.tickCount() - t0);
             if (left < 0) break;
@@ -265,10 +271,15 @@ void TCustomVexilscreen::retireThread() {
 
 void TCustomVexilscreen::AnimationComplete() {
     retireThread();
-    if (manual_ && !stopping_) return;  // Running -> Manual keeps the transition
-    busy_ = false;
+    const bool stopped = Stopping();
+    if (manual_ && !stopped) return;  // Running -> Manual keeps the transition
+    endTransition();
+    if (!stopped && !destroying() && OnComplete) OnComplete(*this);
+}
+
+void TCustomVexilscreen::endTransition() {
+    state_ = TransitionState::Idle;
     releaseTransitionBitmaps();
-    if (!stopping_ && !destroying_ && OnComplete) OnComplete(*this);
 }
 
 void TCustomVexilscreen::releaseTransitionBitmaps() {
@@ -350,7 +361,7 @@ void TCustomVexilscreen::InvalidateArea(const Rect& area) {
         if (center_) r = r.translated(picRect_.left, picRect_.top);
         r = Intersect(r, picRect_);
     }
-    if (!destroying_ && !r.isEmpty()) host_.invalidate(r);
+    if (!destroying() && !r.isEmpty()) host_.invalidate(r);
 }
 
 void TCustomVexilscreen::CalculatePicRect() {
@@ -414,7 +425,7 @@ Rect TCustomVexilscreen::Paint(const Rect& dirty) {
 }
 
 void TCustomVexilscreen::Invalidate() {
-    if (!destroying_) host_.invalidate(ClientRect());
+    if (!destroying()) host_.invalidate(ClientRect());
 }
 
 void TCustomVexilscreen::Repaint() {

@@ -8,8 +8,8 @@
 // dispatcher draw the visible part of the new picture for Style and Progress. Paint
 // composes background and ScreenBitmap into FrameBuffer, which the host puts on screen.
 //
-// States: Idle (not Busy), Running (Busy, thread or main-thread loop pacing frames),
-// Manual (Busy, the caller drives Progress), Stopping (inside Stop).
+// States: one TransitionState value (see there). Painting, a guard against painting
+// inside a paint, and the end of the component's life are no states: both can come in any.
 //
 // Threading: everything runs on the main thread except the pacing worker
 // (TAnimateThread), which only reads Manual, Stopping, Reverse, Delay and Progress.
@@ -37,6 +37,16 @@ struct PictureInput;
 class VexilscreenHost;
 
 enum class TBackgroundMode { bmNone, bmTiled, bmStretched, bmCentered };
+
+// Where the component is in a transition. Busy is every state but Idle.
+//   Idle -> Running      Execute with a picture and Manual off
+//   Idle -> Manual       Execute with Manual on (the first frame is drawn, nothing animates)
+//   Running <-> Manual   Manual set (the pacing ends, the transition stays) or cleared
+//                        (the pacing resumes from the current Progress)
+//   Running -> Idle      the end is reached: AnimationComplete, which raises OnComplete
+//   Running or Manual -> Stopping -> Idle   Stop, without OnComplete
+//   Running or Manual -> Idle   Execute's preparation or first frame failed
+enum class TransitionState { Idle, Running, Manual, Stopping };
 
 class TCustomVexilscreen {
   public:
@@ -91,9 +101,10 @@ class TCustomVexilscreen {
     // --- State ------------------------------------------------------------------
     int Progress() const { return progress_; }
     void SetProgress(int value);
-    bool Busy() const { return busy_; }
+    TransitionState State() const { return state_; }
+    bool Busy() const { return state_ != TransitionState::Idle; }
     bool Painting() const { return painting_; }
-    bool Stopping() const { return stopping_; }
+    bool Stopping() const { return state_ == TransitionState::Stopping; }
     const Bitmap& ScreenBitmap() const { return screenBitmap_; }
     const Bitmap& FrameBuffer() const { return frameBuffer_; }
     const Bitmap& OldScreen() const { return oldScreen_; }
@@ -166,6 +177,8 @@ class TCustomVexilscreen {
     bool transitionAtEnd() const;
     void retireThread();
     void releaseTransitionBitmaps();
+    void endTransition();
+    bool destroying() const { return !*alive_; }
 
     VexilscreenHost& host_;
     CaptionRenderer* captionRenderer_ = nullptr;
@@ -182,11 +195,11 @@ class TCustomVexilscreen {
     vexil::Color color_ = 0;
 
     std::atomic<int> progress_{0};
-    bool busy_ = false;
+    std::atomic<TransitionState> state_{TransitionState::Idle};
     bool painting_ = false;
-    std::atomic<bool> stopping_{false};
-    bool destroying_ = false;
     int screenLocks_ = 0;  // frames in progress hold ScreenBitmap; Clear gives up then
+    // False from the start of the destructor on; shared with a main-thread run, which
+    // notices through it that an event it handled destroyed the component.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     Bitmap screenBitmap_, frameBuffer_, oldScreen_, pictureBitmap_;

@@ -2,7 +2,7 @@
 // What the display component needs from the window it lives in. The Qt widget
 // implements it; tests use a fake with a controllable clock and event queue.
 //
-// Threading: postToMainThread, tickCount and sleepMs may be called from the component's
+// Threading: postToMainThread, tickCount and waitMs may be called from the component's
 // worker thread; everything else is called on the main thread only.
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "transition/core/Size.h"
 
 namespace vexil {
+
+class Wakeup;
 
 class VexilscreenHost {
   public:
@@ -37,7 +39,9 @@ class VexilscreenHost {
 
     // Monotonic milliseconds.
     virtual uint64_t tickCount() const = 0;
-    virtual void sleepMs(int ms) = 0;
+    // Worker thread: waits `ms` milliseconds, or less when `wake` is signalled meanwhile
+    // (then the caller looks again at why it waits).
+    virtual void waitMs(int ms, Wakeup& wake) = 0;
 };
 
 }  // namespace vexil

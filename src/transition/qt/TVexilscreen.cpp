@@ -11,7 +11,8 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
-#include <thread>
+
+#include "transition/core/Wakeup.h"
 
 namespace vexil {
 
@@ -89,8 +90,8 @@ uint64_t TVexilscreen::tickCount() const {
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void TVexilscreen::sleepMs(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+void TVexilscreen::waitMs(int ms, Wakeup& wake) {
+    wake.waitFor(ms);
 }
 
 void TVexilscreen::setTransparent(bool on) {

@@ -43,7 +43,7 @@ class TVexilscreen : public QWidget, public VexilscreenHost {
     void processEvents(int maxWaitMs) override;
     bool isMainThread() const override;
     uint64_t tickCount() const override;
-    void sleepMs(int ms) override;
+    void waitMs(int ms, Wakeup& wake) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

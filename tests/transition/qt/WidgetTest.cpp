@@ -129,6 +129,35 @@ TEST_F(WidgetTest, StopWhileTheWorkerWaitsForTheMainThread) {
     EXPECT_EQ(completions, 0);
 }
 
+// The worker waits out Delay between frames; a new Delay, Manual and Stop each end that
+// wait at once instead of after the minute it was asked to wait.
+TEST_F(WidgetTest, ALongWaitBetweenFramesEndsWhenTheReasonsChange) {
+    TCustomVexilscreen& c = screen->component();
+    c.LoadPicture(file("red.png"));
+    c.SetStyle(5);
+    c.SetStep(10);
+    constexpr int kMinute = 60000;
+    c.SetDelay(kMinute);
+    c.Execute();
+    ASSERT_TRUE(waitFor([&] { return c.Progress() == 10; }));
+    c.SetDelay(1);
+    ASSERT_TRUE(waitFor([&] { return !c.Busy(); }));
+    EXPECT_EQ(completions, 1);
+
+    c.LoadPicture(file("blue.jpg"));
+    c.SetDelay(kMinute);
+    c.Execute();
+    ASSERT_TRUE(waitFor([&] { return c.Progress() == 10; }));
+    c.SetManual(true);  // the worker ends and leaves the transition to the caller
+    ASSERT_TRUE(waitFor([&] { return c.Thread() == nullptr; }));
+    EXPECT_EQ(c.State(), TransitionState::Manual);
+    c.SetManual(false);  // a new worker draws the next frame, then waits again
+    ASSERT_TRUE(waitFor([&] { return c.Progress() == 20; }));
+    c.Stop();
+    EXPECT_EQ(c.State(), TransitionState::Idle);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(WidgetTest, MainThreadLoopPaintsAndCompletes) {
     TCustomVexilscreen& c = screen->component();
     c.SetThreaded(false);

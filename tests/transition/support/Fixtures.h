@@ -41,7 +41,8 @@ class FakeHost : public VexilscreenHost {
     void processEvents(int maxWaitMs) override;
     bool isMainThread() const override { return std::this_thread::get_id() == main_; }
     uint64_t tickCount() const override { return now; }
-    void sleepMs(int ms) override {
+    // Waits the whole time at once, however early it is woken.
+    void waitMs(int ms, Wakeup&) override {
         now += uint64_t(ms);
         slept += uint64_t(ms);
     }
