@@ -44,10 +44,11 @@ bootstrap() {
   local packages=(
     passwd                                                    # useradd
     libx11-6 libx11-xcb1 libxcb1 libxext6 libxrender1         # X client libraries
-    libgl1 libegl1 libglx-mesa0 libegl-mesa0 libgl1-mesa-dri libgbm1 libdrm2
+    libgl1 libopengl0 libegl1 libglx-mesa0 libegl-mesa0 libgl1-mesa-dri libgbm1 libdrm2
     fontconfig fonts-dejavu-core libfreetype6 libharfbuzz0b   # fonts
     libglib2.0-0t64 libdbus-1-3                               # GLib, D-Bus
-    libasound2t64 libpulse0 libexpat1 libuuid1 libfribidi0 libice6 libsm6
+    libasound2t64 libpulse0 libpipewire-0.3-0t64 libjack-jackd2-0   # sound
+    libexpat1 libuuid1 libfribidi0 libice6 libsm6 libcom-err2 libgpg-error0 libusb-1.0-0
   )
   local fresh=$base.new
   rm -rf "$fresh"
@@ -138,19 +139,63 @@ printf '[Set]\nBuildName=Blue\n[Video]\n%s=1\n' "$work/blue.mp4" >"$work/blue.fl
 build_setup image Red "$work/red.fly" || fail "building the image saver's setup"
 build_setup video Blue "$work/blue.fly" || fail "building the video saver's setup"
 
-# Installs with --silent, runs the saver full screen until the centre shows its colour,
-# then uninstalls with --silent and compares the home with what it was before.
+# The files in the home, without caches (fonts, shaders) the system's libraries keep there.
+home_files() { (cd "$base$home" && find . -path ./.cache -prune -o ! -type d -print | sort); }
+# What an uninstaller keeps on purpose: the shared settings stores of the Windows world
+# (emptied of the saver), the effect catalogue every saver reads and the password plugin.
+kept=(
+  ./.local/share/vexil/registry/HKCU.ini ./.local/share/vexil/registry/HKCU.ini.lock
+  ./.local/share/vexil/registry/HKLM.ini ./.local/share/vexil/registry/HKLM.ini.lock
+  ./.local/share/vexil/windows/system.INI
+  ./.local/share/vexil/windows/system32/VexilSaver.001
+  ./.local/share/vexil/windows/system32/libvexilpassword.so
+)
+
+# The setup's pages, as a user goes through them: Enter on each page takes its default
+# button (Next, Install, Finish) until the setup ends.
+install_with_pages() {
+  local name=$1 setup
+  as_user "/tmp/$name.run" >"$work/setup-$name.log" 2>&1 &
+  setup=$!
+  local window=
+  for _ in $(seq 60); do
+    window=$(DISPLAY=":$display" xdotool search --name "^Setup - $name\$" 2>/dev/null | head -n1) &&
+      [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || { kill "$setup"; cat "$work/setup-$name.log" >&2; return 1; }
+  DISPLAY=":$display" import -window "$window" "$work/pages-$name.png" 2>/dev/null || true
+  for _ in $(seq 20); do
+    kill -0 "$setup" 2>/dev/null || break
+    DISPLAY=":$display" xdotool key Return 2>/dev/null || true  # to the window Qt focused
+    sleep 1
+  done
+  if kill -0 "$setup" 2>/dev/null; then
+    DISPLAY=":$display" import -window root "$work/pages-stuck.png" 2>/dev/null || true
+    kill "$setup"
+    return 1
+  fi
+  wait "$setup"
+}
+
+# Installs (with the pages or with --silent), runs the saver full screen until the centre
+# shows its colour, then uninstalls with --silent and checks what is left.
 try_saver() {
-  local name=$1 colour=$2
+  local name=$1 colour=$2 how=$3
   [ -f "$work/out/$name.run" ] || return 0
   install -o 4242 -g 4242 -m 755 "$work/out/$name.run" "$base/tmp/$name.run"
   local before
-  before=$(cd "$base$home" && find . -path ./.cache -prune -o -print | sort)
-  if ! as_user "/tmp/$name.run" --silent >"$work/setup-$name.log" 2>&1; then
+  before=$(home_files)
+  if [ "$how" = pages ]; then
+    install_with_pages "$name"
+  else
+    as_user "/tmp/$name.run" --silent >"$work/setup-$name.log" 2>&1
+  fi || {
     cat "$work/setup-$name.log" >&2
-    fail "$name: the setup failed"
+    fail "$name: the setup failed ($how)"
     return
-  fi
+  }
+  pkill -U 4242 -f "$name.scr" 2>/dev/null || true  # the finished page may have started it
   local program
   program=$(cd "$base" && find ".$home" -name "$name.scr" -type f | head -n1)
   program=${program#.}
@@ -175,13 +220,16 @@ try_saver() {
     fail "$name: the uninstaller failed"
   fi
   rm -f "$base/tmp/$name.run"
-  local after
-  after=$(cd "$base$home" && find . -path ./.cache -prune -o -print | sort)
-  [ "$before" = "$after" ] ||
-    fail "$name: the uninstaller left: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+  local left
+  left=$(comm -13 <(echo "$before") <(home_files) | grep -v -x -F -f <(printf '%s\n' "${kept[@]}") || true)
+  [ -z "$left" ] || fail "$name: the uninstaller left: $(echo $left)"
+  if grep -r -l -F "$name" "$base$home/.local/share/vexil/registry" "$base$home/.config" \
+       "$base$home/.local/share/vexil/windows/system.INI" 2>/dev/null; then
+    fail "$name: files above still name the saver"
+  fi
 }
-try_saver Red "$red"
-try_saver Blue "$blue"
+try_saver Red "$red" pages
+try_saver Blue "$blue" --silent
 
 if ((failures)); then
   echo "debian13: $failures failure(s)" >&2
