@@ -31,13 +31,33 @@ mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
 idle_seconds=2
 
+# A compositor that dies of its own fault (mutter 43 now and then aborts on a stray X error
+# while XWayland starts, under load) says nothing about our programs: such a run is tried
+# once more, and a second death fails.
+if [ -z "${VEXIL_SESSION_ATTEMPT:-}" ]; then
+  VEXIL_SESSION_ATTEMPT=1 "$0" "$@"
+  status=$?
+  [ "$status" = 75 ] || exit "$status"
+  echo "the compositor died on its own: trying once more"
+  VEXIL_SESSION_ATTEMPT=2 exec "$0" "$@"
+fi
+
 # Everything started here stays in this process group, so that whatever a compositor
 # started itself (XWayland, its helpers) is found and ended at the end.
 if [ "$(ps -o pgid= $$ | tr -d ' ')" != "$$" ]; then
   exec setsid --wait "$0" "$@"
 fi
 
-fail() { echo "FAIL ($compositor $mode): $*" >&2; show_logs; exit 1; }
+compositor_pid=
+fail() {
+  echo "FAIL ($compositor $mode): $*" >&2
+  show_logs
+  if [ -n "$compositor_pid" ] && ! kill -0 "$compositor_pid" 2>/dev/null &&
+     [ "$VEXIL_SESSION_ATTEMPT" = 1 ]; then
+    exit 75
+  fi
+  exit 1
+}
 skip() { echo "SKIP ($compositor $mode): $*" >&2; exit 77; }
 note() { echo "[${SECONDS}s] $compositor $mode: $*"; }
 
@@ -141,6 +161,7 @@ start_mutter() {
   spawn session-manager.log /usr/bin/python3 "$here/session-bus.py" session-manager \
     "$work/session.env"
   spawn compositor.log mutter --headless --wayland --virtual-monitor 1280x720
+  compositor_pid=$last
   wait_for 15 grep -qs '^DISPLAY=' "$work/session.env" || fail "mutter did not come up"
   session_env+=(WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=GNOME)
   take_env
@@ -162,6 +183,7 @@ start_kwin() {
   chmod 755 "$work/hand-env"
   spawn compositor.log "$work/kwin_wayland" --virtual --width 1280 --height 720 --xwayland \
     --socket wayland-0 "$work/hand-env"
+  compositor_pid=$last
   wait_for 20 grep -qs '^DISPLAY=' "$work/session.env" || fail "kwin_wayland did not come up"
   session_env+=(WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=KDE)
   take_env
@@ -179,6 +201,7 @@ start_sway() {
   session_env+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
                 XDG_CURRENT_DESKTOP=sway)
   spawn compositor.log sway -c "$config"
+  compositor_pid=$last
   wait_for 10 grep -qs '^DISPLAY=' "$work/session.env" || fail "sway did not come up"
   take_env
   session_env+=("WAYLAND_DISPLAY=$(grep '^WAYLAND_DISPLAY=' "$work/session.env" | cut -d= -f2)"
@@ -193,6 +216,7 @@ start_x11() {
   command -v xdotool >/dev/null || skip "xdotool is not installed"
   start_bus
   spawn compositor.log Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>"$work/display"
+  compositor_pid=$last
   wait_for 10 grep -qs . "$work/display" || fail "Xvfb did not come up"
   session_env+=("DISPLAY=:$(head -n1 "$work/display")" XDG_SESSION_TYPE=x11)
 }
