@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A setup built here, on Debian 12, installs and runs on a Debian 13 that has only an X11
 # desktop's base (X client libraries, GL, fonts, GLib, D-Bus, sound; no Qt, no mpv), as an
-# ordinary user: with --silent the image saver shows its pictures and the video saver plays
-# its clip on an X server of this test, and the uninstaller leaves nothing behind.
+# ordinary user: the image saver, installed through the setup's pages, shows its pictures
+# and the video saver, installed with --silent, plays its clip on an X server of this test;
+# the uninstaller leaves nothing of them behind. The web saver's setup, which relies on the
+# system's Qt WebEngine, names its packages instead and installs nothing.
 #
 # Usage: debian13.sh BUILD_DIR
 # Needs root (debootstrap, chroot, bind mounts) and Debian's package registry the first
@@ -136,7 +138,10 @@ printf '[Set]\nBuildName=Red\n[Pictures]\n%s=1\n%s=1\n' "$work/red-1.jpg" "$work
 ffmpeg -loglevel error -f lavfi -i "color=c=0x2040d0:s=640x360:d=20" -c:v libx264 \
   -pix_fmt yuv420p "$work/blue.mp4"
 printf '[Set]\nBuildName=Blue\n[Video]\n%s=1\n' "$work/blue.mp4" >"$work/blue.fly"
+printf '<html><body style="background:#20d040"></body></html>' >"$work/green.html"
+printf '[Set]\nBuildName=Green\n[Web]\n%s=1\n' "$work/green.html" >"$work/green.fly"
 build_setup image Red "$work/red.fly" || fail "building the image saver's setup"
+build_setup web Green "$work/green.fly" || fail "building the web saver's setup"
 build_setup video Blue "$work/blue.fly" || fail "building the video saver's setup"
 
 # The files in the home, without caches (fonts, shaders) the system's libraries keep there.
@@ -228,6 +233,21 @@ try_saver() {
     fail "$name: files above still name the saver"
   fi
 }
+# The web saver uses the system's Qt WebEngine, which this system lacks: its setup names the
+# packages and the command that installs them, and writes nothing.
+if [ -f "$work/out/Green.run" ]; then
+  install -o 4242 -g 4242 -m 755 "$work/out/Green.run" "$base/tmp/Green.run"
+  before=$(home_files)
+  if as_user /tmp/Green.run --silent >"$work/setup-Green.log" 2>&1; then
+    fail "Green: the setup installed without Qt WebEngine"
+  elif ! grep -q "sudo apt install .*libqt6webenginecore6" "$work/setup-Green.log"; then
+    cat "$work/setup-Green.log" >&2
+    fail "Green: the setup did not name Qt WebEngine's package"
+  fi
+  [ "$before" = "$(home_files)" ] || fail "Green: the refused setup wrote files"
+  rm -f "$base/tmp/Green.run"
+fi
+
 try_saver Red "$red" pages
 try_saver Blue "$blue" --silent
 

@@ -40,5 +40,14 @@ TEST_F(RuntimeCheckTest, AMissingLibraryOfTheSaverIsNamedUnlessTheSetupBringsIt)
     EXPECT_TRUE(missingFor(parts).empty());
 }
 
+TEST_F(RuntimeCheckTest, AMissingLibraryOfTheIdleAgentIsNamedToo) {
+    test::ScriptParts parts = test::RealBuildLike();
+    parts.files.push_back({"Source:\"/x/vexil-idle\"; DestDir: \"{sys}\\\"; flags: sharedfile",
+                           {{"vexil-idle", SaverNeedingAMissingLibrary()}}});
+    const auto missing = missingFor(parts);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].soname, "libvexilnone.6");
+}
+
 }  // namespace
 }  // namespace vexil

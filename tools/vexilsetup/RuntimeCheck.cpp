@@ -24,7 +24,10 @@ std::vector<MissingLibrary> MissingRuntimeLibraries(const SetupPlan& plan) {
     for (const PlannedFile& file : plan.files) shipped.insert(file.target.filename().string());
     std::vector<std::string> needed;
     for (const PlannedFile& file : plan.files) {
-        if (!isSaverProgram(file) && !isBundledLibrary(file)) continue;
+        // The idle agent starts the saver where no XScreenSaver runs: a saver it cannot
+        // start is as lost as one that cannot load.
+        const bool idleAgent = plan.idleAgent && file.target == *plan.idleAgent;
+        if (!isSaverProgram(file) && !isBundledLibrary(file) && !idleAgent) continue;
         for (const std::string& soname : NeededLibraries(*file.bytes))
             if (!shipped.count(soname) &&
                 std::find(needed.begin(), needed.end(), soname) == needed.end())

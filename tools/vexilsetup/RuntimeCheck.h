@@ -11,7 +11,8 @@
 
 namespace vexil {
 
-// The libraries missing for the plan's saver programs (files ending in ".scr").
+// The libraries missing for the plan's saver programs (files ending in ".scr"), its idle
+// agent and the libraries of its bundle.
 std::vector<MissingLibrary> MissingRuntimeLibraries(const SetupPlan& plan);
 
 }  // namespace vexil
