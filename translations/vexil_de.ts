@@ -632,7 +632,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>Informationen zum Bildschirmschoner</translation>
     </message>
@@ -781,6 +781,46 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>Erstellung fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>Kompilieren: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>Datei wird gelesen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>1 Datei wird komprimiert, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>Dateien werden komprimiert: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>Installationsprogramm wird geschrieben: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>Installationsprogramm geschrieben: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>Ausgelassen, nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ Die Hilfe steht auf der Webseite:
         <translation>Verwerfen und schließen</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>Bildschirmschoner-Projekte (*.fly)</translation>
     </message>

@@ -632,7 +632,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>Información del salvapantallas</translation>
     </message>
@@ -781,6 +781,46 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>La creación ha fallado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>Compilando %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>Leyendo archivo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>Comprimiendo 1 archivo, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>Comprimiendo %1 archivos, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>Escribiendo el programa de instalación: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>Programa de instalación escrito: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>Omitido, no encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ La ayuda está en la página web:
         <translation>Deshacer y salir</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>Proyectos de salvapantallas (*.fly)</translation>
     </message>

@@ -632,7 +632,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>Informations sur l&apos;économiseur</translation>
     </message>
@@ -781,6 +781,46 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>La création a échoué. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>Compilation de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>Lecture du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>Compression de 1 fichier, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>Compression de %1 fichiers, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>Écriture du programme d’installation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>Programme d’installation écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>Omis, introuvable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ L&apos;aide se trouve sur la page web&#xa0;:
         <translation>Annuler et fermer</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>Projets d&apos;économiseur d&apos;écran (*.fly)</translation>
     </message>

@@ -632,7 +632,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>スクリーンセーバーの情報</translation>
     </message>
@@ -781,6 +781,46 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>作成に失敗しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>コンパイル中: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>ファイルを読み込み中: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>1 個のファイルを圧縮中、%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>%1 個のファイルを圧縮中、%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>セットアッププログラムを書き込み中: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>セットアッププログラムを書き込みました: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>見つからないため省略: %1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ The help is on the web page:
         <translation>元に戻して閉じる</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>スクリーンセーバー プロジェクト (*.fly)</translation>
     </message>

@@ -632,7 +632,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>Informacje o wygaszaczu</translation>
     </message>
@@ -781,6 +781,46 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>Tworzenie nie powiodło się. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>Kompilowanie: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>Odczytywanie pliku: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>Kompresowanie 1 pliku, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>Kompresowanie plików: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>Zapisywanie programu instalacyjnego: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>Zapisano program instalacyjny: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>Pominięto, nie znaleziono: %1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ Pomoc znajduje się na stronie:
         <translation>Cofnij i zakończ</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>Projekty wygaszaczy ekranu (*.fly)</translation>
     </message>

@@ -632,7 +632,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>Informações do protetor de tela</translation>
     </message>
@@ -781,6 +781,46 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>A criação falhou. Tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>Compilando %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>Lendo arquivo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>Compactando 1 arquivo, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>Compactando %1 arquivos, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>Gravando o programa de instalação: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>Programa de instalação gravado: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>Omitido, não encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ A ajuda está na página web:
         <translation>Desfazer e sair</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>Projetos de protetor de tela (*.fly)</translation>
     </message>

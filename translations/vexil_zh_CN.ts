@@ -632,7 +632,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
 <context>
     <name>vexil::BuildPage</name>
     <message>
-        <location filename="../src/builder/BuildPage.cpp" line="+50"/>
+        <location filename="../src/builder/BuildPage.cpp" line="+51"/>
         <source>Saver Information</source>
         <translation>屏幕保护程序信息</translation>
     </message>
@@ -781,6 +781,46 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+4"/>
         <source>Build Failed, Please try it again.</source>
         <translation>生成失败，请重试。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/BuildProgressText.cpp" line="+23"/>
+        <source>Compiling %1</source>
+        <translation>正在编译：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading file: %1</source>
+        <translation>正在读取文件：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing 1 file, %1</source>
+        <translation>正在压缩 1 个文件，%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compressing %1 files, %2</source>
+        <translation>正在压缩 %1 个文件，%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing setup program: %1</source>
+        <translation>正在写入安装程序：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setup program written: %1</source>
+        <translation>安装程序已写入：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Left out, not found: %1</source>
+        <translation>已略过，未找到：%1</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3323,7 @@ The help is on the web page:
         <translation>撤销并退出</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Screensaver projects (*.fly)</source>
         <translation>屏幕保护程序项目 (*.fly)</translation>
     </message>

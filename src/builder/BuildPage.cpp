@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "builder/BuildProgressText.h"
 #include "builder/BuildWorkFiles.h"
 #include "builder/CompilerRun.h"
 #include "builder/Controls.h"
@@ -289,7 +290,7 @@ void BuildPage::RunCompiler() {
     buildCursorShown_ = true;
     StatusMemo->clear();
     for (const std::string& item : build_.leftOut)
-        StatusMemo->appendPlainText(QString::fromStdString(LeftOutLine(item)));
+        StatusMemo->appendPlainText(TranslatedLeftOutLine(item));
     tabs_->setCurrentIndex(ProgressTab);
     window()->repaint();
 
@@ -314,7 +315,7 @@ void BuildPage::compilerMessage(quint32 kind, const QString& text) {
     buildCursorShown_ = false;
     if (kind == kCompilerProgress) {
         if (const auto line = ShownProgressLine(text.toStdString()))
-            StatusMemo->appendPlainText(QString::fromStdString(*line));
+            StatusMemo->appendPlainText(TranslatedProgressLine(*line));
         return;
     }
     endCompilerRun();

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "PseudoLanguage.h"
+#include "builder/BuildProgressText.h"
 #include "builder/effects/EffectCatalogue.h"
 #include "support/BuilderWindow.h"
 #include "support/TempFolder.h"
@@ -83,6 +84,30 @@ TEST(PseudoLanguageTest, MarksAndLengthensButKeepsWhatTheProgramFillsIn) {
     EXPECT_EQ(test::Pseudo("&Next"), QString::fromUtf8("[&Ñéẋţ~]"));
     EXPECT_EQ(test::Pseudo("%1 of %L2 <b>files</b> &amp; more"),
               QString::fromUtf8("[%1 öƒ %L2 <b>ƒîĺéš</b> &amp; ɱöŕé~~~~]"));
+}
+
+// The build page shows the compiler's English progress lines translated, with the names and
+// sizes the compiler filled in; a line of no known form comes through as it is.
+TEST(PseudoLanguageTest, TheCompilersProgressLinesAreShownTranslated) {
+    PseudoLanguage pseudo;
+    const struct {
+        const char* line;
+        QString shown;
+    } kLines[] = {
+        {"Compiling /w/temp.iss", test::Pseudo("Compiling %1").arg("/w/temp.iss")},
+        {"Compressing 1 file, 812 bytes", test::Pseudo("Compressing 1 file, %1").arg("812 bytes")},
+        {"Compressing 109 files, 114.1 MB",
+         test::Pseudo("Compressing %1 files, %2").arg("109", "114.1 MB")},
+        {"Setup program written: 37.8 MB",
+         test::Pseudo("Setup program written: %1").arg("37.8 MB")},
+        {"Error: Line 9: source file not found: /x.scr",
+         test::Pseudo("Error: %1").arg("Line 9: source file not found: /x.scr")},
+        {"Something new", "Something new"},
+    };
+    for (const auto& line : kLines)
+        EXPECT_EQ(TranslatedProgressLine(line.line), line.shown) << line.line;
+    EXPECT_EQ(TranslatedLeftOutLine("/p/gone.jpg"),
+              test::Pseudo("Left out, not found: %1").arg("/p/gone.jpg"));
 }
 
 // The inspector itself on a window with one fault of each kind, and texts that pass.
