@@ -204,6 +204,24 @@ TEST_F(InstallEndToEndTest, BuildInstallShowUninstall) {
 
 // Two savers with music share the MP3 library and the bundle in the system folder:
 // uninstalling one leaves them to the other, whose uninstaller then takes them away.
+// A saver on the system's Qt (a web or Flash saver, installed beside an image saver's
+// bundle) keeps the system's plugins: the bundle's are made for the bundle's Qt.
+TEST_F(InstallEndToEndTest, ASaverOnTheSystemsQtKeepsTheSystemsPlugins) {
+    const fs::path system = dir() / "system32";
+    fs::create_directories(system / "vexil-runtime/lib");
+    fs::create_directories(system / "vexil-runtime/plugins/platforms");
+    test::WriteFile(system / "vexil-runtime/plugins/platforms/libqxcb.so", "not a plugin");
+    fs::copy_file(fs::path(VEXILPRO).parent_path() / "CreatedImageSaver.scr",
+                  system / "Garden.scr");
+    test::Process saver(system / "Garden.scr", {"/s"}, friendsMachine());
+    ASSERT_TRUE(saver.started());
+    std::set<std::string> plugin;
+    EXPECT_TRUE(test::PollScreen(
+        [&] { return !(plugin = MappedFiles(saver.pid(), "libqxcb.so")).empty(); }, 20s));
+    for (const std::string& file : plugin) EXPECT_FALSE(file.starts_with(system.string())) << file;
+    EXPECT_TRUE(saver.running());  // (ended when `saver` goes)
+}
+
 TEST_F(InstallEndToEndTest, TwoSaversShareTheMp3LibraryAndTheBundle) {
     fs::create_directories(dir() / "music");
     fs::create_directories(dir() / "pics");

@@ -13,8 +13,9 @@ namespace vexil {
 // "<program folder>/vexil-runtime/<part>" when that folder exists, else empty.
 QString BundledQtFolder(const char* part);
 
-// Makes the bundle's plugin folder the only one Qt searches, when there is a bundle. Call
-// before the application object is made, so that the platform plugin comes from there.
+// Makes the bundle's plugin folder the only one Qt searches, when this program's Qt came
+// from the bundle. Call before the application object is made, so that the platform plugin
+// comes from there.
 void UseBundledQtPlugins();
 
 }  // namespace vexil
