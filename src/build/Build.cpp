@@ -6,6 +6,7 @@
 #include "build/BuiltSettings.h"
 #include "build/InstallerScript.h"
 #include "build/bundle/SaverBundle.h"
+#include "platform/BundleLayout.h"
 #include "platform/ElfDynamic.h"
 
 namespace vexil {
@@ -33,7 +34,7 @@ bool WriteBundle(const BuildInputs& in, const fs::path& folder, BuildResult& res
         return false;
     }
     sources.idleAgent = ifThere(f.programFolder / "vexil-idle");
-    sources.setupPages = ifThere(f.programFolder / "vexil-setup-pages");
+    sources.setupPages = ifThere(f.programFolder / kSetupPagesName);
     for (const fs::path& plugin :
          {f.workFolder / "libvexilpassword.so", f.systemFolder / "libmpegdll.so"})
         if (ifThere(plugin)) sources.runtimePlugins.push_back(plugin);

@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "SetupSource.h"
 
 namespace vexil {
 
@@ -26,33 +30,41 @@ PrivateTempFolder::~PrivateTempFolder() {
 
 std::optional<fs::path> PagesForSetup(const std::vector<PayloadFile>& payload, const fs::path& temp,
                                       const fs::path& programFolder) {
-    bool bundled = false;
-    for (const PayloadFile& file : payload) bundled = bundled || file.name == kBundledPagesName;
+    // The payload's bundle files, named as they are installed ("vexil-runtime/...").
+    constexpr std::string_view kRuntime = "runtime/";
+    const fs::path pages = fs::path(kBundlePagesFolder) / kSetupPagesName;
+    const auto bundleName = [&](const PayloadFile& file) {
+        const bool runtime = file.name.starts_with(kRuntime);
+        const std::string name = runtime ? file.name.substr(kRuntime.size()) : std::string();
+        return runtime && IsBundleName(name) ? name : std::string();
+    };
+    const bool bundled = std::any_of(payload.begin(), payload.end(), [&](const PayloadFile& file) {
+        return bundleName(file) == pages.string();
+    });
     if (bundled && !temp.empty()) {
         std::vector<PayloadFile> bundle;
-        const std::string prefix = kBundlePayloadPrefix;
         for (const PayloadFile& file : payload)
-            if (file.name.starts_with(prefix))
-                bundle.push_back({file.name.substr(std::string("runtime/").size()), file.bytes});
+            if (const std::string name = bundleName(file); !name.empty())
+                bundle.push_back({name, file.bytes});
         try {
             ExtractPayload(bundle, temp);
             // Programs and libraries as the installation writes them; nothing else needs it.
             for (const PayloadFile& file : bundle)
                 fs::permissions(temp / file.name, fs::perms(0755));
-            return temp / "vexil-runtime/bin" / kPagesProgramName;
+            return temp / pages;
         } catch (const std::exception&) {
             // A full or read-only temporary folder: the pages beside us, or the terminal.
         }
     }
-    const fs::path beside = programFolder / kPagesProgramName;
+    const fs::path beside = programFolder / kSetupPagesName;
     if (::access(beside.c_str(), X_OK) == 0) return beside;
     return std::nullopt;
 }
 
 std::optional<fs::path> PagesForUninstall(const fs::path& systemFolder,
                                           const fs::path& programFolder) {
-    for (const fs::path& pages : {systemFolder / "vexil-runtime/bin" / kPagesProgramName,
-                                  programFolder / kPagesProgramName})
+    for (const fs::path& pages :
+         {systemFolder / kBundlePagesFolder / kSetupPagesName, programFolder / kSetupPagesName})
         if (::access(pages.c_str(), X_OK) == 0) return pages;
     return std::nullopt;
 }

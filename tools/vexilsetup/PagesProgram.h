@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/BundleLayout.h"
 #include "tools/vexilbuild/SetupPayload.h"
 
 namespace vexil {
-
-inline constexpr const char* kPagesProgramName = "vexil-setup-pages";
-// The bundle's files in a payload, and the pages program among them.
-inline constexpr const char* kBundlePayloadPrefix = "runtime/vexil-runtime/";
-inline constexpr const char* kBundledPagesName = "runtime/vexil-runtime/bin/vexil-setup-pages";
 
 // A folder only this user can enter (0700), removed with everything in it when the object
 // goes. Empty path when it could not be made.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/BundleLayout.h"
+
 namespace vexil {
 
 namespace {
@@ -14,7 +16,7 @@ bool isSaverProgram(const PlannedFile& file) {
 // A library of the saver's bundle: what it needs must come from the bundle or the system.
 bool isBundledLibrary(const PlannedFile& file) {
     return file.bundle && file.target.parent_path().filename() == "lib" &&
-           file.target.parent_path().parent_path().filename() == "vexil-runtime";
+           file.target.parent_path().parent_path().filename() == kBundleFolder;
 }
 
 }  // namespace

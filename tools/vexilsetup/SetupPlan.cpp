@@ -6,6 +6,7 @@
 
 #include "SetupError.h"
 #include "SetupPaths.h"
+#include "platform/BundleLayout.h"
 #include "platform/Folders.h"
 
 namespace vexil {
@@ -122,10 +123,11 @@ class Planner {
         planned.target = ContainedPath(constants_.at("sys"), file.name, planned.label);
         planned.bytes = &file.bytes;
         // Libraries, plugins and programs are executable; texts and settings are not.
+        const auto in = [&file](const std::string& folder) {
+            return file.name.starts_with(std::string(kBundleFolder) + "/" + folder + "/");
+        };
         const bool program =
-            file.name.starts_with("vexil-runtime/lib/") ||
-            file.name.starts_with("vexil-runtime/plugins/") ||
-            (file.name.starts_with("vexil-runtime/bin/") && !file.name.ends_with(".conf"));
+            in("lib") || in("plugins") || (in("bin") && !file.name.ends_with(".conf"));
         planned.mode = program ? 0755 : 0644;
         planned.shared = true;
         planned.bundle = true;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "SetupError.h"
+#include "platform/BundleLayout.h"
 
 namespace vexil {
 
@@ -21,7 +22,8 @@ std::optional<std::pair<int, std::string>> entryName(const std::string& rest) {
 }  // namespace
 
 bool IsBundleName(const std::string& name) {
-    return name.starts_with("vexil-runtime/") && name.size() > 14 && !name.ends_with("/");
+    const std::string folder = std::string(kBundleFolder) + "/";
+    return name.starts_with(folder) && name.size() > folder.size() && !name.ends_with("/");
 }
 
 SetupSource ReadSetupSource(std::vector<PayloadFile> files) {

@@ -8,14 +8,13 @@
 
 #include "build/bundle/LibraryClosure.h"
 #include "platform/AtomicFile.h"
+#include "platform/BundleLayout.h"
 
 namespace vexil {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kRuntime = "vexil-runtime";
 
 // The plugins a saver or the setup pages load: the X11 platform and its GL integrations,
 // compose-key input, and the picture formats the image saver shows (PNG and BMP are
@@ -95,7 +94,7 @@ class Collector {
   private:
     std::string lib(const std::string& soname) {
         const std::string name =
-            std::string(kRuntime) + "/lib/" + fs::path(soname).filename().string();
+            std::string(kBundleLibFolder) + "/" + fs::path(soname).filename().string();
         names_.insert(name);
         return name;
     }
@@ -123,16 +122,18 @@ BundlePlan PlanSaverBundle(const BundleSources& sources, const LibrarySearch& se
     if (sources.idleAgent) bundle.addProgram(*sources.idleAgent, {});
     if (sources.setupPages) {
         bundle.addProgram(*sources.setupPages, pluginFiles);
-        bundle.addFile(*sources.setupPages, std::string(kRuntime) + "/bin/vexil-setup-pages");
-        bundle.addText("[Paths]\nPrefix=..\n", std::string(kRuntime) + "/bin/qt.conf");
+        bundle.addFile(*sources.setupPages,
+                       std::string(kBundlePagesFolder) + "/" + kSetupPagesName);
+        bundle.addText("[Paths]\nPrefix=..\n", std::string(kBundlePagesFolder) + "/qt.conf");
     }
     for (const std::string& plugin : plugins)
-        bundle.addFile(sources.qtPlugins / plugin, std::string(kRuntime) + "/plugins/" + plugin);
+        bundle.addFile(sources.qtPlugins / plugin,
+                       std::string(kBundleFolder) + "/plugins/" + plugin);
     for (const char* language : kLanguages) {
         const std::string file = std::string("qtbase_") + language + ".qm";
         if (!sources.qtTranslations.empty() && isFile(sources.qtTranslations / file))
             bundle.addFile(sources.qtTranslations / file,
-                           std::string(kRuntime) + "/translations/" + file);
+                           std::string(kBundleFolder) + "/translations/" + file);
     }
     return bundle.result();
 }

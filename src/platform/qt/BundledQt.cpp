@@ -6,12 +6,13 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include "platform/BundleLayout.h"
 #include "platform/Folders.h"
 
 namespace vexil {
 
 QString BundledQtFolder(const char* part) {
-    const auto folder = Folders::executablePath().parent_path() / "vexil-runtime" / part;
+    const auto folder = Folders::executablePath().parent_path() / kBundleFolder / part;
     const QString path = QString::fromStdString(folder.string());
     return QFileInfo(path).isDir() ? path : QString();
 }
