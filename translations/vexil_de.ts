@@ -332,7 +332,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Die Installation würde außerhalb ihres Ordners schreiben: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>dem Eintrag fehlt %1</translation>
     </message>
@@ -342,7 +342,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>die Installationsdatei enthält %1 Dateien für einen DestName</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>unbekannter Registry-Stamm „%1“</translation>
     </message>
@@ -372,7 +372,7 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>Die Installation wurde abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>Die Installationsdatei enthält eine Datei ohne Eintrag: %1</translation>
     </message>
@@ -529,12 +529,23 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>Der Bildschirmschoner braucht einen Namen: Geben Sie ihn unter „Informationen zum Bildschirmschoner“ ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht gelesen werden: %2.</translation>
     </message>
@@ -627,6 +638,51 @@ Die Zeit sollte kürzer sein als die Zeit bis zum Abschalten des Bildschirms
         <location line="+21"/>
         <source>Install now?</source>
         <translation>Jetzt installieren?</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>Ein Programm der Bibliotheken des Bildschirmschoners kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>Nichts zu erstellen: Die Bilderliste enthält kein angekreuztes Bild, das gefunden werden kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>Nichts zu erstellen: Die Flash-Liste enthält keinen angekreuzten Film, der gefunden werden kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>Nichts zu erstellen: Die Videoliste enthält kein angekreuztes Video und keinen Kanal, der gefunden werden kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>Nichts zu erstellen: Die Webseitenliste enthält keine angekreuzte Seite, die gefunden werden kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>Fügen Sie welche hinzu, kreuzen Sie sie an und erstellen Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>Nicht gefunden:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  und %1 weitere</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>Ein Name oder Pfad enthält einen Zeilenumbruch oder ein Steuerzeichen: %1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Discard the changes made since they were last saved?</source>
         <translation>Installationsprogramme (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -332,7 +332,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>La instalación escribiría fuera de su carpeta: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>a la entrada le falta %1</translation>
     </message>
@@ -342,7 +342,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>el archivo de instalación contiene %1 archivos para un solo DestName</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>raíz del registro desconocida «%1»</translation>
     </message>
@@ -372,7 +372,7 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>Se ha rechazado la instalación.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>El archivo de instalación contiene un archivo sin entrada: %1</translation>
     </message>
@@ -529,12 +529,23 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <translation>error desconocido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>No se puede escribir «%1»: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>No se puede crear la carpeta «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>El salvapantallas necesita un nombre: escriba uno en «Información del salvapantallas».</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>No se puede leer «%1»: %2.</translation>
     </message>
@@ -627,6 +638,51 @@ Mantenga este tiempo por debajo del tiempo de apagado de pantalla del escritorio
         <location line="+21"/>
         <source>Install now?</source>
         <translation>¿Instalar ahora?</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>No se puede leer un programa de las bibliotecas del salvapantallas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>Nada que crear: la lista de imágenes no contiene ninguna imagen marcada que se pueda encontrar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>Nada que crear: la lista de Flash no contiene ninguna película marcada que se pueda encontrar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>Nada que crear: la lista de vídeos no contiene ningún vídeo ni canal marcado que se pueda encontrar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>Nada que crear: la lista web no contiene ninguna página marcada que se pueda encontrar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>Añada algunos, márquelos y vuelva a crear.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>No encontrados:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  y %1 más</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>Un nombre o una ruta contiene un salto de línea o un carácter de control: %1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Discard the changes made since they were last saved?</source>
         <translation>Programas de instalación (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -332,7 +332,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>L’installation écrirait en dehors de son dossier&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>l’entrée n’a pas de %1</translation>
     </message>
@@ -342,7 +342,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>le fichier d’installation contient %1 fichiers pour un seul DestName</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>racine de registre inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -372,7 +372,7 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>L’installation a été refusée.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>Le fichier d’installation contient un fichier sans entrée&#xa0;: %1</translation>
     </message>
@@ -529,12 +529,23 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <translation>erreur inconnue</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>L’économiseur d’écran a besoin d’un nom&#xa0;: saisissez-en un sous «&#xa0;Informations sur l’économiseur&#xa0;».</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
@@ -627,6 +638,51 @@ Gardez ce délai plus court que celui de la mise en veille de l&apos;écran du b
         <location line="+21"/>
         <source>Install now?</source>
         <translation>Installer maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>Impossible de lire un programme des bibliothèques de l’économiseur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>Rien à créer&#xa0;: la liste des images ne contient aucune image cochée et trouvable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>Rien à créer&#xa0;: la liste Flash ne contient aucune animation cochée et trouvable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>Rien à créer&#xa0;: la liste des vidéos ne contient aucune vidéo ni chaîne cochée et trouvable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>Rien à créer&#xa0;: la liste Web ne contient aucune page cochée et trouvable.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>Ajoutez-en, cochez-les et relancez la création.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>Introuvables&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  et %1 de plus</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>Un nom ou un chemin contient un saut de ligne ou un caractère de contrôle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Abandonner les modifications faites depuis le dernier enregistrement&#xa0;?</tra
         <translation>Programmes d&apos;installation (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -332,7 +332,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>セットアップがフォルダーの外に書き込もうとしました: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>エントリーに %1 がありません</translation>
     </message>
@@ -342,7 +342,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>セットアップファイルに 1 つの DestName に対して %1 個のファイルがあります</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>不明なレジストリルート「%1」</translation>
     </message>
@@ -372,7 +372,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>インストールは拒否されました。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>セットアップファイルにエントリのないファイルがあります: %1</translation>
     </message>
@@ -529,12 +529,23 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>「%1」に書き込めません: %2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>フォルダー「%1」を作成できません: %2。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>スクリーンセーバーには名前が必要です。「スクリーンセーバーの情報」で入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>「%1」を読み込めません: %2。</translation>
     </message>
@@ -627,6 +638,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+21"/>
         <source>Install now?</source>
         <translation>今すぐインストールしますか?</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>スクリーンセーバーのライブラリのプログラムを読み込めません: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>作成するものがありません: 画像の一覧に、チェックされていて見つかる画像がありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>作成するものがありません: Flash の一覧に、チェックされていて見つかるムービーがありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>作成するものがありません: ビデオの一覧に、チェックされていて見つかるビデオやチャンネルがありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>作成するものがありません: Web の一覧に、チェックされていて見つかるページがありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>追加してチェックを付け、もう一度作成してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>見つかりません:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  ほか %1 件</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>名前またはパスに改行または制御文字が含まれています: %1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Discard the changes made since they were last saved?</source>
         <translation>セットアッププログラム (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -332,7 +332,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Instalator zapisałby dane poza swoim katalogiem: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>we wpisie brakuje %1</translation>
     </message>
@@ -342,7 +342,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>plik instalacyjny zawiera %1 plików dla jednej nazwy DestName</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>nieznany korzeń rejestru „%1”</translation>
     </message>
@@ -372,7 +372,7 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>Instalacja została odrzucona.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>Plik instalacyjny zawiera plik bez wpisu: %1</translation>
     </message>
@@ -529,12 +529,23 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <translation>nieznany błąd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>Nie można zapisać „%1”: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>Nie można utworzyć folderu „%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>Wygaszacz ekranu potrzebuje nazwy: wpisz ją w „Informacje o wygaszaczu”.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>Nie można odczytać „%1”: %2.</translation>
     </message>
@@ -627,6 +638,51 @@ Czas ten powinien być krótszy niż czas wygaszania ekranu pulpitu
         <location line="+21"/>
         <source>Install now?</source>
         <translation>Zainstalować teraz?</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>Nie można odczytać programu z bibliotek wygaszacza: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>Nie ma czego utworzyć: lista obrazów nie zawiera żadnego zaznaczonego obrazu, który można znaleźć.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>Nie ma czego utworzyć: lista Flash nie zawiera żadnego zaznaczonego filmu, który można znaleźć.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>Nie ma czego utworzyć: lista wideo nie zawiera żadnego zaznaczonego filmu ani kanału, który można znaleźć.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>Nie ma czego utworzyć: lista stron nie zawiera żadnej zaznaczonej strony, którą można znaleźć.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>Dodaj kilka, zaznacz je i utwórz ponownie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>Nie znaleziono:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  i %1 więcej</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>Nazwa lub ścieżka zawiera podział wiersza lub znak sterujący: %1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Odrzucić zmiany wprowadzone od ostatniego zapisu?</translation>
         <translation>Programy instalacyjne (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

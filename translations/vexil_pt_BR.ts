@@ -332,7 +332,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>A instalação gravaria fora da sua pasta: %1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>a entrada não tem %1</translation>
     </message>
@@ -342,7 +342,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>o arquivo de instalação contém %1 arquivos para um único DestName</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>raiz do registro desconhecida &quot;%1&quot;</translation>
     </message>
@@ -372,7 +372,7 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>A instalação foi recusada.</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>O arquivo de instalação contém um arquivo sem entrada: %1</translation>
     </message>
@@ -529,12 +529,23 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <translation>erro desconhecido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>Não foi possível gravar &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>O protetor de tela precisa de um nome: digite um em &quot;Informações do protetor de tela&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>Não foi possível ler &quot;%1&quot;: %2.</translation>
     </message>
@@ -627,6 +638,51 @@ Mantenha este tempo menor que o tempo de desligamento da tela da área de trabal
         <location line="+21"/>
         <source>Install now?</source>
         <translation>Instalar agora?</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>Não foi possível ler um programa das bibliotecas do protetor de tela: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>Nada para criar: a lista de imagens não contém nenhuma imagem marcada que possa ser encontrada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>Nada para criar: a lista de Flash não contém nenhum filme marcado que possa ser encontrado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>Nada para criar: a lista de vídeos não contém nenhum vídeo ou canal marcado que possa ser encontrado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>Nada para criar: a lista da web não contém nenhuma página marcada que possa ser encontrada.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>Adicione alguns, marque-os e crie novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>Não encontrados:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  e mais %1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>Um nome ou caminho contém uma quebra de linha ou um caractere de controle: %1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Descartar as alterações feitas desde o último salvamento?</translation>
         <translation>Programas de instalação (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

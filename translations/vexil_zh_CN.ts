@@ -332,7 +332,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>安装程序将写入其文件夹之外的位置：%1</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+42"/>
+        <location filename="../tools/vexilsetup/SetupPlan.cpp" line="+43"/>
         <source>the entry has no %1</source>
         <translation>该条目缺少 %1</translation>
     </message>
@@ -342,7 +342,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>安装文件中一个 DestName 对应了 %1 个文件</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>unknown registry root &quot;%1&quot;</source>
         <translation>未知的注册表根“%1”</translation>
     </message>
@@ -372,7 +372,7 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>安装被拒绝。</translation>
     </message>
     <message>
-        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+40"/>
+        <location filename="../tools/vexilsetup/SetupSource.cpp" line="+42"/>
         <source>The setup file holds a file of no entry: %1</source>
         <translation>安装文件包含一个没有对应条目的文件：%1</translation>
     </message>
@@ -529,12 +529,23 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <translation>未知错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/build/BuildInputs.cpp" line="+24"/>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+1"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>无法写入“%1”：%2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cannot create the folder &quot;%1&quot;: %2.</source>
+        <translation>无法创建文件夹“%1”：%2。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The screensaver needs a name: type one under &quot;Saver Information&quot;.</source>
+        <translation>屏幕保护程序需要一个名称：请在“屏幕保护程序信息”中输入。</translation>
+    </message>
+    <message>
+        <location filename="../src/builder/project/ProjectFile.cpp" line="+2"/>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>无法读取“%1”：%2。</translation>
     </message>
@@ -627,6 +638,51 @@ Keep it shorter than the desktop&apos;s own screen blank time
         <location line="+21"/>
         <source>Install now?</source>
         <translation>现在安装吗？</translation>
+    </message>
+    <message>
+        <location filename="../src/build/Build.cpp" line="+50"/>
+        <source>A program of the saver&apos;s bundle cannot be read: %1</source>
+        <translation>无法读取屏幕保护程序库中的程序：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/build/BuiltSettings.cpp" line="+57"/>
+        <source>Nothing to build: the picture list holds no picture that is ticked and can be found.</source>
+        <translation>没有可生成的内容：图片列表中没有已勾选且能找到的图片。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the Flash list holds no movie that is ticked and can be found.</source>
+        <translation>没有可生成的内容：Flash 列表中没有已勾选且能找到的影片。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the video list holds no video or channel that is ticked and can be found.</source>
+        <translation>没有可生成的内容：视频列表中没有已勾选且能找到的视频或频道。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing to build: the web list holds no page that is ticked and can be found.</source>
+        <translation>没有可生成的内容：网页列表中没有已勾选且能找到的页面。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add some, tick them and build again.</source>
+        <translation>请添加一些内容，勾选后重新生成。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found:</source>
+        <translation>未找到：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  and %1 more</source>
+        <translation>  以及另外 %1 个</translation>
+    </message>
+    <message>
+        <location filename="../src/build/ScriptText.cpp" line="+16"/>
+        <source>A name or path holds a line break or control character: %1</source>
+        <translation>名称或路径中含有换行符或控制字符：%1</translation>
     </message>
 </context>
 <context>
@@ -3368,7 +3424,7 @@ Discard the changes made since they were last saved?</source>
         <translation>安装程序 (*.run)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The settings could not be written to &quot;%1&quot;: %2.
 
 Your changes are still here: make the folder writable and save again.</source>

@@ -46,8 +46,9 @@ bool WriteBundle(const BuildInputs& in, const fs::path& folder, BuildResult& res
     try {
         plan = PlanSaverBundle(sources, LibrarySearch::OfSystem(), BundleExclusions::Default());
     } catch (const ElfError& error) {
-        throw BuildError("A program of the saver's bundle cannot be read: " +
-                         std::string(error.what()));
+        throw BuildError({UiText(
+            QT_TRANSLATE_NOOP("vexil", "A program of the saver's bundle cannot be read: %1"),
+            std::string(error.what()))});
     }
     for (const std::string& soname : plan.notFound) result.leftOut.push_back(soname);
     if (!WriteSaverBundle(plan, folder)) throw CannotWrite(folder);

@@ -21,13 +21,14 @@ std::string reason(int error) {
 
 BuildError CannotWrite(const fs::path& file) {
     const int error = errno;
-    return BuildError("Cannot write \"" + file.string() + "\": " + reason(error) + ".");
+    return BuildError({UiText(QT_TRANSLATE_NOOP("vexil", "Cannot write \"%1\": %2."), file.string(),
+                              reason(error))});
 }
 
 BuildError CannotCreateFolder(const fs::path& folder) {
     const int error = errno;
-    return BuildError("Cannot create the folder \"" + folder.string() + "\": " + reason(error) +
-                      ".");
+    return BuildError({UiText(QT_TRANSLATE_NOOP("vexil", "Cannot create the folder \"%1\": %2."),
+                              folder.string(), reason(error))});
 }
 
 BuildFolders BuildFolders::ForBuilder(const fs::path& installFolder,
@@ -59,7 +60,8 @@ BuildNames MakeBuildNames(const BuildInputs& in) {
     names.saverName = SaverName(in.setting.BuildName, names.outputFile.string(),
                                 [&in](int n) { return BuildRandom(in, n); });
     if (names.saverName.empty())
-        throw BuildError("The screensaver needs a name: type one under \"Saver Information\".");
+        throw BuildError({UiText(QT_TRANSLATE_NOOP(
+            "vexil", "The screensaver needs a name: type one under \"Saver Information\"."))});
     names.saverFileName = names.saverName + ".scr";
     names.buildSettingsFile = in.folders.workFolder / (names.saverName + ".002");
     return names;

@@ -29,6 +29,7 @@
 
 #include "app/SaverSetting.h"
 #include "app/Startup.h"
+#include "platform/UiText.h"
 
 namespace vexil {
 
@@ -37,6 +38,17 @@ class IniFile;
 // A build that cannot go on; the message is for the user.
 struct BuildError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    // The message as lines of translatable text; what() is their English.
+    explicit BuildError(std::vector<UiText> lines)
+        : std::runtime_error(EnglishText(lines, "\n")), lines_(std::move(lines)) {}
+
+    // The lines for the user: one literal line for a message made from a string.
+    std::vector<UiText> lines() const {
+        return lines_.empty() ? std::vector{UiText::Literal(what())} : lines_;
+    }
+
+  private:
+    std::vector<UiText> lines_;
 };
 
 // The error for a file that could not be written, with the system's reason taken from

@@ -53,20 +53,31 @@ std::optional<fs::path> resolvedFile(const BuildInputs& in, std::string item) {
 // A saver with nothing to show would stay black for ever: such a build is refused.
 void requireContent(const Packer& packer, SaverKind kind) {
     if (packer.delivered() > 0) return;
-    static const char* const kWhat[] = {
-        "picture list holds no picture", "Flash list holds no movie",
-        "video list holds no video or channel", "web list holds no page"};
-    std::string message = std::string("Nothing to build: the ") + kWhat[int(kind)] +
-                          " that is ticked and can be found.";
+    static const char* const kNothing[] = {
+        QT_TRANSLATE_NOOP("vexil",
+                          "Nothing to build: the picture list holds no picture that is "
+                          "ticked and can be found."),
+        QT_TRANSLATE_NOOP("vexil",
+                          "Nothing to build: the Flash list holds no movie that is "
+                          "ticked and can be found."),
+        QT_TRANSLATE_NOOP("vexil",
+                          "Nothing to build: the video list holds no video or channel "
+                          "that is ticked and can be found."),
+        QT_TRANSLATE_NOOP("vexil",
+                          "Nothing to build: the web list holds no page that is ticked "
+                          "and can be found.")};
+    std::vector<UiText> message = {UiText(kNothing[int(kind)])};
     const std::vector<std::string>& missing = packer.leftOut();
     if (missing.empty()) {
-        message += "\nAdd some, tick them and build again.";
+        message.emplace_back(QT_TRANSLATE_NOOP("vexil", "Add some, tick them and build again."));
     } else {
         constexpr size_t kShown = 10;
-        message += "\nNot found:";
-        for (size_t i = 0; i < missing.size() && i < kShown; ++i) message += "\n  " + missing[i];
+        message.emplace_back(QT_TRANSLATE_NOOP("vexil", "Not found:"));
+        for (size_t i = 0; i < missing.size() && i < kShown; ++i)
+            message.push_back(UiText::Literal("  " + missing[i]));
         if (missing.size() > kShown)
-            message += "\n  and " + std::to_string(missing.size() - kShown) + " more";
+            message.emplace_back(QT_TRANSLATE_NOOP("vexil", "  and %1 more"),
+                                 std::to_string(missing.size() - kShown));
     }
     throw BuildError(message);
 }

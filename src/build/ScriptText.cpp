@@ -12,7 +12,10 @@ std::string ScriptValue(std::string_view value) {
             std::string shown(value);
             for (char& d : shown)
                 if (uint8_t(d) < 0x20 || d == 0x7F) d = '?';
-            throw BuildError("A name or path holds a line break or control character: " + shown);
+            throw BuildError(
+                {UiText(QT_TRANSLATE_NOOP(
+                            "vexil", "A name or path holds a line break or control character: %1"),
+                        shown)});
         }
         if (c == '"') text += '"';
         if (c == '{') text += '{';

@@ -823,6 +823,9 @@ bool TVexilConfigForm::buildInstaller(const QString& chosen) {
     try {
         PrepareWorkFolder(in.folders);
         build = BuildInstallerScript(in);
+    } catch (const BuildError& error) {
+        QMessageBox::warning(this, windowTitle(), Translated(error.lines(), "\n"));
+        return false;
     } catch (const std::exception& error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
         return false;
